@@ -1,0 +1,99 @@
+#include "app/aunit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QTimer>
+#include <exception>
+
+namespace velu {
+
+TAForm::TAForm(Platform platform, QWidget* parent)
+    : QMainWindow(parent),
+      P(platform),
+      ArbTimer(platform.clock),
+      Wave(platform.wave, platform.dialogs),
+      alive_(std::make_shared<bool>(true)) {
+  CreateControls();
+  WireEvents();
+  ArbTimer.SetInterval(0);
+  ArbTimer.SetActiveOnly(true);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState st) { ArbTimer.SetAppActive(st == Qt::ApplicationActive); });
+}
+
+TAForm::~TAForm() {
+  *alive_ = false;
+  ArbTimer.OnTimer = nullptr;
+  ArbTimer.SetEnabled(false);
+  sound::CloseWaveOut(Wave);
+}
+
+void TAForm::Guard(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    P.dialogs.ShowMessage(e.what());
+  } catch (...) {
+    P.dialogs.ShowMessage("Unbekannter Fehler.");
+  }
+}
+
+WaveDevice::DoneHandler TAForm::DoneTarget() {
+  std::weak_ptr<bool> alive = alive_;
+  return [this, alive] {
+    if (auto a = alive.lock(); a && *a) Guard([this] { MMWOMDONE(); });
+  };
+}
+
+void TAForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The loading runs once, after the window is on the screen; modal dialogs that hand the
+  // focus back do not run it again.
+  if (!S.Loaded) {
+    S.Loaded = true;
+    QTimer::singleShot(0, this, [this] { Guard([this] { FormActivate(this); }); });
+  }
+}
+
+void TAForm::closeEvent(QCloseEvent* event) {
+  if (!closed_) {
+    closed_ = true;
+    Guard([this] { FormClose(this); });
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void TAForm::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
+
+void TAForm::RebuildElements() {
+  sound::ElementInput in{S.Tone.Speed, S.Tone.Ratio, S.Tone.Attack, S.Course.CurUb,
+                         S.Run.RunActive};
+  sound::MakeElements(S.Elements, in, TonTB->value(), S.Tone.Norm, !SinCB->isChecked());
+}
+
+void TAForm::FormActivate(QObject* /*Sender*/) {
+  StartLoad();
+  LektLabel->setText(QString::number(S.Course.CurLekt));
+  RebuildElements();
+  S.Run.IdleMode = true;
+}
+
+void TAForm::StartLoad() {
+  // Until the progress record is read, the first-start defaults apply.
+  S.Tone.Speed = 60;
+  TonTB->setValue(23);
+  S.Tone.Spacing = 30;
+  FontTB->setEnabled(SinCB->isChecked());
+  UBLabel->setText(QString::number(S.Course.CurUb));
+}
+
+void TAForm::FormClose(QObject* /*Sender*/) {
+  ArbTimer.OnTimer = nullptr;
+  ArbTimer.SetEnabled(false);
+  sound::CloseWaveOut(Wave);
+}
+
+}  // namespace velu

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "app/state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/wavedevice.h"
+#include "platform/worktimer.h"
+#include "sound/waveout.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QToolButton;
+class QWidget;
+
+namespace velu {
+
+class TSpinButton;
+class TUpDown;
+class TStatusBar;
+
+// What the program block hands to the main window: the desktop behind small interfaces.
+struct Platform {
+  Clock& clock;
+  WaveDevice& wave;
+  Dialogs& dialogs;
+};
+
+// The main window: owns every control and the program's state; its handlers call each other
+// as ordinary routines.
+class TAForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TAForm(Platform platform, QWidget* parent = nullptr);
+  ~TAForm() override;
+
+  // Runs fn and shows the text of any error it throws; the handler is abandoned, the program
+  // goes on. Every wired event and timer callback runs through it.
+  void Guard(const std::function<void()>& fn);
+
+  // Handlers.
+  void FormActivate(QObject* Sender);
+  void StartLoad();
+  void FormClose(QObject* Sender);
+  void MMWOMDONE();
+  void SetGap();
+
+  // State and platform.
+  FormState S;
+  Platform P;
+  WorkTimer ArbTimer;
+  sound::WaveOut Wave;
+  // The done report as the device gets it: queued back to MMWOMDONE through the guard.
+  WaveDevice::DoneHandler DoneTarget();
+
+  // Controls (made by CreateControls).
+  QMenu* MenuMenu = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* UebungMenu = nullptr;
+  QAction* Lektion1 = nullptr;
+  QAction* Klartext1 = nullptr;
+  QMenu* MethodeMenu = nullptr;
+  QAction* Klangbilder1 = nullptr;
+  QAction* Merkhilfe1 = nullptr;
+  QMenu* HilfeMenu = nullptr;
+  QAction* VeluHilfe1 = nullptr;
+  QAction* About1 = nullptr;
+
+  QWidget* Client = nullptr;
+
+  QFrame* SatzPanel = nullptr;
+  QRadioButton* BuchRB = nullptr;
+  QRadioButton* ZiffRB = nullptr;
+  QRadioButton* ZeichRB = nullptr;
+  QRadioButton* AllRB = nullptr;
+  QRadioButton* KlTRB = nullptr;
+  QCheckBox* IntCB = nullptr;
+
+  QFrame* RegPanel = nullptr;
+  QFrame* Panel2 = nullptr;
+  QRadioButton* NormalRB = nullptr;
+  QRadioButton* x2RB = nullptr;
+  QRadioButton* OnlyRB = nullptr;
+  QLabel* GrLabel = nullptr;
+  TSpinButton* SpinButton6 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QFrame* ImPanel = nullptr;
+  QLabel* Auspr = nullptr;
+  QLabel* Hoer = nullptr;
+  QLabel* Mous = nullptr;
+  QLabel* Schreib = nullptr;
+  QLabel* LektLabel = nullptr;
+  TSpinButton* LektSB = nullptr;
+  QLabel* UBLabel = nullptr;
+  TSpinButton* UbSB = nullptr;
+
+  QFrame* SPPanel = nullptr;
+  QLabel* SPLabel = nullptr;
+  TSpinButton* SpeedSB = nullptr;
+  QLabel* VerLb = nullptr;
+  TSpinButton* VerRB = nullptr;
+  QLabel* AbstLB = nullptr;
+  TSpinButton* AbstSB = nullptr;
+  QLabel* SpNLb = nullptr;
+  TSpinButton* SpNSB = nullptr;
+
+  QFrame* TonPanel = nullptr;
+  QSlider* TonTB = nullptr;
+  QSlider* FontTB = nullptr;
+  QCheckBox* SinCB = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+
+  TUpDown* UpDown1 = nullptr;
+
+  QFrame* BPanel = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* TimePanel = nullptr;
+
+  QFrame* MPanel = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* MerkLabel = nullptr;
+
+  QFrame* EDPanel1 = nullptr;
+  QFrame* EDPanel = nullptr;
+  QPlainTextEdit* GBMemo = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QLabel* RealLabel = nullptr;
+  QLabel* SkrLabel = nullptr;
+  QLabel* BpmLabel = nullptr;
+  QFrame* KTextPanel = nullptr;
+  QRadioButton* QSORB = nullptr;
+  QRadioButton* TextRB = nullptr;
+  QCheckBox* DrcCB = nullptr;
+  QCheckBox* LoopCB = nullptr;
+
+  QPushButton* TestBtn = nullptr;
+  QCheckBox* ActCB = nullptr;
+  QCheckBox* MerkCB = nullptr;
+  QPushButton* StartBtn = nullptr;
+  QPushButton* WeiterBTN = nullptr;
+  QCheckBox* TimerCB = nullptr;
+
+  TStatusBar* AStB = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void WireEvents();
+  void RebuildElements();
+
+  bool closed_ = false;
+  std::shared_ptr<bool> alive_;
+};
+
+// The colour of SPLabel by the gap rule: green when the gap was kept, red when it was not.
+inline constexpr unsigned kGapKeptColor = 0x008000;  // 0x00BBGGRR
+inline constexpr unsigned kGapMissedColor = 0x0000FF;
+
+}  // namespace velu

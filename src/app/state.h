@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sound/elements.h"
+
+namespace velu {
+
+// Tone and tempo settings; the tone period is TonTB's position and the tone form SinCB's state.
+struct ToneState {
+  int Speed = 60;    // [characters per minute] 25..150
+  int Ratio = 30;    // dah/dit [tenths] 30..45
+  int Spacing = 30;  // [tenths] 10..60
+  int Attack = 4;    // [ms] 1..11
+  int Norm = 0;      // 0 "Paris", 1 "Codex", 2 "Real"
+};
+
+struct PlaybackState {
+  int PlayMs = 0;              // nominal duration of the last character signal
+  std::int64_t PlayStart = 0;  // [ms] tick count taken just before a run plays a character
+  std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
+  int GapMs = 0;
+  std::string WavName;  // spoken file to play after the Morse signal
+  bool KeyLatch = false;
+  int LastKey = 0;
+  std::string KeyChar;
+  int KeyIndex = 0;
+};
+
+struct CourseState {
+  int CurLekt = 1;
+  int CurUb = 1;
+  int MaxLekt = 1;
+  int MaxUb = 1;
+  int LastBuchLekt = 0;
+  int LastZiffLekt = 0;
+  int LastLekt = 0;
+  std::string LektChars;
+  std::string NewChars;
+  int CharClass = 0;
+  bool KlangbilderMethod = false;
+};
+
+struct RunState {
+  bool IdleMode = false;
+  bool RunActive = false;
+  bool UbDone = false;
+  bool RepeatPass = false;
+  bool KlartextMode = false;
+  bool TestKeyActive = false;
+  int TestKeyIndex = 0;
+  int RunStep = 0;
+  int RunRepeat = 0;
+  int RunCount = 0;
+  int GroupCount = 10;
+  bool ErrorReplay = false;
+  int ErrorCount = 0;
+};
+
+// The program's state, held by the main window; every test starts from a fresh one.
+struct FormState {
+  ToneState Tone;
+  PlaybackState Play;
+  CourseState Course;
+  RunState Run;
+  sound::Elements Elements;
+  int LangMethod = 1;
+  bool Loaded = false;
+};
+
+}  // namespace velu

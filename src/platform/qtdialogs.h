@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace velu {
+
+// Message boxes of the desktop.
+class QtDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string& text) override;
+  QWidget* Parent = nullptr;
+};
+
+}  // namespace velu

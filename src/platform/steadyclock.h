@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/clock.h"
+
+namespace velu {
+
+// The program's clock: monotonic ms since start, callbacks on the GUI thread by a precise
+// QTimer. While a callback runs, NowMs() is its scheduled time as long as the operating system
+// ran it at most kMaxSlipMs late, so what it starts keeps the schedule; later than that the
+// real time counts, and the lateness shows.
+class SteadyClock : public QObject, public Clock {
+  Q_OBJECT
+ public:
+  static constexpr std::int64_t kMaxSlipMs = 40;
+
+  SteadyClock();
+
+  std::int64_t NowMs() override;
+  TimerId CallAt(std::int64_t dueMs, Callback fn) override;
+  void Cancel(TimerId id) override;
+
+  // Real time since start, unaffected by callbacks.
+  std::int64_t RealNowUs() const { return elapsed_.nsecsElapsed() / 1000; }
+  // How late (real minus scheduled) the last callback started.
+  std::int64_t LastLatenessUs() const { return lastLatenessUs_; }
+
+  // Receives the text of an exception that a callback let through, so none leaves the slot.
+  std::function<void(const std::string&)> OnError;
+
+ private:
+  void RunDue();
+  void Rearm();
+
+  QElapsedTimer elapsed_;
+  QTimer timer_;
+  TimerId nextId_ = 1;
+  std::map<std::pair<std::int64_t, TimerId>, Callback> queue_;
+  bool inCallback_ = false;
+  std::int64_t callbackMs_ = 0;
+  std::int64_t lastLatenessUs_ = 0;
+};
+
+}  // namespace velu

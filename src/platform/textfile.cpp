@@ -1,0 +1,210 @@
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace velu {
+
+namespace {
+
+std::string ReadError(const std::filesystem::path& file, int err) {
+  return "Die Datei \"" + file.string() + "\" kann nicht gelesen werden: " + std::strerror(err) +
+         ".";
+}
+
+std::string SaveError(const std::filesystem::path& file, int err) {
+  return "Die Datei \"" + file.string() +
+         "\" konnte nicht gespeichert werden: " + std::strerror(err) +
+         ". Der bisherige Inhalt ist erhalten.";
+}
+
+// Splits a stream of bytes into lines as they arrive.
+class LineSplitter {
+ public:
+  explicit LineSplitter(const TextLimits& limits) : limits_(limits) {}
+
+  bool Full() const { return lines_.size() >= limits_.MaxLines; }
+
+  void Feed(std::string_view bytes) {
+    for (const char c : bytes) {
+      if (Full()) return;
+      if (afterCr_) {
+        afterCr_ = false;
+        if (c == '\n') continue;
+      }
+      if (c == '\n' || c == '\r') {
+        lines_.push_back(std::move(line_));
+        line_.clear();
+        open_ = false;
+        afterCr_ = c == '\r';
+      } else {
+        if (line_.size() < limits_.MaxLineBytes) line_ += c;
+        open_ = true;
+      }
+    }
+  }
+
+  std::vector<std::string> Finish() {
+    if (open_ && !Full()) lines_.push_back(std::move(line_));
+    return std::move(lines_);
+  }
+
+ private:
+  TextLimits limits_;
+  std::vector<std::string> lines_;
+  std::string line_;
+  bool open_ = false;
+  bool afterCr_ = false;
+};
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int Get() const { return fd_; }
+  // Closes now, so that the caller sees an error the close reports.
+  int Close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+std::optional<Fd> OpenForReading(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw VeluError(ReadError(file, errno));
+  }
+  return std::optional<Fd>(std::in_place, fd);
+}
+
+// Reads up to size bytes; fewer only at the end of the file.
+std::size_t ReadSome(const Fd& fd, const std::filesystem::path& file, char* buf, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd.Get(), buf + got, size - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw VeluError(ReadError(file, errno));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+std::atomic<unsigned> tempCounter{0};
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& limits) {
+  LineSplitter splitter(limits);
+  splitter.Feed(bytes);
+  return splitter.Finish();
+}
+
+void LinesToCodePage(std::vector<std::string>& lines, CodePage cp) {
+  // Line ends are ASCII, so no multibyte character spans two lines.
+  std::string all;
+  for (const std::string& line : lines) (all += line) += '\n';
+  if (!IsUtf8WithMultibyte(all)) return;
+  for (std::string& line : lines) line = Utf8ToCodePage(line, cp);
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+                                                      CodePage cp, const TextLimits& limits) {
+  std::optional<Fd> fd = OpenForReading(file);
+  if (!fd) return std::nullopt;
+  LineSplitter splitter(limits);
+  char buf[16384];
+  while (!splitter.Full()) {
+    const std::size_t n = ReadSome(*fd, file, buf, sizeof buf);
+    if (n == 0) break;
+    splitter.Feed(std::string_view(buf, n));
+  }
+  std::vector<std::string> lines = splitter.Finish();
+  LinesToCodePage(lines, cp);
+  return lines;
+}
+
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::optional<Fd> fd = OpenForReading(file);
+  if (!fd) return std::nullopt;
+  std::string bytes(maxBytes, '\0');
+  bytes.resize(ReadSome(*fd, file, bytes.data(), maxBytes));
+  return bytes;
+}
+
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::path dir = file.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid());
+
+  std::filesystem::path temp;
+  int rawFd = -1;
+  for (int attempt = 0; rawFd < 0; ++attempt) {
+    temp = dir / (stem + "-" + std::to_string(tempCounter++));
+    rawFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (rawFd < 0 && (errno != EEXIST || attempt >= 100)) throw VeluError(SaveError(file, errno));
+  }
+  Fd fd(rawFd);
+  const auto fail = [&](int err) {
+    ::unlink(temp.c_str());
+    throw VeluError(SaveError(file, err));
+  };
+
+  // The new file keeps the permissions the learner gave the old one.
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd.Get(), old.st_mode & 07777);
+  }
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.Get()) != 0) fail(errno);
+  if (fd.Close() != 0) fail(errno);
+  if (::rename(temp.c_str(), file.c_str()) != 0) fail(errno);
+
+  // The rename is done and the new content is whole; syncing the directory only makes the
+  // rename itself survive a power loss, so a file system that cannot sync directories is no
+  // failure of the save.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace velu

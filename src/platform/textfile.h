@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace velu {
+
+// Bounds for reading a data file: a line longer than MaxLineBytes keeps its first MaxLineBytes
+// bytes (the rest of the line is skipped, as the readers skip what their tables cannot hold),
+// and reading stops after MaxLines lines. No reader of the program needs more; a binary file
+// or a runaway line cannot make it take more memory than this.
+struct TextLimits {
+  std::size_t MaxLineBytes = 4096;
+  std::size_t MaxLines = 10000;
+};
+
+// Splits bytes into lines. A line ends at LF, CR LF or a lone CR; a last line without an end
+// counts, a line end at the very end of the file starts no further line.
+std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& limits = {});
+
+// Brings lines into the code page: when all of them together are well-formed UTF-8 with at
+// least one multibyte character, they are converted from UTF-8; otherwise they already are
+// code-page bytes and stay as they are.
+void LinesToCodePage(std::vector<std::string>& lines, CodePage cp);
+
+// Reads the lines of a text file as code-page bytes (see LinesToCodePage). Returns nothing when
+// the file does not exist; any other failure to read throws VeluError.
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+                                                      CodePage cp, const TextLimits& limits = {});
+
+// Reads at most maxBytes bytes from the start of a file. Returns nothing when the file does not
+// exist; any other failure throws VeluError.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes);
+
+// Replaces the file with bytes so that an interruption at any moment (crash, kill, full disk)
+// leaves either the old content or the new one whole: the bytes go to a temporary file in the
+// same directory, are flushed to the disk and renamed over the old file. Any failure throws
+// VeluError and leaves the old file as it was.
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// Joins lines with CR LF after each, the line end of the data files.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+}  // namespace velu

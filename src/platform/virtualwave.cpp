@@ -1,0 +1,179 @@
+#include "platform/virtualwave.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace velu {
+
+namespace {
+
+// Duration of a buffer in whole ms, rounded up so that the report never precedes the last
+// sample.
+std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
+  const std::uint64_t rate = f.AvgBytesPerSec ? f.AvgBytesPerSec : 1;
+  return static_cast<std::int64_t>((bytes * 1000ull + rate - 1) / rate);
+}
+
+std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
+
+void Put16(Pcm8& b, std::uint16_t v) {
+  b.push_back(v & 0xFF);
+  b.push_back(v >> 8);
+}
+void Put32(Pcm8& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
+}
+void PutTag(Pcm8& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
+}  // namespace
+
+VirtualWaveDevice::~VirtualWaveDevice() {
+  if (playing_) clock_.Cancel(doneId_);
+}
+
+int VirtualWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
+  if (failNextOpen_) {
+    failNextOpen_ = false;
+    return kWaveNoDevice;
+  }
+  if (open_) return kWaveAlreadyOpen;
+  if (format.BlockAlign == 0 || format.AvgBytesPerSec == 0) return kWaveBadFormat;
+  open_ = true;
+  ++openCount_;
+  format_ = format;
+  onDone_ = std::move(onDone);
+  return kWaveOk;
+}
+
+int VirtualWaveDevice::Prepare(const std::uint8_t* data, std::size_t bytes) {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  data_ = data;
+  bytes_ = bytes;
+  prepared_ = true;
+  return kWaveOk;
+}
+
+int VirtualWaveDevice::Unprepare() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  prepared_ = false;
+  return kWaveOk;
+}
+
+int VirtualWaveDevice::Write() {
+  if (!open_) return kWaveNotOpen;
+  if (!prepared_) return kWaveNotPrepared;
+  if (playing_) return kWaveStillPlaying;
+  const std::int64_t now = clock_.NowMs();
+  Written w;
+  w.AtMs = now;
+  w.EndMs = now + DurationMs(bytes_, format_);
+  w.Format = format_;
+  w.Data.assign(data_, data_ + bytes_);
+  written_.push_back(std::move(w));
+  playing_ = true;
+  doneId_ = clock_.CallAt(written_.back().EndMs, [this] { Finish(); });
+  return kWaveOk;
+}
+
+void VirtualWaveDevice::Finish() {
+  playing_ = false;
+  if (!written_.empty()) written_.back().Finished = true;
+  if (onDone_) onDone_();
+}
+
+int VirtualWaveDevice::Reset() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) {
+    clock_.Cancel(doneId_);
+    playing_ = false;
+    // What was cut off is kept up to the moment of the reset.
+    Written& w = written_.back();
+    const std::int64_t playedMs = clock_.NowMs() - w.AtMs;
+    const std::size_t kept = static_cast<std::size_t>(std::max<std::int64_t>(0, playedMs) *
+                                                      w.Format.AvgBytesPerSec / 1000);
+    if (kept < w.Data.size()) w.Data.resize(kept);
+    w.EndMs = clock_.NowMs();
+  }
+  return kWaveOk;
+}
+
+int VirtualWaveDevice::Close() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  open_ = false;
+  prepared_ = false;
+  onDone_ = nullptr;
+  return kWaveOk;
+}
+
+std::string VirtualWaveDevice::ErrorText(int code) const {
+  switch (code) {
+    case kWaveOk:
+      return "Kein Fehler.";
+    case kWaveNotOpen:
+      return "Das Wiedergabegerät ist nicht geöffnet.";
+    case kWaveNotPrepared:
+      return "Der Puffer ist nicht vorbereitet.";
+    case kWaveStillPlaying:
+      return "Das Wiedergabegerät spielt noch.";
+    case kWaveBadFormat:
+      return "Das Wiedergabegerät kann dieses Format nicht spielen.";
+    case kWaveNoDevice:
+      return "Kein Wiedergabegerät vorhanden.";
+    case kWaveAlreadyOpen:
+      return "Das Wiedergabegerät ist schon geöffnet.";
+  }
+  return "Unbekannter Fehler " + std::to_string(code) + ".";
+}
+
+Pcm8 VirtualWaveDevice::Stream() const {
+  Pcm8 out;
+  if (written_.empty()) return out;
+  const std::int64_t originMs = written_.front().AtMs;
+  for (const Written& w : written_) {
+    const std::size_t at =
+        static_cast<std::size_t>(std::max<std::int64_t>(MsToSample(w.AtMs - originMs), 0));
+    const bool morse = w.Format == kMorseFormat;
+    const std::size_t len =
+        morse ? w.Data.size() : static_cast<std::size_t>(MsToSample(w.EndMs - w.AtMs));
+    const std::size_t start = std::max(at, out.size());
+    out.resize(start + len, kSilence);
+    if (morse) std::copy(w.Data.begin(), w.Data.end(), out.begin() + start);
+  }
+  return out;
+}
+
+Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec) {
+  Pcm8 b;
+  b.reserve(44 + samples.size());
+  PutTag(b, "RIFF");
+  Put32(b, static_cast<std::uint32_t>(36 + samples.size()));
+  PutTag(b, "WAVE");
+  PutTag(b, "fmt ");
+  Put32(b, 16);
+  Put16(b, 1);
+  Put16(b, 1);
+  Put32(b, samplesPerSec);
+  Put32(b, samplesPerSec);
+  Put16(b, 1);
+  Put16(b, 8);
+  PutTag(b, "data");
+  Put32(b, static_cast<std::uint32_t>(samples.size()));
+  b.insert(b.end(), samples.begin(), samples.end());
+  return b;
+}
+
+bool VirtualWaveDevice::SaveStream(const std::string& path) const {
+  const Pcm8 file = MakeWavFile(Stream());
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!f) return false;
+  if (std::fwrite(file.data(), 1, file.size(), f.get()) != file.size()) return false;
+  return std::fflush(f.get()) == 0;
+}
+
+}  // namespace velu

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/wavedevice.h"
+
+namespace velu {
+
+using Pcm8 = std::vector<std::uint8_t>;
+inline constexpr std::uint8_t kSilence = 128;
+
+// A wave device that plays nothing: it reports the end of each buffer after the buffer's
+// duration on the clock and records what was written and when.
+class VirtualWaveDevice : public WaveDevice {
+ public:
+  struct Written {
+    std::int64_t AtMs = 0;   // clock time of the write
+    std::int64_t EndMs = 0;  // clock time of the done report
+    WaveFormat Format;
+    Pcm8 Data;
+    bool Finished = false;  // false when a reset or close cut it off
+  };
+
+  explicit VirtualWaveDevice(Clock& clock) : clock_(clock) {}
+  ~VirtualWaveDevice() override;
+
+  int Open(const WaveFormat& format, DoneHandler onDone) override;
+  int Prepare(const std::uint8_t* data, std::size_t bytes) override;
+  int Unprepare() override;
+  int Write() override;
+  int Reset() override;
+  int Close() override;
+  std::string ErrorText(int code) const override;
+
+  bool IsOpen() const { return open_; }
+  bool IsPlaying() const { return playing_; }
+  const std::vector<Written>& WrittenBuffers() const { return written_; }
+  void ClearRecord() { written_.clear(); }
+  int OpenCount() const { return openCount_; }
+
+  // The stream as it would have sounded, from the first write on: each Morse-format buffer at
+  // the sample of its write time, silence between. Buffers in another format stand as silence
+  // of their duration.
+  Pcm8 Stream() const;
+  // Writes Stream() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
+  bool SaveStream(const std::string& path) const;
+
+  // Makes the next Open fail with kWaveNoDevice (for tests of the error path).
+  void FailNextOpen() { failNextOpen_ = true; }
+
+ private:
+  void Finish();
+
+  Clock& clock_;
+  bool open_ = false;
+  bool prepared_ = false;
+  bool playing_ = false;
+  bool failNextOpen_ = false;
+  int openCount_ = 0;
+  WaveFormat format_;
+  DoneHandler onDone_;
+  const std::uint8_t* data_ = nullptr;
+  std::size_t bytes_ = 0;
+  Clock::TimerId doneId_ = 0;
+  std::vector<Written> written_;
+};
+
+// Canonical 44-byte-header PCM WAV file of 8-bit unsigned mono samples.
+Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec = kSampleRate);
+
+}  // namespace velu

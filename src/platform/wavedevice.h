@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velu {
+
+struct WaveFormat {
+  std::uint16_t FormatTag = 1;
+  std::uint16_t Channels = 1;
+  std::uint32_t SamplesPerSec = 11025;
+  std::uint32_t AvgBytesPerSec = 11025;
+  std::uint16_t BlockAlign = 1;
+  std::uint16_t BitsPerSample = 8;
+
+  bool operator==(const WaveFormat&) const = default;
+};
+
+// The Morse format: 8-bit unsigned mono PCM at 11025 samples per second.
+inline constexpr WaveFormat kMorseFormat{};
+inline constexpr int kSampleRate = 11025;  // [samples/s]
+
+// Wave output as the sound routines use it: one buffer at a time. Every call returns 0 on
+// success or an error code whose text ErrorText gives. A written buffer is reported once,
+// through the handler given to Open, always later on the GUI thread and never from inside a
+// call; Reset and Close drop the report of a buffer that has not finished.
+class WaveDevice {
+ public:
+  using DoneHandler = std::function<void()>;
+
+  virtual ~WaveDevice() = default;
+
+  virtual int Open(const WaveFormat& format, DoneHandler onDone) = 0;
+  // The buffer must stay unchanged from Prepare until the done report, Reset or Close.
+  virtual int Prepare(const std::uint8_t* data, std::size_t bytes) = 0;
+  virtual int Unprepare() = 0;
+  virtual int Write() = 0;
+  virtual int Reset() = 0;
+  virtual int Close() = 0;
+  virtual std::string ErrorText(int code) const = 0;
+};
+
+// Error codes of our devices.
+enum WaveError : int {
+  kWaveOk = 0,
+  kWaveNotOpen = 1,
+  kWaveNotPrepared = 2,
+  kWaveStillPlaying = 3,
+  kWaveBadFormat = 4,
+  kWaveNoDevice = 5,
+  kWaveAlreadyOpen = 6,
+};
+
+}  // namespace velu

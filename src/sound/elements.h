@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace velu::sound {
+
+inline constexpr int kDitBufBytes = 5000;
+inline constexpr int kDahBufBytes = 20000;
+
+// The two prepared elements every Morse character is assembled from.
+struct Elements {
+  std::array<std::uint8_t, kDitBufBytes> DitBuf{};
+  std::array<std::uint8_t, kDahBufBytes> DahBuf{};
+  int DitLen = 0;  // [samples]
+  int DahLen = 0;  // [samples]
+};
+
+// The settings the elements are made from.
+struct ElementInput {
+  int Speed = 60;  // [characters per minute]
+  int Ratio = 30;  // dah/dit [tenths]
+  int Attack = 4;  // [ms]
+  int CurUb = 1;
+  bool RunActive = false;
+};
+
+// Rounded to the nearest integer, halves to even.
+int RoundEven(double x);
+
+// Element lengths by the speed norm (0 "Paris", 1 "Codex", 2 "Real"); under "Real" outside a
+// writing run the "Codex" length holds, inside it the dit length stays as the run set it.
+int DitLenFor(int Speed, int norm, int CurUb, bool RunActive, int currentDitLen);
+
+// Rebuilds both element buffers: a sine tone with linear ramps of Attack ms, or a square tone.
+// tonePeriod is the tone period in samples (4..32). A dit or dah longer than its buffer holds is
+// cut to the buffer, so no sample is ever written outside it.
+void MakeElements(Elements& E, const ElementInput& in, int tonePeriod, int norm, bool square);
+
+}  // namespace velu::sound

@@ -1,0 +1,35 @@
+#include "sound/signal.h"
+
+#include <algorithm>
+
+namespace velu::sound {
+
+int SamplesToMs(long long samples) { return static_cast<int>(samples * 1000 / 11025); }
+
+int MakeSignal(Signal& S, const Elements& E, std::string_view pattern) {
+  S.SignalBuf.fill(128);
+  S.SignalLen = 0;
+  const int n = static_cast<int>(pattern.size());
+  for (int i = 1; i <= n; ++i) {
+    const char c = pattern[i - 1];
+    if (c != '-' && c != '.') continue;
+    const bool dah = c == '-';
+    const int len = dah ? E.DahLen : E.DitLen;
+    if (S.SignalLen + len > kSignalBufBytes) break;
+    const std::uint8_t* src = dah ? E.DahBuf.data() : E.DitBuf.data();
+    std::copy(src, src + len, S.SignalBuf.begin() + S.SignalLen);
+    S.SignalLen += len;
+    if (i < n) S.SignalLen = std::min(S.SignalLen + E.DitLen, kSignalBufBytes);
+  }
+  S.SignalLen = std::min(S.SignalLen + E.DitLen, kSignalBufBytes);
+  return SamplesToMs(S.SignalLen);
+}
+
+int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick) {
+  const int d = SamplesToMs(DitLen);
+  // Evaluated in floating point in this order, then cut toward zero.
+  const int e = static_cast<int>((Spacing / 10.0 - 1.0) * DitLen * 1000.0 / 11025.0);
+  return static_cast<int>(2 * d + (PlayStart + PlayMs - DoneTick) + 3 * e);
+}
+
+}  // namespace velu::sound

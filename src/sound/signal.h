@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "sound/elements.h"
+
+namespace velu::sound {
+
+inline constexpr int kSignalBufBytes = 100001;
+
+// The one sound being played: an assembled character or the data of a .wav file.
+struct Signal {
+  std::array<std::uint8_t, kSignalBufBytes> SignalBuf{};
+  int SignalLen = 0;  // [bytes]
+};
+
+// Assembles a Morse pattern of "." and "-" into S: each element, a dit of silence between
+// elements and one after the last; other characters add nothing. Returns the duration in ms.
+// A pattern whose signal would not fit ends with the last element that fits.
+int MakeSignal(Signal& S, const Elements& E, std::string_view pattern);
+
+// Truncated duration in ms of a number of samples at 11025 samples per second.
+int SamplesToMs(long long samples);
+
+// The gap rule: the interval until the next character, so that it starts PlayMs plus two dits
+// plus three times (Spacing / 10 - 1) dits after PlayStart, whenever the done report came.
+int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick);
+
+}  // namespace velu::sound

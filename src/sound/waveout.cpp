@@ -1,0 +1,84 @@
+#include "sound/waveout.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace velu::sound {
+
+namespace {
+
+// Keeps the result of a device call; a failure shows the device's own text.
+bool Check(WaveOut& W, int result) {
+  W.WaveResult = result;
+  if (result == kWaveOk) return true;
+  W.WaveErrorText = W.Device.ErrorText(result).substr(0, 128);
+  W.Dlg.ShowMessage(W.WaveErrorText);
+  return false;
+}
+
+bool OpenWith(WaveOut& W, const WaveFormat& format, WaveDevice::DoneHandler window) {
+  W.WaveOpened = Check(W, W.Device.Open(format, std::move(window)));
+  return W.WaveOpened;
+}
+
+}  // namespace
+
+bool OpenWaveOut(WaveOut& W, WaveDevice::DoneHandler window) {
+  return OpenWith(W, kMorseFormat, std::move(window));
+}
+
+bool PrepareSignal(WaveOut& W) {
+  if (W.WavePrepared) W.WavePrepared = UnprepareSignal(W);
+  W.WavePrepared =
+      Check(W, W.Device.Prepare(W.Sig.SignalBuf.data(), static_cast<std::size_t>(W.Sig.SignalLen)));
+  return W.WavePrepared;
+}
+
+bool UnprepareSignal(WaveOut& W) {
+  if (W.WavePrepared && Check(W, W.Device.Unprepare())) W.WavePrepared = false;
+  return W.WavePrepared;
+}
+
+bool WriteSignal(WaveOut& W) {
+  W.WavePlaying = Check(W, W.Device.Write());
+  return W.WavePlaying;
+}
+
+bool ResetWaveOut(WaveOut& W) {
+  if (W.WavePlaying) {
+    W.WaveResult = W.Device.Reset();
+    W.WavePlaying = false;
+  }
+  return W.WavePlaying;
+}
+
+void CloseWaveOut(WaveOut& W) {
+  if (W.WavePlaying) ResetWaveOut(W);
+  if (W.WavePrepared) UnprepareSignal(W);
+  W.Device.Close();
+  W.WaveOpened = false;
+}
+
+bool ReadWavFile(WaveOut& W, const std::string& path) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!f) return false;
+  WavHeaderRec header;
+  if (std::fread(header.Bytes.data(), 1, kWavHeaderBytes, f.get()) != kWavHeaderBytes) return false;
+  W.WavHeader = header;
+  const std::size_t want = std::min<std::size_t>(header.DataLength(), kSignalBufBytes);
+  const std::size_t got = std::fread(W.Sig.SignalBuf.data(), 1, want, f.get());
+  W.Sig.SignalLen = static_cast<int>(got);
+  return true;
+}
+
+bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window) {
+  if (path.empty() || !ReadWavFile(W, path)) return false;
+  const int len = W.Sig.SignalLen;
+  OpenWith(W, W.WavHeader.Format(), std::move(window));
+  W.Sig.SignalLen = len;
+  if (W.WaveOpened) PrepareSignal(W);
+  if (W.WavePrepared) WriteSignal(W);
+  return W.WavePlaying;
+}
+
+}  // namespace velu::sound

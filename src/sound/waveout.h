@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/wavedevice.h"
+#include "sound/signal.h"
+
+namespace velu::sound {
+
+inline constexpr int kWavHeaderBytes = 44;
+
+// The canonical header of a .wav file; fields little-endian, chunk tags not checked.
+struct WavHeaderRec {
+  std::array<std::uint8_t, kWavHeaderBytes> Bytes{};
+
+  std::uint16_t U16(int at) const { return Bytes[at] | (Bytes[at + 1] << 8); }
+  std::uint32_t U32(int at) const {
+    return Bytes[at] | (Bytes[at + 1] << 8) | (Bytes[at + 2] << 16) |
+           (static_cast<std::uint32_t>(Bytes[at + 3]) << 24);
+  }
+  WaveFormat Format() const {
+    return WaveFormat{U16(20), U16(22), U32(24), U32(28), U16(32), U16(34)};
+  }
+  std::uint32_t DataLength() const { return U32(40); }
+};
+
+// The sound module's wave output: one device, one prepared buffer, one sound at a time.
+struct WaveOut {
+  WaveOut(WaveDevice& device, Dialogs& dialogs) : Device(device), Dlg(dialogs) {}
+
+  WaveDevice& Device;
+  Dialogs& Dlg;
+  Signal Sig;
+  int WaveResult = 0;
+  std::string WaveErrorText;
+  bool WaveOpened = false;
+  bool WavePrepared = false;
+  bool WavePlaying = false;
+  WavHeaderRec WavHeader;
+};
+
+bool OpenWaveOut(WaveOut& W, WaveDevice::DoneHandler window);
+bool PrepareSignal(WaveOut& W);
+bool UnprepareSignal(WaveOut& W);
+bool WriteSignal(WaveOut& W);
+bool ResetWaveOut(WaveOut& W);
+void CloseWaveOut(WaveOut& W);
+
+// Reads a .wav file into WavHeader and SignalBuf. False when the file cannot be opened or holds
+// no whole header. Data beyond SignalBuf is cut; a file shorter than its header says gives
+// the samples it holds.
+bool ReadWavFile(WaveOut& W, const std::string& path);
+// Reads and plays a .wav file in its own format; returns WavePlaying.
+bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window);
+
+}  // namespace velu::sound
