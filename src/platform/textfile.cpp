@@ -119,16 +119,20 @@ std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& li
   return splitter.Finish();
 }
 
-void LinesToCodePage(std::vector<std::string>& lines, CodePage cp) {
+bool LinesAreUtf8(const std::vector<std::string>& lines) {
   // Line ends are ASCII, so no multibyte character spans two lines.
   std::string all;
   for (const std::string& line : lines) (all += line) += '\n';
-  if (!IsUtf8WithMultibyte(all)) return;
+  return IsUtf8WithMultibyte(all);
+}
+
+void LinesToCodePage(std::vector<std::string>& lines, CodePage cp) {
+  if (!LinesAreUtf8(lines)) return;
   for (std::string& line : lines) line = Utf8ToCodePage(line, cp);
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
-                                                      CodePage cp, const TextLimits& limits) {
+std::optional<std::vector<std::string>> ReadRawLines(const std::filesystem::path& file,
+                                                     const TextLimits& limits) {
   std::optional<Fd> fd = OpenForReading(file);
   if (!fd) return std::nullopt;
   LineSplitter splitter(limits);
@@ -138,8 +142,13 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
     if (n == 0) break;
     splitter.Feed(std::string_view(buf, n));
   }
-  std::vector<std::string> lines = splitter.Finish();
-  LinesToCodePage(lines, cp);
+  return splitter.Finish();
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
+                                                      CodePage cp, const TextLimits& limits) {
+  std::optional<std::vector<std::string>> lines = ReadRawLines(file, limits);
+  if (lines) LinesToCodePage(*lines, cp);
   return lines;
 }
 

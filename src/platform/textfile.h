@@ -24,10 +24,18 @@ struct TextLimits {
 // counts, a line end at the very end of the file starts no further line.
 std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& limits = {});
 
+// True when the lines together are well-formed UTF-8 with at least one multibyte character.
+bool LinesAreUtf8(const std::vector<std::string>& lines);
+
 // Brings lines into the code page: when all of them together are well-formed UTF-8 with at
 // least one multibyte character, they are converted from UTF-8; otherwise they already are
 // code-page bytes and stay as they are.
 void LinesToCodePage(std::vector<std::string>& lines, CodePage cp);
+
+// Reads the lines of a text file as they are. Returns nothing when the file does not exist;
+// any other failure to read throws VeluError.
+std::optional<std::vector<std::string>> ReadRawLines(const std::filesystem::path& file,
+                                                     const TextLimits& limits = {});
 
 // Reads the lines of a text file as code-page bytes (see LinesToCodePage). Returns nothing when
 // the file does not exist; any other failure to read throws VeluError.

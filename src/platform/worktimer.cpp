@@ -37,7 +37,8 @@ void WorkTimer::SetAppActive(bool active) {
   if (enabled_ && !Paused() && dueWhilePaused_) {
     dueWhilePaused_ = false;
     Disarm();
-    id_ = clock_.CallAt(clock_.NowMs(), [this] { Fire(); });
+    dueMs_ = clock_.NowMs();
+    id_ = clock_.CallAt(dueMs_, [this] { Fire(); });
     armed_ = true;
   }
 }

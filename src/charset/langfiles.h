@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/datadir.h"
+
+namespace velu::charset {
+
+constexpr std::string_view kLangListFileName = "KeyB.txt";
+constexpr std::size_t kMaxLanguages = 31;  // KlidTable[0..30]
+constexpr std::size_t kKlidChars = 10;
+constexpr int kKeyRowCount = 5;
+constexpr std::size_t kKeyRowChars = 20;
+
+// The language list of the start dialog, index from 0 in the line order of "KeyB.txt". Each
+// name is in its own language's code page (CodePageForLanguage of its index).
+struct LangList {
+  std::vector<std::string> Names;      // the items of LangCB
+  std::vector<std::string> KlidTable;  // the keyboard layout identifier of each language
+};
+
+// The lines of "KeyB.txt" as the language list: the name is everything before the first "[",
+// the identifier the first 10 characters between that "[" and the next "]" (to the end of the
+// line when no "]" follows). A line without "[" is a name without identifier. Lines beyond
+// the 31 the list holds are ignored, and so are empty lines at the end of the file.
+LangList ParseLangList(const std::vector<std::string>& lines);
+
+// Brings the raw lines of "KeyB.txt" into the code pages: a list written in UTF-8 has each
+// line converted into its own language's code page; otherwise the lines stay as they are.
+void LangListToCodePages(std::vector<std::string>& lines);
+
+// Reads "KeyB.txt"; nothing when the file does not exist (the start dialog then tells the
+// learner). Other failures throw VeluError.
+std::optional<LangList> ReadLangList(const DataDir& dir);
+
+// The keyboard rows KeyRows[1..5], top row first; entry 0 is unused.
+using KeyRowTable = std::array<std::string, kKeyRowCount + 1>;
+
+// The rows written into a missing key-mapping file, in every code page ("\xA7" is the "§" of
+// the start sign KA).
+std::vector<std::string> DefaultKeyRows();
+
+// The language's file names as they are on disk (UTF-8), from its name in its code page: the
+// first three characters followed by "kb.txt" for the key-mapping file, and the first three
+// characters of that name followed by ".txt" for the character file. Throws VeluError when a
+// name would leave the data directory.
+std::string KeyFileName(std::string_view langName, CodePage cp);
+std::string CharFileName(std::string_view langName, CodePage cp);
+
+// Fills KeyRows[1..] from the lines: the first 20 characters of each; rows without a line keep
+// their content, lines beyond the fifth are ignored.
+void ParseKeyRows(const std::vector<std::string>& lines, KeyRowTable& KeyRows);
+
+// Reads the key-mapping file fileName into KeyRows, first creating it with the default rows
+// when it does not exist. Failures throw VeluError.
+void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp,
+                 KeyRowTable& KeyRows);
+
+}  // namespace velu::charset

@@ -1,0 +1,173 @@
+#include "platform/datadir.h"
+
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/textfile.h"
+
+namespace velu {
+
+namespace {
+
+constexpr std::string_view kLangListName = "KeyB.txt";
+constexpr std::string_view kDataDirOption = "--data-dir";
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+bool IsDirectory(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec);
+}
+
+std::string DirError(const std::filesystem::path& dir, const std::string& what) {
+  return "Das Datenverzeichnis \"" + dir.string() + "\" " + what;
+}
+
+}  // namespace
+
+bool IsSafeBareName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void CheckBareName(std::string_view name) {
+  if (IsSafeBareName(name)) return;
+  std::string shown;
+  for (const char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  throw VeluError("Der Dateiname \"" + shown +
+                  "\" ist ungültig: Datendateien müssen im Datenverzeichnis liegen.");
+}
+
+DataDir::DataDir(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const {
+  CheckBareName(name);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(dir_, ec);
+  if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) return std::nullopt;
+    throw VeluError(DirError(dir_, "kann nicht gelesen werden: " + ec.message() + "."));
+  }
+  std::optional<std::string> best;
+  for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!SameIgnoringAsciiCase(entry, name)) continue;
+    if (entry == name) return it->path();
+    if (!best || entry < *best) best = entry;
+  }
+  if (ec) throw VeluError(DirError(dir_, "kann nicht gelesen werden: " + ec.message() + "."));
+  if (!best) return std::nullopt;
+  return dir_ / *best;
+}
+
+std::filesystem::path DataDir::Resolve(std::string_view name) const {
+  if (std::optional<std::filesystem::path> found = Find(name)) return *found;
+  return dir_ / std::string(name);
+}
+
+DataDirSources DataDirSourcesFromEnvironment(std::filesystem::path explicitDir,
+                                             std::filesystem::path shippedData) {
+  DataDirSources s;
+  s.ExplicitDir = std::move(explicitDir);
+  s.ShippedData = std::move(shippedData);
+  std::error_code ec;
+  s.WorkDir = std::filesystem::current_path(ec);
+  if (const char* v = std::getenv("XDG_DATA_HOME")) s.XdgDataHome = v;
+  if (const char* v = std::getenv("HOME")) s.Home = v;
+  return s;
+}
+
+std::filesystem::path DataDirArgument(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == kDataDirOption) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        throw VeluError("Nach \"--data-dir\" fehlt das Datenverzeichnis.");
+      }
+      return args[i + 1];
+    }
+    if (a.rfind(std::string(kDataDirOption) + "=", 0) == 0) {
+      const std::string value = a.substr(kDataDirOption.size() + 1);
+      if (value.empty()) throw VeluError("Nach \"--data-dir\" fehlt das Datenverzeichnis.");
+      return value;
+    }
+  }
+  return {};
+}
+
+std::filesystem::path UserDataDir(const DataDirSources& sources) {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directories prescribe.
+  if (!sources.XdgDataHome.empty() && std::filesystem::path(sources.XdgDataHome).is_absolute()) {
+    return std::filesystem::path(sources.XdgDataHome) / "velu-mtk";
+  }
+  if (sources.Home.empty()) {
+    throw VeluError(
+        "Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit "
+        "--data-dir an.");
+  }
+  return std::filesystem::path(sources.Home) / ".local" / "share" / "velu-mtk";
+}
+
+void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem::path& shipped) {
+  const DataDir source(shipped);
+  const std::optional<std::filesystem::path> shippedList = source.Find(kLangListName);
+  if (!IsDirectory(shipped) || !shippedList) {
+    throw VeluError("Die mitgelieferten Daten wurden nicht gefunden (\"" + shipped.string() +
+                    "\"). Geben Sie das Datenverzeichnis mit --data-dir an.");
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw VeluError(DirError(dir, "kann nicht angelegt werden: " + ec.message() + "."));
+
+  std::vector<std::filesystem::path> files;
+  for (std::filesystem::directory_iterator it(shipped, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path() != *shippedList) files.push_back(it->path());
+  }
+  if (ec) {
+    throw VeluError("Die mitgelieferten Daten (\"" + shipped.string() +
+                    "\") können nicht gelesen werden: " + ec.message() + ".");
+  }
+  std::sort(files.begin(), files.end());
+  files.push_back(*shippedList);
+
+  const DataDir target(dir);
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.filename().string();
+    if (target.Exists(name)) continue;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+      throw VeluError("Die Datei \"" + file.string() +
+                      "\" kann nicht gelesen werden: " + ec.message() + ".");
+    }
+    const std::optional<std::string> bytes = ReadFileStart(file, size);
+    if (bytes) SaveFileAtomic(dir / name, *bytes);
+  }
+}
+
+std::filesystem::path ChooseDataDir(const DataDirSources& sources) {
+  if (!sources.ExplicitDir.empty()) {
+    if (!IsDirectory(sources.ExplicitDir)) {
+      throw VeluError(DirError(sources.ExplicitDir, "ist nicht vorhanden."));
+    }
+    return sources.ExplicitDir;
+  }
+  if (!sources.WorkDir.empty() && DataDir(sources.WorkDir).Exists(kLangListName)) {
+    return sources.WorkDir;
+  }
+  const std::filesystem::path user = UserDataDir(sources);
+  if (!DataDir(user).Exists(kLangListName)) FillFromShippedData(user, sources.ShippedData);
+  return user;
+}
+
+}  // namespace velu

@@ -1,0 +1,67 @@
+#include "platform/virtualwave.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "support/tempdir.h"
+#include "support/virtualclock.h"
+
+namespace velu {
+namespace {
+
+TEST(VirtualWaveDevice, StreamPlacesBuffersAtTheirWriteTimes) {
+  test::VirtualClock clock;
+  VirtualWaveDevice dev(clock);
+  int done = 0;
+  const Pcm8 tone(1102, 200);  // 99.95 ms
+  ASSERT_EQ(dev.Open(kMorseFormat, [&] { ++done; }), kWaveOk);
+  ASSERT_EQ(dev.Prepare(tone.data(), tone.size()), kWaveOk);
+  ASSERT_EQ(dev.Write(), kWaveOk);
+  EXPECT_EQ(dev.Write(), kWaveStillPlaying);
+  clock.Advance(100);
+  EXPECT_EQ(done, 1);
+  clock.Advance(400);  // the next buffer 500 ms after the first: 5512.5 samples, 5513
+  ASSERT_EQ(dev.Write(), kWaveOk);
+  clock.Advance(100);
+  EXPECT_EQ(done, 2);
+
+  const Pcm8 s = dev.Stream();
+  ASSERT_EQ(s.size(), 5513u + 1102u);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool tonePart = i < 1102 || i >= 5513;
+    ASSERT_EQ(s[i], tonePart ? 200 : kSilence) << i;
+  }
+
+  test::TempDir dir;
+  ASSERT_TRUE(dev.SaveStream(dir.File("out.wav")));
+  std::ifstream in(dir.File("out.wav"), std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(file.size(), 44 + s.size());
+  EXPECT_EQ(file.substr(0, 4), "RIFF");
+  EXPECT_EQ(file.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(file.substr(36, 4), "data");
+  EXPECT_EQ(static_cast<unsigned char>(file[24]) | static_cast<unsigned char>(file[25]) << 8,
+            11025);
+}
+
+TEST(VirtualWaveDevice, ResetCutsTheBufferAndDropsItsReport) {
+  test::VirtualClock clock;
+  VirtualWaveDevice dev(clock);
+  int done = 0;
+  const Pcm8 tone(11025, 200);
+  dev.Open(kMorseFormat, [&] { ++done; });
+  dev.Prepare(tone.data(), tone.size());
+  dev.Write();
+  clock.Advance(200);
+  EXPECT_EQ(dev.Reset(), kWaveOk);
+  clock.Advance(5000);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(dev.WrittenBuffers()[0].Data.size(), 2205u);
+  EXPECT_EQ(dev.Close(), kWaveOk);
+  EXPECT_EQ(dev.Write(), kWaveNotOpen);
+}
+
+}  // namespace
+}  // namespace velu
