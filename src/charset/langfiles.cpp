@@ -76,8 +76,7 @@ void ParseKeyRows(const std::vector<std::string>& lines, KeyRowTable& KeyRows) {
   }
 }
 
-void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp,
-                 KeyRowTable& KeyRows) {
+void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp, KeyRowTable& KeyRows) {
   const std::filesystem::path file = dir.Resolve(fileName);
   const TextLimits limits{4096, kKeyRowCount};
   std::optional<std::vector<std::string>> lines = ReadTextLines(file, cp, limits);

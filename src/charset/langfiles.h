@@ -59,7 +59,6 @@ void ParseKeyRows(const std::vector<std::string>& lines, KeyRowTable& KeyRows);
 
 // Reads the key-mapping file fileName into KeyRows, first creating it with the default rows
 // when it does not exist. Failures throw VeluError.
-void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp,
-                 KeyRowTable& KeyRows);
+void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp, KeyRowTable& KeyRows);
 
 }  // namespace velu::charset

@@ -74,8 +74,8 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
     for (const char c : table.LektTable[k]) {
       if (CharList.find(c) == std::string_view::npos) {
         throw VeluError("Die Lektionsdatei " + Quoted(kLessonFileName) + ": das Zeichen \"" +
-                        CodePageToUtf8(std::string(1, c), cp) + "\" in Lektion " + std::to_string(k) +
-                        " fehlt in der Zeichendatei.");
+                        CodePageToUtf8(std::string(1, c), cp) + "\" in Lektion " +
+                        std::to_string(k) + " fehlt in der Zeichendatei.");
       }
     }
   }

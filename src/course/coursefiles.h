@@ -12,11 +12,11 @@
 
 namespace velu::course {
 
-constexpr int kMaxChars = 60;               // CodeList[1..60], MerkList[1..60]
-constexpr std::size_t kCodeChars = 15;      // a pattern keeps its first 15 characters
-constexpr std::size_t kMerkChars = 30;      // a mnemonic word its first 30
-constexpr int kMaxLessonLines = 20;         // LektTable[1..20]
-constexpr std::size_t kLektChars = 10;      // a lesson line keeps its first 10 characters
+constexpr int kMaxChars = 60;           // CodeList[1..60], MerkList[1..60]
+constexpr std::size_t kCodeChars = 15;  // a pattern keeps its first 15 characters
+constexpr std::size_t kMerkChars = 30;  // a mnemonic word its first 30
+constexpr int kMaxLessonLines = 20;     // LektTable[1..20]
+constexpr std::size_t kLektChars = 10;  // a lesson line keeps its first 10 characters
 constexpr std::string_view kLessonFileName = "gerKlekt.txt";
 // Shown when the lesson file is missing; the program then closes.
 constexpr std::string_view kLessonFileMissing =
@@ -53,8 +53,7 @@ CharFile ParseCharFile(const std::vector<std::string>& lines, bool klangbilder,
 
 // Reads the character file fileName (the name on disk, see CharFileName). A missing or
 // unreadable file throws VeluError: the start-up load cannot go on without it.
-CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp,
-                      bool klangbilder);
+CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp, bool klangbilder);
 
 // The lesson file from its lines. Throws VeluError for a file of fewer than two lines (no
 // lesson), of more than 20 lines (more than LektTable holds), or with a lesson character that

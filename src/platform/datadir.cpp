@@ -1,6 +1,5 @@
 #include "platform/datadir.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
@@ -19,9 +18,9 @@ constexpr std::string_view kDataDirOption = "--data-dir";
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldAscii(x) == FoldAscii(y);
+         });
 }
 
 bool IsDirectory(const std::filesystem::path& dir) {

@@ -12,8 +12,8 @@ static_assert(kProgressRecBytes == 7);
 ProgressRec SetProgress(int lesson, int exercise, int speed, int tone, int spacing, int attack,
                         int method) {
   const auto low = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
-  return ProgressRec{low(lesson), low(exercise), low(speed), low(tone),
-                     low(spacing), low(attack),  low(method)};
+  return ProgressRec{low(lesson),  low(exercise), low(speed), low(tone),
+                     low(spacing), low(attack),   low(method)};
 }
 
 ProgressRec DefaultProgress(std::uint8_t langMethod) {
@@ -38,8 +38,7 @@ ProgressRead ReadProgress(const DataDir& dir) {
     const std::string copy = KeepDamagedCopy(file, *bytes);
     read.Status = ProgressRead::Result::Damaged;
     read.Message = "Die Fortschrittsdatei \"" + file.filename().string() + "\" ist beschädigt (" +
-                   std::to_string(bytes->size()) +
-                   " statt 7 Bytes). Sie wurde als \"" + copy +
+                   std::to_string(bytes->size()) + " statt 7 Bytes). Sie wurde als \"" + copy +
                    "\" aufbewahrt; das Programm beginnt neu mit Lektion 1.";
     return read;
   }

@@ -1,0 +1,159 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "support/tempdir.h"
+
+namespace velu {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Slurp(const std::filesystem::path& file) {
+  return ReadFileStart(file, 1 << 24).value_or("<missing>");
+}
+
+// Every entry of the directory except the one given: what a save may have left behind.
+Lines Others(const std::filesystem::path& dir, const std::string& keep) {
+  Lines names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (e.path().filename() != keep) names.push_back(e.path().filename().string());
+  }
+  return names;
+}
+
+TEST(SplitLines, EndsLinesAtLfCrLfAndCr) {
+  struct Case {
+    std::string Bytes;
+    Lines Expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"\n", {""}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR is two line ends
+      {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    EXPECT_EQ(SplitLines(c.Bytes), c.Expected);
+  }
+}
+
+TEST(SplitLines, KeepsWithinItsLimits) {
+  const TextLimits limits{4, 3};
+  EXPECT_EQ(SplitLines("abcdefgh\r\nxy\r\n", limits), (Lines{"abcd", "xy"}));
+  EXPECT_EQ(SplitLines("1\n2\n3\n4\n5\n", limits), (Lines{"1", "2", "3"}));
+  EXPECT_EQ(SplitLines("1\n2\n3456789", limits), (Lines{"1", "2", "3456"}));
+}
+
+TEST(ReadTextLines, TakesUtf8FilesIntoTheCodePage) {
+  test::TempDir dir;
+  struct Case {
+    std::string Bytes;
+    CodePage Cp;
+    Lines Expected;
+  };
+  const Case cases[] = {
+      {"Gr\xFC\xDF\r\nx\r\n", CodePage::Cp1252, {"Gr\xFC\xDF", "x"}},  // already Windows-1252
+      {"Grüß\r\nx\r\n", CodePage::Cp1252, {"Gr\xFC\xDF", "x"}},        // UTF-8
+      {"Жук\n", CodePage::Cp1251, {"\xC6\xF3\xEA"}},
+      {"Жук\n", CodePage::Cp1252, {"???"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    EXPECT_EQ(ReadTextLines(dir.Write("t.txt", c.Bytes), c.Cp), c.Expected);
+  }
+}
+
+TEST(ReadTextLines, TellsAMissingFileFromAnUnreadableOne) {
+  test::TempDir dir;
+  EXPECT_FALSE(ReadTextLines(dir.Path() / "none.txt", CodePage::Cp1252).has_value());
+  std::filesystem::create_directory(dir.Path() / "sub.txt");
+  EXPECT_THROW(ReadTextLines(dir.Path() / "sub.txt", CodePage::Cp1252), VeluError);
+}
+
+TEST(SaveFileAtomic, ReplacesTheFileAndItsPermissionsStay) {
+  test::TempDir dir;
+  const std::string file = dir.Write("CWK.dat", "old content");
+  ::chmod(file.c_str(), 0640);
+  SaveFileAtomic(file, "new");
+  EXPECT_EQ(Slurp(file), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_TRUE(Others(dir.Path(), "CWK.dat").empty());
+}
+
+TEST(SaveFileAtomic, AFailedRenameIsReportedAndLeavesNoTrace) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "Stat.dat");
+  dir.Write("Stat.dat/inside", "x");
+  EXPECT_THROW(SaveFileAtomic(dir.Path() / "Stat.dat", "new"), VeluError);
+  EXPECT_TRUE(Others(dir.Path(), "Stat.dat").empty());
+  EXPECT_THROW(SaveFileAtomic(dir.Path() / "no" / "such.dat", "new"), VeluError);
+}
+
+// Limits the size of files this process may write, so that the save runs into the limit in
+// the middle of writing its bytes, as it would on a full disk.
+void LimitFileSize(rlim_t bytes) {
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  const rlimit size{bytes, bytes};
+  ::setrlimit(RLIMIT_FSIZE, &size);
+}
+
+TEST(SaveFileAtomic, AFullDiskIsReportedAndTheOldFileStaysWhole) {
+  test::TempDir dir;
+  const std::string old(3000, 'o');
+  const std::string file = dir.Write("Stat.dat", old);
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_IGN);
+        LimitFileSize(4096);
+        try {
+          SaveFileAtomic(file, std::string(1 << 20, 'n'));
+        } catch (const VeluError&) {
+          std::_Exit(3);
+        }
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(3), "");
+  EXPECT_EQ(Slurp(file), old);
+  EXPECT_TRUE(Others(dir.Path(), "Stat.dat").empty());
+}
+
+TEST(SaveFileAtomic, ASaveKilledHalfWayLeavesTheOldFileWhole) {
+  test::TempDir dir;
+  const std::string old(3000, 'o');
+  const std::string file = dir.Write("Stat.dat", old);
+  // Without SIGXFSZ ignored, the kernel kills the process inside write() once the first
+  // 4096 bytes are on the disk.
+  EXPECT_EXIT(
+      {
+        LimitFileSize(4096);
+        SaveFileAtomic(file, std::string(1 << 20, 'n'));
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(Slurp(file), old);
+  // What the killed save had written lies in its temporary file, apart from the data file.
+  const Lines left = Others(dir.Path(), "Stat.dat");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(std::filesystem::file_size(dir.Path() / left[0]), 4096u);
+}
+
+}  // namespace
+}  // namespace velu
