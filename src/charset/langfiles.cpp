@@ -58,6 +58,17 @@ std::optional<LangList> ReadLangList(const DataDir& dir) {
   return ParseLangList(*lines);
 }
 
+int LangIndexOf(int LangMethod) { return LangMethod < 100 ? LangMethod : LangMethod - 100; }
+
+const std::string& LangName(const LangList& list, int langIndex) {
+  if (langIndex < 0 || static_cast<std::size_t>(langIndex) >= list.Names.size()) {
+    throw VeluError("Die Sprache Nr. " + std::to_string(langIndex) + " steht nicht in \"" +
+                    std::string(kLangListFileName) + "\" (dort sind " +
+                    std::to_string(list.Names.size()) + " Sprachen eingetragen).");
+  }
+  return list.Names[static_cast<std::size_t>(langIndex)];
+}
+
 std::vector<std::string> DefaultKeyRows() {
   return {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm", ".,?/+=\xA7*$"};
 }

@@ -39,6 +39,13 @@ void LangListToCodePages(std::vector<std::string>& lines);
 // learner). Other failures throw VeluError.
 std::optional<LangList> ReadLangList(const DataDir& dir);
 
+// The language index of the method byte: LangMethod below 100, else LangMethod - 100.
+int LangIndexOf(int LangMethod);
+
+// The name of the language with this index. Throws VeluError when the list holds no such
+// language (a progress record written with another "KeyB.txt").
+const std::string& LangName(const LangList& list, int langIndex);
+
 // The keyboard rows KeyRows[1..5], top row first; entry 0 is unused.
 using KeyRowTable = std::array<std::string, kKeyRowCount + 1>;
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/datadir.h"
+#include "platform/textfile.h"
+
+namespace velu::fuzz {
+
+// One data directory for the whole run, in memory when the system offers it, so that the
+// readers are fuzzed through the files they really read.
+inline const DataDir& Dir() {
+  static const DataDir dir = [] {
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string tmpl = std::string(base) + "/velu-fuzz-XXXXXX";
+    return DataDir(mkdtemp(tmpl.data()));
+  }();
+  return dir;
+}
+
+// Replaces the data file name with the input bytes.
+inline void Put(std::string_view name, const std::uint8_t* data, std::size_t size) {
+  SaveFileAtomic(Dir().Path() / std::string(name),
+                 std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+inline void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace velu::fuzz
