@@ -18,6 +18,7 @@ TAForm::TAForm(Platform platform, QWidget* parent)
       alive_(std::make_shared<bool>(true)) {
   CreateControls();
   WireEvents();
+  ArbTimer.Guard = [this](const std::function<void()>& fn) { Guard(fn); };
   ArbTimer.SetInterval(0);
   ArbTimer.SetActiveOnly(true);
   connect(qApp, &QGuiApplication::applicationStateChanged, this,

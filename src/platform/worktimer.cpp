@@ -65,7 +65,14 @@ void WorkTimer::Fire() {
   lastDueMs_ = dueMs_;
   // The next tick counts from this one's due time, so a timer left enabled keeps its rhythm.
   const std::int64_t firedAt = dueMs_;
-  if (OnTimer) OnTimer(this);
+  if (OnTimer) {
+    // The handler may replace itself; the tick runs the one that was installed.
+    Handler h = OnTimer;
+    if (Guard)
+      Guard([&h, this] { h(this); });
+    else
+      h(this);
+  }
   if (enabled_ && !armed_) Arm(firedAt);
 }
 

@@ -30,6 +30,9 @@ class WorkTimer {
   void SetAppActive(bool active);
 
   Handler OnTimer;
+  // Runs every tick; the window passes its guard, so an error in a handler is shown and that
+  // tick abandoned.
+  std::function<void(const std::function<void()>&)> Guard;
 
   // When the last tick was due, on the clock.
   std::int64_t LastDueMs() const { return lastDueMs_; }
