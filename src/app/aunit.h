@@ -54,6 +54,7 @@ class TAForm : public QMainWindow {
   void FormClose(QObject* Sender);
   void MMWOMDONE();
   void SetGap();
+  void UpDown1Changing(QObject* Sender, bool& AllowChange);
 
   // State and platform.
   FormState S;

@@ -1,36 +1,398 @@
-// The main window's form: every control at its place with its caption and initial state.
+// The main window's form: every control at its place with its caption, initial state and font,
+// and the one place where events are wired to handlers.
+#include <QActionGroup>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <initializer_list>
+#include <utility>
 
 #include "app/aunit.h"
 #include "app/controls.h"
+#include "app/vclcolor.h"
 
 namespace velu {
 
-void TAForm::CreateControls() {
-  setWindowTitle(QStringLiteral("VELU-MTK"));
-  Client = new QWidget(this);
-  setCentralWidget(Client);
-  BPanel = new QFrame(Client);
-  MPanel = new QFrame(Client);
-  SPPanel = new QFrame(Client);
-  SPLabel = new QLabel(SPPanel);
-  TonPanel = new QFrame(Client);
-  TonTB = new QSlider(Qt::Vertical, TonPanel);
-  TonTB->setRange(4, 32);
-  TonTB->setValue(18);
-  FontTB = new QSlider(Qt::Vertical, TonPanel);
-  FontTB->setRange(0, 10);
-  FontTB->setValue(5);
-  SinCB = new QCheckBox(QStringLiteral("Sinus"), TonPanel);
-  MerkCB = new QCheckBox(QStringLiteral("Merkwort"), Client);
-  MerkCB->setChecked(true);
-  LektLabel = new QLabel(Client);
-  UBLabel = new QLabel(Client);
+namespace {
+
+// The client area below the menu bar; the status bar is a control inside it, at its bottom.
+constexpr int kClientWidth = 677;
+constexpr int kClientHeight = 339;
+constexpr int kStatusBarHeight = 19;
+
+constexpr unsigned kBlue = 0xFF0000;  // 0x00BBGGRR
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kYellow = 0x00FFFF;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kBlack = 0x000000;
+
+QFont PixelFont(const QFont& base, int pixelSize, bool bold = false) {
+  QFont f = base;
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
 }
 
-void TAForm::WireEvents() {}
+QFont CourierFont(int pixelSize, bool bold) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  return PixelFont(f, pixelSize, bold);
+}
+
+void SetTag(QObject* o, int tag) { o->setProperty("tag", tag); }
+
+void SetColor(QWidget* w, QPalette::ColorRole role, unsigned bgr) {
+  QPalette pal = w->palette();
+  pal.setColor(role, VclColor(bgr));
+  w->setPalette(pal);
+}
+
+// A raised panel that paints its own background, so that of overlapping panels only the one in
+// front shows.
+QFrame* MakePanel(QWidget* parent, int left, int top, int width, int height,
+                  QFrame::Shadow shadow = QFrame::Raised) {
+  auto* p = new QFrame(parent);
+  p->setFrameStyle(QFrame::Panel | shadow);
+  p->setLineWidth(1);
+  p->setAutoFillBackground(true);
+  p->setGeometry(left, top, width, height);
+  return p;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* l = new QLabel(text, parent);
+  l->setAlignment(align);
+  l->setGeometry(left, top, width, height);
+  return l;
+}
+
+// A label that shows a setting's value in a sunken box beside its spin button.
+QLabel* MakeValueLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                       int height) {
+  QLabel* l = MakeLabel(parent, text, left, top, width, height, Qt::AlignCenter);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setFont(PixelFont(parent->font(), 15, true));
+  return l;
+}
+
+TSpinButton* MakeSpin(QWidget* parent, int left, int top) {
+  auto* s = new TSpinButton(parent);
+  s->setGeometry(left, top, 17, 24);
+  return s;
+}
+
+// A setting: its caption, below it the value in a sunken box with the spin button beside it.
+void MakeSetting(QWidget* parent, const QString& caption, const QString& value, int left, int top,
+                 int valueWidth, QLabel*& label, TSpinButton*& spin) {
+  MakeLabel(parent, caption, left, top, 60, 14);
+  label = MakeValueLabel(parent, value, left, top + 15, valueWidth, 21);
+  spin = MakeSpin(parent, left + valueWidth + 1, top + 13);
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, int left, int top, int width,
+                        int height = 17) {
+  auto* r = new QRadioButton(text, parent);
+  r->setGeometry(left, top, width, height);
+  return r;
+}
+
+// Radio buttons of nested panels would otherwise all be one group: each group is its own.
+void MakeRadioGroup(QObject* owner, std::initializer_list<QRadioButton*> buttons) {
+  auto* g = new QButtonGroup(owner);
+  g->setExclusive(true);
+  for (QRadioButton* b : buttons) g->addButton(b);
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const QString& text, int left, int top, int width,
+                     bool checked, int height = 17) {
+  auto* c = new QCheckBox(text, parent);
+  c->setGeometry(left, top, width, height);
+  c->setChecked(checked);
+  return c;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top) {
+  auto* b = new QPushButton(text, parent);
+  b->setGeometry(left, top, 75, 25);
+  return b;
+}
+
+// A vertical track bar whose smallest position is at the top, as the pitch and attack bars
+// read (highest pitch and longest rise on top); the arrow keys move the thumb the way they point.
+QSlider* MakeVerticalTrackBar(QWidget* parent, int min, int max, int position, int left, int top,
+                              int height) {
+  auto* t = new QSlider(Qt::Vertical, parent);
+  t->setRange(min, max);
+  t->setValue(position);
+  t->setInvertedAppearance(true);
+  t->setInvertedControls(true);
+  t->setTickPosition(QSlider::TicksRight);
+  t->setTickInterval(max - min > 10 ? 4 : 1);
+  t->setPageStep(max - min > 10 ? 4 : 2);
+  t->setGeometry(left, top, 30, height);
+  return t;
+}
+
+// Runs fn for the signal through the form's guard, so an error in a handler is shown as a
+// message and that handler is abandoned; an exception never leaves the slot.
+template <typename Obj, typename Signal, typename Fn>
+void Wire(TAForm* form, Obj* sender, Signal signal, Fn fn) {
+  QObject::connect(sender, signal, form,
+                   [form, fn](auto&&... args) { form->Guard([&] { fn(args...); }); });
+}
+
+}  // namespace
+
+void TAForm::CreateControls() {
+  setWindowTitle(QStringLiteral("VELU-MTK"));
+  // A single fixed border with the system menu and the minimise box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // The layout's pixel sizes are those of the classic dialog font; Liberation Sans has its
+  // metrics (DejaVu Sans, the usual fallback, would overflow the fixed captions).
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  QFont formFont(QStringLiteral("MS Sans Serif"));
+  formFont.setStyleHint(QFont::SansSerif);
+  formFont.setPixelSize(11);
+  setFont(formFont);
+
+  // Main menu.
+  MenuMenu = menuBar()->addMenu(QStringLiteral("Menü"));
+  MenuMenu->setSeparatorsCollapsible(false);
+  MenuMenu->addSeparator();
+  Exit1 = MenuMenu->addAction(QStringLiteral("Exit"));
+
+  UebungMenu = menuBar()->addMenu(QStringLiteral("Übung"));
+  auto* uebungGroup = new QActionGroup(this);
+  uebungGroup->setExclusive(true);
+  Lektion1 = UebungMenu->addAction(QStringLiteral("Lektion"));
+  Klartext1 = UebungMenu->addAction(QStringLiteral("Klartext"));
+  for (QAction* a : {Lektion1, Klartext1}) {
+    a->setCheckable(true);
+    uebungGroup->addAction(a);
+  }
+  SetTag(Lektion1, 201);
+  SetTag(Klartext1, 202);
+  Lektion1->setChecked(true);
+
+  MethodeMenu = menuBar()->addMenu(QStringLiteral("Methode"));
+  Klangbilder1 = MethodeMenu->addAction(QStringLiteral("Klangbilder"));
+  Merkhilfe1 = MethodeMenu->addAction(QStringLiteral("Merkhilfe"));
+
+  HilfeMenu = menuBar()->addMenu(QStringLiteral("Hilfe"));
+  VeluHilfe1 = HilfeMenu->addAction(QStringLiteral("VELU-Hilfe"));
+  HilfeMenu->addSeparator();
+  About1 = HilfeMenu->addAction(QStringLiteral("About"));
+
+  Client = new QWidget(this);
+  Client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(Client);
+
+  // Character classes.
+  SatzPanel = MakePanel(Client, 0, 0, 105, 105);
+  BuchRB = MakeRadio(SatzPanel, QStringLiteral("Buchstaben"), 6, 4, 95);
+  ZiffRB = MakeRadio(SatzPanel, QStringLiteral("Ziffern"), 6, 20, 95);
+  ZeichRB = MakeRadio(SatzPanel, QStringLiteral("Zeichen"), 6, 36, 95);
+  AllRB = MakeRadio(SatzPanel, QStringLiteral("Alle Zeichen"), 6, 52, 95);
+  KlTRB = MakeRadio(SatzPanel, QStringLiteral("Klartext"), 6, 68, 95);
+  IntCB = MakeCheck(SatzPanel, QStringLiteral("Für die Prüf."), 6, 84, 95, false);
+  MakeRadioGroup(this, {BuchRB, ZiffRB, ZeichRB, AllRB, KlTRB});
+  SetTag(BuchRB, 301);
+  SetTag(ZiffRB, 302);
+  SetTag(ZeichRB, 303);
+  SetTag(AllRB, 304);
+  AllRB->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{ZiffRB, ZeichRB, AllRB, IntCB})
+    w->setEnabled(false);
+
+  // Lesson and exercise controls, the mode, the groups and the stage icons.
+  RegPanel = MakePanel(Client, 106, 0, 553, 65);
+  Panel2 = MakePanel(RegPanel, 5, 4, 72, 57, QFrame::Sunken);
+  NormalRB = MakeRadio(Panel2, QStringLiteral("Normal"), 5, 3, 64);
+  x2RB = MakeRadio(Panel2, QStringLiteral("x2"), 5, 20, 64);
+  OnlyRB = MakeRadio(Panel2, QStringLiteral("Nur"), 5, 37, 64);
+  MakeRadioGroup(this, {NormalRB, x2RB, OnlyRB});
+  NormalRB->setChecked(true);
+
+  MakeSetting(RegPanel, QStringLiteral("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel,
+              SpinButton6);
+  // The group length.
+  RadioButton1 = MakeRadio(RegPanel, QStringLiteral("5"), 146, 13, 48);
+  RadioButton2 = MakeRadio(RegPanel, QStringLiteral("1-10"), 146, 33, 48);
+  MakeRadioGroup(this, {RadioButton1, RadioButton2});
+  RadioButton1->setChecked(true);
+
+  ImPanel = MakePanel(RegPanel, 204, 7, 160, 51, QFrame::Sunken);
+  SetColor(ImPanel, QPalette::Window, kBlue);
+  int iconLeft = 6;
+  for (QLabel** icon : {&Auspr, &Hoer, &Mous, &Schreib}) {
+    *icon = new QLabel(ImPanel);
+    (*icon)->setGeometry(iconLeft, 8, 35, 35);
+    (*icon)->setAlignment(Qt::AlignCenter);
+    (*icon)->setPixmap(QPixmap());
+    iconLeft += 37;
+  }
+
+  MakeSetting(RegPanel, QStringLiteral("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel,
+              LektSB);
+  MakeSetting(RegPanel, QStringLiteral("Übung"), QStringLiteral("1"), 468, 6, 32, UBLabel, UbSB);
+
+  // Tempo settings; the tone panel shares their place and starts hidden.
+  SPPanel = MakePanel(Client, 0, 126, 105, 151);
+  MakeSetting(SPPanel, QStringLiteral("Tempo"), QStringLiteral("60"), 8, 3, 62, SPLabel, SpeedSB);
+  MakeSetting(SPPanel, QStringLiteral("Dah/Dit"), QStringLiteral("3.0"), 8, 39, 62, VerLb, VerRB);
+  MakeSetting(SPPanel, QStringLiteral("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB,
+              AbstSB);
+  SpNLb = MakeValueLabel(SPPanel, QStringLiteral("Paris"), 8, 120, 62, 21);
+  SpNSB = MakeSpin(SPPanel, 71, 118);
+
+  TonPanel = MakePanel(Client, 0, 126, 105, 151);
+  MakeLabel(TonPanel, QStringLiteral("Ton"), 8, 3, 40, 14, Qt::AlignCenter);
+  TonTB = MakeVerticalTrackBar(TonPanel, 4, 32, 18, 13, 18, 100);
+  MakeLabel(TonPanel, QStringLiteral("Attack."), 54, 3, 44, 14, Qt::AlignCenter);
+  FontTB = MakeVerticalTrackBar(TonPanel, 0, 10, 5, 61, 18, 100);
+  SinCB = MakeCheck(TonPanel, QStringLiteral("Sinus"), 8, 126, 58, false);
+  SpeedButton2 = new QToolButton(TonPanel);
+  SpeedButton2->setAutoRaise(true);
+  SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+  SpeedButton2->setGeometry(72, 121, 26, 26);
+  TonPanel->setEnabled(false);
+  TonPanel->hide();
+
+  UpDown1 = new TUpDown(0, 1, Client);
+  UpDown1->setGeometry(40, 106, 34, 18);
+
+  // Three panels share the large place on the right; the keyboard panel is in front at start.
+  EDPanel1 = MakePanel(Client, 106, 68, 553, 209);
+  EDPanel = MakePanel(EDPanel1, 4, 4, 478, 201, QFrame::Sunken);
+  EDPanel->setFont(PixelFont(font(), 11, true));
+  GBMemo = new QPlainTextEdit(EDPanel);
+  GBMemo->setGeometry(1, 1, 476, 199);
+  GBMemo->setFont(CourierFont(16, true));
+  {
+    // The memo keeps its white page and black text, and shows a selection, also while it takes
+    // no input during sending.
+    QPalette pal = GBMemo->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      pal.setColor(g, QPalette::Base, VclColor(kWhite));
+      pal.setColor(g, QPalette::Text, VclColor(kBlack));
+      pal.setColor(g, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+      pal.setColor(g, QPalette::HighlightedText,
+                   pal.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    GBMemo->setPalette(pal);
+  }
+  GBMemo->setEnabled(false);
+  SpeedButton1 = new QToolButton(EDPanel1);
+  SpeedButton1->setText(QStringLiteral("X"));
+  SpeedButton1->setAutoRaise(true);
+  SpeedButton1->setFont(PixelFont(font(), 13, true));
+  SpeedButton1->setGeometry(523, 5, 25, 25);
+  RealLabel = MakeLabel(EDPanel1, QStringLiteral("Real"), 487, 36, 62, 14, Qt::AlignCenter);
+  SkrLabel = MakeLabel(EDPanel1, QStringLiteral("0"), 487, 51, 62, 20, Qt::AlignCenter);
+  SkrLabel->setFont(PixelFont(font(), 15, true));
+  BpmLabel = MakeLabel(EDPanel1, QStringLiteral("Bpm"), 487, 72, 62, 14, Qt::AlignCenter);
+  KTextPanel = MakePanel(EDPanel1, 486, 98, 63, 107, QFrame::Sunken);
+  QSORB = MakeRadio(KTextPanel, QStringLiteral("QSO"), 5, 5, 55);
+  TextRB = MakeRadio(KTextPanel, QStringLiteral("Text"), 5, 24, 55);
+  DrcCB = MakeCheck(KTextPanel, QStringLiteral("Direkt"), 5, 55, 55, false);
+  LoopCB = MakeCheck(KTextPanel, QStringLiteral("Loop"), 5, 74, 55, false);
+  MakeRadioGroup(this, {QSORB, TextRB});
+  QSORB->setChecked(true);
+  KTextPanel->hide();
+
+  MPanel = MakePanel(Client, 106, 68, 553, 209);
+  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 6,
+                      537, 34, Qt::AlignCenter);
+  Label11->setFont(PixelFont(font(), 13, true));
+  Label11->setWordWrap(true);
+  // The character and its mnemonic word, one above the other, above the big buttons.
+  MerkLabel = MakeLabel(MPanel, QString(), 96, 44, 360, 72, Qt::AlignCenter);
+  MerkLabel->setFont(PixelFont(font(), 24, true));
+  MerkLabel->setAutoFillBackground(true);
+  SetColor(MerkLabel, QPalette::Window, kYellow);
+  SetColor(MerkLabel, QPalette::WindowText, kRed);
+
+  BPanel = MakePanel(Client, 106, 68, 553, 209);
+  Label8 = MakeLabel(BPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
+                     400, 20);
+  Label8->setFont(PixelFont(font(), 13, true));
+  TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
+  TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  TimePanel->setFont(PixelFont(font(), 32, true));
+  TimePanel->hide();
+  BPanel->raise();
+
+  // The bottom row.
+  TestBtn = MakeButton(Client, QStringLiteral("Test"), 15, 288);
+  ActCB = MakeCheck(Client, QStringLiteral("Aktiv."), 118, 288, 60, true, 25);
+  MerkCB = MakeCheck(Client, QStringLiteral("Merkwort"), 186, 288, 76, true, 25);
+  StartBtn = MakeButton(Client, QStringLiteral("Start"), 345, 288);
+  WeiterBTN = MakeButton(Client, QStringLiteral("Weiter"), 430, 288);
+  WeiterBTN->setEnabled(false);
+  TimerCB = MakeCheck(Client, QStringLiteral("Timer"), 520, 288, 60, true, 25);
+
+  AStB = new TStatusBar(Client);
+  AStB->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
+  AStB->AddPanel(QStringLiteral("Übrig:"), 100);
+  AStB->AddPanel(QStringLiteral("Fehler: 0"), 100);
+  AStB->AddPanel(QStringLiteral("Ergebnis:"), 50);
+
+  // Every control carries its name, as the form designer gives it, for tests and diagnostics.
+#define NAMED(member) std::pair<QObject*, const char*>(member, #member)
+  for (const auto& [object, name] :
+       {NAMED(MenuMenu),  NAMED(Exit1),        NAMED(UebungMenu),   NAMED(Lektion1),
+        NAMED(Klartext1), NAMED(MethodeMenu),  NAMED(Klangbilder1), NAMED(Merkhilfe1),
+        NAMED(HilfeMenu), NAMED(VeluHilfe1),   NAMED(About1),       NAMED(Client),
+        NAMED(SatzPanel), NAMED(BuchRB),       NAMED(ZiffRB),       NAMED(ZeichRB),
+        NAMED(AllRB),     NAMED(KlTRB),        NAMED(IntCB),        NAMED(RegPanel),
+        NAMED(Panel2),    NAMED(NormalRB),     NAMED(x2RB),         NAMED(OnlyRB),
+        NAMED(GrLabel),   NAMED(SpinButton6),  NAMED(RadioButton1), NAMED(RadioButton2),
+        NAMED(ImPanel),   NAMED(Auspr),        NAMED(Hoer),         NAMED(Mous),
+        NAMED(Schreib),   NAMED(LektLabel),    NAMED(LektSB),       NAMED(UBLabel),
+        NAMED(UbSB),      NAMED(SPPanel),      NAMED(SPLabel),      NAMED(SpeedSB),
+        NAMED(VerLb),     NAMED(VerRB),        NAMED(AbstLB),       NAMED(AbstSB),
+        NAMED(SpNLb),     NAMED(SpNSB),        NAMED(TonPanel),     NAMED(TonTB),
+        NAMED(FontTB),    NAMED(SinCB),        NAMED(SpeedButton2), NAMED(UpDown1),
+        NAMED(BPanel),    NAMED(Label8),       NAMED(TimePanel),    NAMED(MPanel),
+        NAMED(Label11),   NAMED(MerkLabel),    NAMED(EDPanel1),     NAMED(EDPanel),
+        NAMED(GBMemo),    NAMED(SpeedButton1), NAMED(RealLabel),    NAMED(SkrLabel),
+        NAMED(BpmLabel),  NAMED(KTextPanel),   NAMED(QSORB),        NAMED(TextRB),
+        NAMED(DrcCB),     NAMED(LoopCB),       NAMED(TestBtn),      NAMED(ActCB),
+        NAMED(MerkCB),    NAMED(StartBtn),     NAMED(WeiterBTN),    NAMED(TimerCB),
+        NAMED(AStB)})
+    object->setObjectName(QLatin1String(name));
+#undef NAMED
+
+  StartBtn->setFocus();
+
+  // Fixed size: the client area plus the menu bar above it; centred on the screen.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void TAForm::WireEvents() {
+  Wire(this, Exit1, &QAction::triggered, [this](bool) { close(); });
+  Wire(this, UpDown1, &TUpDown::Changing,
+       [this](bool* allowChange) { UpDown1Changing(UpDown1, *allowChange); });
+}
 
 }  // namespace velu

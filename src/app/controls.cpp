@@ -1,41 +1,45 @@
 #include "app/controls.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <algorithm>
 
 namespace velu {
 
+namespace {
+
+QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setArrowType(arrow);
+  b->setFocusPolicy(Qt::NoFocus);
+  // The halves are as small as the form makes them; the style's minimum must not push them out.
+  b->setMinimumSize(1, 1);
+  return b;
+}
+
+}  // namespace
+
 TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  UpButton = new QToolButton(this);
-  UpButton->setArrowType(Qt::UpArrow);
-  DownButton = new QToolButton(this);
-  DownButton->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {UpButton, DownButton}) {
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lay->addWidget(b);
-  }
+  UpButton = ArrowButton(Qt::UpArrow, this);
+  DownButton = ArrowButton(Qt::DownArrow, this);
   connect(UpButton, &QToolButton::clicked, this, &TSpinButton::UpClick);
   connect(DownButton, &QToolButton::clicked, this, &TSpinButton::DownClick);
+  resize(20, 25);
+}
+
+void TSpinButton::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int upHeight = height() / 2;
+  UpButton->setGeometry(0, 0, width(), upHeight);
+  DownButton->setGeometry(0, upHeight, width(), height() - upHeight);
 }
 
 TUpDown::TUpDown(int min, int max, QWidget* parent)
-    : QWidget(parent), min_(min), max_(max), position_(min) {
-  auto* lay = new QHBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  LeftButton = new QToolButton(this);
-  LeftButton->setArrowType(Qt::LeftArrow);
-  RightButton = new QToolButton(this);
-  RightButton->setArrowType(Qt::RightArrow);
-  for (QToolButton* b : {LeftButton, RightButton}) {
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lay->addWidget(b);
-  }
+    : QWidget(parent), min_(min), max_(std::max(min, max)), position_(min) {
+  LeftButton = ArrowButton(Qt::LeftArrow, this);
+  RightButton = ArrowButton(Qt::RightArrow, this);
   connect(LeftButton, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(RightButton, &QToolButton::clicked, this, [this] { Step(+1); });
+  resize(34, 18);
 }
 
 void TUpDown::SetPosition(int p) { position_ = std::clamp(p, min_, max_); }
@@ -50,15 +54,42 @@ void TUpDown::Step(int delta) {
   emit Changed(position_);
 }
 
-TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
+void TUpDown::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int leftWidth = width() / 2;
+  LeftButton->setGeometry(0, 0, leftWidth, height());
+  RightButton->setGeometry(leftWidth, 0, width() - leftWidth, height());
+}
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {}
 
 QLabel* TStatusBar::AddPanel(const QString& text, int width) {
   auto* l = new QLabel(text, this);
-  l->setFixedWidth(width);
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  addWidget(l);
+  l->setIndent(2);
+  l->show();
   Panels.push_back(l);
+  widths_.push_back(width);
+  Arrange();
   return l;
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}
+
+void TStatusBar::Arrange() {
+  // Panels stand 2 pixels apart below a 2-pixel top margin, like the classic status bar.
+  constexpr int gap = 2;
+  constexpr int top = 2;
+  int left = 0;
+  for (std::size_t i = 0; i < Panels.size(); ++i) {
+    const bool last = i + 1 == Panels.size();
+    const int w = last ? std::max(widths_[i], width() - left) : widths_[i];
+    Panels[i]->setGeometry(left, top, w, std::max(1, height() - top));
+    left += w + gap;
+  }
 }
 
 }  // namespace velu

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QLabel>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QWidget>
 #include <vector>
 
 namespace velu {
 
-// A pair of arrow buttons, up above down, that report a click on either.
+// A pair of arrow buttons, up above down, each half the control's height, that report a click
+// on either.
 class TSpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -18,13 +18,20 @@ class TSpinButton : public QWidget {
  signals:
   void UpClick();
   void DownClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
-// A horizontal up-down control over a range; Changing comes before the position moves.
+// A horizontal up-down control over a range, left arrow beside right arrow. Changing comes
+// before the position moves and may refuse the move; a click that would leave the range asks
+// nothing and changes nothing.
 class TUpDown : public QWidget {
   Q_OBJECT
  public:
   TUpDown(int min, int max, QWidget* parent = nullptr);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
   int Position() const { return position_; }
   void SetPosition(int p);
   QToolButton* LeftButton = nullptr;
@@ -33,18 +40,30 @@ class TUpDown : public QWidget {
   void Changing(bool* allowChange);
   void Changed(int position);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void Step(int delta);
   int min_, max_, position_;
 };
 
-// The status bar with fixed-width text panels.
-class TStatusBar : public QStatusBar {
+// The status bar: sunken text panels from the left, each of its given width; the last one
+// reaches to the right edge, so a longer result still shows.
+class TStatusBar : public QWidget {
   Q_OBJECT
  public:
   explicit TStatusBar(QWidget* parent = nullptr);
   QLabel* AddPanel(const QString& text, int width);
+  int PanelWidth(int index) const { return widths_.at(index); }
   std::vector<QLabel*> Panels;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Arrange();
+  std::vector<int> widths_;
 };
 
 }  // namespace velu
