@@ -1,16 +1,324 @@
-// Placeholder until the SDL2 device lands: reports that there is no device.
 #include "platform/sdlwave.h"
+
+#include <SDL.h>
+
+#include <QMetaObject>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "platform/steadyclock.h"
 
 namespace velu {
 
-SdlWaveDevice::SdlWaveDevice(Clock& clock) : clock_(clock), sdlError_("SDL2 audio not built") {}
-SdlWaveDevice::~SdlWaveDevice() = default;
-int SdlWaveDevice::Open(const WaveFormat&, DoneHandler) { return kWaveNoDevice; }
-int SdlWaveDevice::Prepare(const std::uint8_t*, std::size_t) { return kWaveNotOpen; }
-int SdlWaveDevice::Unprepare() { return kWaveNotOpen; }
-int SdlWaveDevice::Write() { return kWaveNotOpen; }
-int SdlWaveDevice::Reset() { return kWaveNotOpen; }
-int SdlWaveDevice::Close() { return kWaveNotOpen; }
-std::string SdlWaveDevice::ErrorText(int) const { return sdlError_; }
+namespace {
+
+constexpr std::uint8_t kSilenceByte = 128;
+constexpr double kSamplesPerUs = kSampleRate / 1e6;
+
+// A device may ask for samples a little ahead of real time (its period is a whole number of
+// ms, or its crystal is fast). Beyond kHoldAheadUs the callback holds it back, at most
+// kMaxHoldPart of a period per callback, so a device that times itself by sleeping keeps real
+// time.
+constexpr std::int64_t kHoldAheadUs = 1'000;
+constexpr int kMaxHoldPart = 2;
+
+// While nothing plays, the mapping is set anew when the device has been ahead by more than
+// kFastUs or behind by more than kSlowUs over the last kRecentCallbacks callbacks. Within
+// these bounds the onsets keep the schedule exactly.
+constexpr std::int64_t kFastUs = 4'000;
+constexpr std::int64_t kSlowUs = 8'000;
+constexpr std::size_t kRecentCallbacks = 16;
+
+constexpr std::size_t kConvertPadFrames = 4096;
+
+std::int64_t SteadyUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The SDL sample format of a wave format, or 0 when there is none.
+SDL_AudioFormat SdlFormat(const WaveFormat& f) {
+  if (f.FormatTag == 1) {
+    switch (f.BitsPerSample) {
+      case 8:
+        return AUDIO_U8;
+      case 16:
+        return AUDIO_S16LSB;
+      case 32:
+        return AUDIO_S32LSB;
+    }
+  }
+  if (f.FormatTag == 3 && f.BitsPerSample == 32) return AUDIO_F32LSB;
+  return 0;
+}
+
+}  // namespace
+
+SdlWaveDevice::SdlWaveDevice(Clock& clock) : SdlWaveDevice(clock, Options{}) {}
+
+SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
+    : clock_(clock), steady_(dynamic_cast<SteadyClock*>(&clock)), options_(options) {
+  if (!steady_) realOffsetUs_ = clock_.NowMs() * 1000 - SteadyUs();
+  recentAhead_.reserve(kRecentCallbacks);
+
+  // The window's message loop handles Ctrl+C and the like, not SDL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sdlError_ = SDL_GetError();
+    return;
+  }
+  sdlInit_ = true;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_U8;
+  want.channels = 1;
+  want.samples = static_cast<Uint16>(options_.PeriodFrames);
+  want.callback = &SdlWaveDevice::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (deviceId_ == 0) {
+    sdlError_ = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlInit_ = false;
+    return;
+  }
+  SDL_PauseAudioDevice(deviceId_, 0);
+}
+
+SdlWaveDevice::~SdlWaveDevice() {
+  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  FreeConverter();
+  if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::int64_t SdlWaveDevice::RealUs() const {
+  return steady_ ? steady_->RealNowUs() : SteadyUs() + realOffsetUs_;
+}
+
+int SdlWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
+  if (deviceId_ == 0) return kWaveNoDevice;
+  if (open_) return kWaveAlreadyOpen;
+  if (!(format == kMorseFormat)) {
+    // A spoken file in its own format is converted to the device's format when written.
+    const SDL_AudioFormat from = SdlFormat(format);
+    if (from == 0 || format.Channels == 0 || format.SamplesPerSec == 0) return kWaveBadFormat;
+    converter_ =
+        SDL_NewAudioStream(from, static_cast<Uint8>(format.Channels),
+                           static_cast<int>(format.SamplesPerSec), AUDIO_U8, 1, kSampleRate);
+    if (!converter_) return kWaveBadFormat;
+  }
+  open_ = true;
+  format_ = format;
+  onDone_ = std::move(onDone);
+  return kWaveOk;
+}
+
+int SdlWaveDevice::Prepare(const std::uint8_t* data, std::size_t bytes) {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  data_ = data;
+  bytes_ = bytes;
+  prepared_ = true;
+  return kWaveOk;
+}
+
+int SdlWaveDevice::Unprepare() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  prepared_ = false;
+  return kWaveOk;
+}
+
+bool SdlWaveDevice::Convert(const std::uint8_t* data, std::size_t bytes,
+                            std::vector<std::uint8_t>& out) {
+  const std::size_t frameBytes =
+      static_cast<std::size_t>(format_.Channels) * (format_.BitsPerSample / 8);
+  // The converter takes whole frames only; a torn last frame is not played.
+  const std::size_t frames = frameBytes ? bytes / frameBytes : 0;
+  // SDL's flush leaves the resampler's last few hundred frames inside when the data came in
+  // one piece; silence after the data pushes them out, and the result is cut to the length
+  // the data has at the device's rate.
+  const std::vector<std::uint8_t> pad(kConvertPadFrames * frameBytes,
+                                      format_.BitsPerSample == 8 ? kSilenceByte : 0);
+  SDL_AudioStreamClear(converter_);
+  if (frames > 0 &&
+      SDL_AudioStreamPut(converter_, data, static_cast<int>(frames * frameBytes)) != 0)
+    return false;
+  if (SDL_AudioStreamPut(converter_, pad.data(), static_cast<int>(pad.size())) != 0) return false;
+  if (SDL_AudioStreamFlush(converter_) != 0) return false;
+  const std::size_t want = static_cast<std::size_t>(static_cast<std::uint64_t>(frames) *
+                                                    kSampleRate / format_.SamplesPerSec);
+  out.resize(std::min(want, static_cast<std::size_t>(SDL_AudioStreamAvailable(converter_))));
+  const int got = SDL_AudioStreamGet(converter_, out.data(), static_cast<int>(out.size()));
+  if (got < 0) return false;
+  out.resize(static_cast<std::size_t>(got));
+  SDL_AudioStreamClear(converter_);
+  return true;
+}
+
+int SdlWaveDevice::Write() {
+  if (!open_) return kWaveNotOpen;
+  if (!prepared_) return kWaveNotPrepared;
+  if (playing_) return kWaveStillPlaying;
+  Queued q;
+  // Inside a timer callback this is the scheduled time, so the buffer keeps the schedule.
+  q.WriteUs = clock_.NowMs() * 1000;
+  if (converter_) {
+    if (!Convert(data_, bytes_, q.Samples)) return kWaveBadFormat;
+  } else {
+    q.Samples.assign(data_, data_ + bytes_);
+  }
+  q.Generation = ++generation_;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::swap(queued_, q);
+    hasQueued_ = true;
+  }
+  playing_ = true;
+  return kWaveOk;
+}
+
+int SdlWaveDevice::Reset() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hasQueued_ = false;
+  }
+  playing_ = false;
+  // A report already on its way belongs to an older generation and is dropped.
+  ++generation_;
+  return kWaveOk;
+}
+
+int SdlWaveDevice::Close() {
+  if (!open_) return kWaveNotOpen;
+  if (playing_) return kWaveStillPlaying;
+  open_ = false;
+  prepared_ = false;
+  onDone_ = nullptr;
+  FreeConverter();
+  return kWaveOk;
+}
+
+void SdlWaveDevice::FreeConverter() {
+  if (converter_) SDL_FreeAudioStream(converter_);
+  converter_ = nullptr;
+}
+
+std::string SdlWaveDevice::ErrorText(int code) const {
+  switch (code) {
+    case kWaveOk:
+      return "Kein Fehler.";
+    case kWaveNotOpen:
+      return "Das Wiedergabegerät ist nicht geöffnet.";
+    case kWaveNotPrepared:
+      return "Der Puffer ist nicht vorbereitet.";
+    case kWaveStillPlaying:
+      return "Das Wiedergabegerät spielt noch.";
+    case kWaveBadFormat:
+      return "Das Wiedergabegerät kann dieses Format nicht spielen.";
+    case kWaveNoDevice:
+      return sdlError_.empty() ? "Kein Wiedergabegerät vorhanden." : sdlError_;
+    case kWaveAlreadyOpen:
+      return "Das Wiedergabegerät ist schon geöffnet.";
+  }
+  return "Unbekannter Fehler " + std::to_string(code) + ".";
+}
+
+SdlWaveDevice::Stats SdlWaveDevice::GetStats() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stats_;
+}
+
+void SdlWaveDevice::Delivered(std::uint64_t generation) {
+  if (!playing_ || generation != generation_) return;
+  playing_ = false;
+  // The handler may close the device, which drops onDone_ while it runs.
+  const DoneHandler handler = onDone_;
+  if (handler) handler();
+}
+
+void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {
+  static_cast<SdlWaveDevice*>(self)->Fill(out, len);
+}
+
+void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
+  const std::int64_t first = streamPos_;
+  std::int64_t nowUs = RealUs();
+  if (!anchored_) {
+    anchorUs_ = nowUs;
+    anchorSample_ = first;
+    anchored_ = true;
+  }
+  const auto aheadUs = [&](std::int64_t atUs) {
+    const double nowSample = anchorSample_ + (atUs - anchorUs_) * kSamplesPerUs;
+    return static_cast<std::int64_t>(std::llround((first - nowSample) / kSamplesPerUs));
+  };
+  std::int64_t ahead = aheadUs(nowUs);
+  std::int64_t heldUs = 0;
+  if (ahead > kHoldAheadUs) {
+    const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
+    heldUs = std::min(ahead - kHoldAheadUs, maxHoldUs);
+    std::this_thread::sleep_for(std::chrono::microseconds(heldUs));
+    nowUs = RealUs();
+    ahead = aheadUs(nowUs);
+  }
+  if (recentAhead_.size() < kRecentCallbacks)
+    recentAhead_.push_back(ahead);
+  else
+    recentAhead_[recentNext_] = ahead;
+  recentNext_ = (recentNext_ + 1) % kRecentCallbacks;
+
+  std::memset(out, kSilenceByte, static_cast<std::size_t>(len));
+  bool report = false;
+  std::uint64_t reportGeneration = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++stats_.Callbacks;
+    stats_.WaitUs += heldUs;
+    // The buffer's last sample went out with an earlier callback: it has left the device.
+    if (hasQueued_ && queued_.StartSample >= 0 &&
+        queued_.StartSample + static_cast<std::int64_t>(queued_.Samples.size()) <= first) {
+      hasQueued_ = false;
+      report = true;
+      reportGeneration = queued_.Generation;
+    }
+    if (!hasQueued_ && recentAhead_.size() == kRecentCallbacks) {
+      const auto [lo, hi] = std::minmax_element(recentAhead_.begin(), recentAhead_.end());
+      if (*lo > kFastUs || *hi < -kSlowUs) {
+        anchorSample_ += *hi * kSamplesPerUs;
+        recentAhead_.clear();
+        recentNext_ = 0;
+        ++stats_.Reanchors;
+      }
+    }
+    if (hasQueued_ && queued_.StartSample < 0) {
+      const double at = anchorSample_ + (queued_.WriteUs - anchorUs_) * kSamplesPerUs;
+      const std::int64_t latency = std::llround(options_.LatencyUs * kSamplesPerUs);
+      queued_.StartSample = std::llround(at) + latency;
+      if (queued_.StartSample < first) {
+        queued_.StartSample = first;
+        ++stats_.LateWrites;
+      }
+    }
+    if (hasQueued_) {
+      const std::int64_t size = static_cast<std::int64_t>(queued_.Samples.size());
+      const std::int64_t from = std::max(first, queued_.StartSample);
+      const std::int64_t to = std::min(first + len, queued_.StartSample + size);
+      if (from < to)
+        std::memcpy(out + (from - first), queued_.Samples.data() + (from - queued_.StartSample),
+                    static_cast<std::size_t>(to - from));
+    }
+  }
+  streamPos_ += len;
+  if (report)
+    QMetaObject::invokeMethod(
+        &gui_, [this, reportGeneration] { Delivered(reportGeneration); }, Qt::QueuedConnection);
+}
 
 }  // namespace velu
