@@ -4,7 +4,7 @@
 // each character's onset can be compared with the schedule to the sample.
 //
 //   timing [--chars N] [--settings 25/10,60/30,...] [--period FRAMES] [--latency-ms MS]
-//          [--cpu-s S] [--keep DIR]
+//          [--no-hold] [--cpu-s S] [--keep DIR]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -203,6 +203,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       a.Device.PeriodFrames = std::atoi(argv[++i]);
     } else if (k == "--latency-ms" && hasValue) {
       a.Device.LatencyUs = static_cast<int>(std::atof(argv[++i]) * 1000);
+    } else if (k == "--no-hold") {
+      a.Device.HoldBack = false;
     } else if (k == "--cpu-s" && hasValue) {
       a.CpuSeconds = std::atof(argv[++i]);
     } else if (k == "--keep" && hasValue) {
@@ -218,11 +220,12 @@ bool ParseArgs(int argc, char** argv, Args& a) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Args a;
   if (!ParseArgs(argc, argv, a)) {
     std::fprintf(stderr,
                  "usage: timing [--chars N] [--settings BPM/SPACING,...] [--period FRAMES] "
-                 "[--latency-ms MS] [--cpu-s S] [--keep DIR]\n");
+                 "[--latency-ms MS] [--no-hold] [--cpu-s S] [--keep DIR]\n");
     return 2;
   }
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -235,8 +238,10 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
-  std::printf("device period %d frames, latency %.1f ms, %d characters per setting\n",
-              a.Device.PeriodFrames, a.Device.LatencyUs / 1000.0, a.Chars);
+  std::printf("device period %d frames, latency %.1f ms, %s, %d characters per setting\n",
+              a.Device.PeriodFrames, a.Device.LatencyUs / 1000.0,
+              a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back",
+              a.Chars);
 
   for (const Setting& set : a.Settings) {
     const std::string name =

@@ -261,7 +261,7 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   };
   std::int64_t ahead = aheadUs(nowUs);
   std::int64_t heldUs = 0;
-  if (ahead > kHoldAheadUs) {
+  if (options_.HoldBack && ahead > kHoldAheadUs) {
     const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
     heldUs = std::min(ahead - kHoldAheadUs, maxHoldUs);
     std::this_thread::sleep_for(std::chrono::microseconds(heldUs));

@@ -30,6 +30,7 @@ class SdlWaveDevice : public WaveDevice {
   struct Options {
     int PeriodFrames = 128;  // [samples] per device callback
     int LatencyUs = 30'000;  // from a write to its first sample, on a device that keeps time
+    bool HoldBack = true;    // hold back a device that asks for samples ahead of real time
   };
 
   // What the device thread has seen, for measurements.

@@ -192,6 +192,7 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   const Pcm8 longTone = Tone(MsToSamples(500), false);
   const Pcm8 shortTone = Tone(MsToSamples(20), true);
+  const Pcm8 nextTone = Tone(MsToSamples(250), false);
   RunFor(60);
 
   // Reset while the buffer plays: the tone stops and no report comes.
@@ -201,17 +202,15 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   EXPECT_EQ(reports, 0);
 
   // The GUI thread is busy while the buffer ends, so its report is posted but has not run when
-  // the reset comes.
+  // the reset comes; the buffer written right after the reset is not taken for done by it.
   Clock->CallAt(Clock->NowMs() + 10, [&] {
     WriteBuffer(shortTone);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(Device->Reset(), kWaveOk);
+    WriteBuffer(nextTone);
   });
-  RunFor(300);
+  RunFor(200);
   EXPECT_EQ(reports, 0);
-
-  // A buffer written after the resets is reported as usual.
-  Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(shortTone); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 1000));
   RunFor(100);
   EXPECT_EQ(reports, 1);
@@ -220,6 +219,7 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_LT(runs[0].second - runs[0].first, longTone.size() / 2);
   EXPECT_EQ(runs[1].second - runs[1].first, shortTone.size());
+  EXPECT_EQ(runs[2].second - runs[2].first, nextTone.size());
 }
 
 TEST_F(SdlWaveTest, DeviceThatCannotOpenGivesSdlsOwnTextOnEveryOpen) {
