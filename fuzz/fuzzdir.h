@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ inline const DataDir& Dir() {
     std::string tmpl = std::string(base) + "/velu-fuzz-XXXXXX";
     return DataDir(mkdtemp(tmpl.data()));
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(dir.Path(), ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return dir;
 }
 

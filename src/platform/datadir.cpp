@@ -32,6 +32,17 @@ std::string DirError(const std::filesystem::path& dir, const std::string& what) 
   return "Das Datenverzeichnis \"" + dir.string() + "\" " + what;
 }
 
+// A working directory that cannot be read holds no data for us; the start goes on with the
+// per-user directory.
+bool HoldsLangList(const std::filesystem::path& dir) {
+  if (dir.empty()) return false;
+  try {
+    return DataDir(dir).Exists(kLangListName);
+  } catch (const VeluError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 bool IsSafeBareName(std::string_view name) {
@@ -161,9 +172,7 @@ std::filesystem::path ChooseDataDir(const DataDirSources& sources) {
     }
     return sources.ExplicitDir;
   }
-  if (!sources.WorkDir.empty() && DataDir(sources.WorkDir).Exists(kLangListName)) {
-    return sources.WorkDir;
-  }
+  if (HoldsLangList(sources.WorkDir)) return sources.WorkDir;
   const std::filesystem::path user = UserDataDir(sources);
   if (!DataDir(user).Exists(kLangListName)) FillFromShippedData(user, sources.ShippedData);
   return user;
