@@ -4,9 +4,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTimer>
 #include <exception>
+
+#include "store/statistics.h"
 
 namespace velu {
 
@@ -76,22 +79,38 @@ void TAForm::RebuildElements() {
 }
 
 void TAForm::FormActivate(QObject* /*Sender*/) {
-  StartLoad();
+  S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
+  if (!StartLoad()) return;
   LektLabel->setText(QString::number(S.Course.CurLekt));
   RebuildElements();
   S.Run.IdleMode = true;
+  store::StatRead stat = store::LoadStatistics(P.data);
+  S.Stat = stat.Rec;
+  S.StatLoaded = true;
+  if (!stat.Message.empty()) P.dialogs.ShowMessage(stat.Message);
+  QFont memoFont = GBMemo->parentWidget()->font();
+  memoFont.setBold(true);
+  memoFont.setPointSize(12);
+  memoFont.setFamily(QStringLiteral("Courier New"));
+  GBMemo->setFont(memoFont);
 }
 
-void TAForm::StartLoad() {
-  // Until the progress record is read, the first-start defaults apply.
-  S.Tone.Speed = 60;
-  TonTB->setValue(23);
-  S.Tone.Spacing = 30;
+// Applies the progress record, reads the language files and builds the keyboard. False when
+// the program closes instead.
+bool TAForm::StartLoad() {
+  if (!ReadProgressRecord()) return false;
+  if (!LoadLanguageFiles()) return false;
+  if (!KeyBUst()) return false;
   FontTB->setEnabled(SinCB->isChecked());
   UBLabel->setText(QString::number(S.Course.CurUb));
+  return true;
 }
 
+// Saves and cleans up. Each record is saved on its own, so a failure of one (reported by the
+// guard) never costs the other; a record that was never read is not written.
 void TAForm::FormClose(QObject* /*Sender*/) {
+  if (S.ProgressLoaded) Guard([this] { WriteProgressRecord(); });
+  if (S.StatLoaded) Guard([this] { store::SaveStatistics(P.data, S.Stat); });
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
   sound::CloseWaveOut(Wave);

@@ -21,10 +21,14 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class QDialog;
 class QWidget;
 
 namespace velu {
 
+class DataDir;
+class KeyboardLayouts;
+class TLangDlg;
 class TSpinButton;
 class TUpDown;
 class TStatusBar;
@@ -34,6 +38,10 @@ struct Platform {
   Clock& clock;
   WaveDevice& wave;
   Dialogs& dialogs;
+  const DataDir& data;
+  KeyboardLayouts& layouts;
+  // Shows a dialog modally and returns its result; tests answer in the dialog's place.
+  std::function<int(QDialog&)> showModal;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -50,15 +58,22 @@ class TAForm : public QMainWindow {
 
   // Handlers.
   void FormActivate(QObject* Sender);
-  void StartLoad();
+  bool StartLoad();
   void FormClose(QObject* Sender);
+  bool ReadProgressRecord();
+  void WriteProgressRecord();
+  bool LoadLanguageFiles();
+  bool KeyBUst();
   void MMWOMDONE();
   void SetGap();
+  std::string SpokenFilePath(const std::string& wavName);
   void UpDown1Changing(QObject* Sender, bool& AllowChange);
 
   // State and platform.
   FormState S;
   Platform P;
+  // The start dialog, made by the program block after the main window.
+  TLangDlg* LangDlg = nullptr;
   WorkTimer ArbTimer;
   sound::WaveOut Wave;
   // The done report as the device gets it: queued back to MMWOMDONE through the guard.

@@ -1,12 +1,20 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFont>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/aunit.h"
+#include "app/ldlg.h"
+#include "platform/datadir.h"
+#include "platform/errors.h"
+#include "platform/keyboardlayout.h"
 #include "platform/qtdialogs.h"
+#include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
 #include "platform/virtualwave.h"
@@ -15,31 +23,47 @@ namespace {
 
 // The sound back end: "sdl" (the default), "virtual" (plays nothing, timed on the clock) or
 // "wav:FILE" (as virtual, and the stream it played is written to FILE at the end).
-std::string AudioChoice(int argc, char** argv) {
+std::string AudioChoice(const std::vector<std::string>& args) {
   std::string choice;
   if (const char* env = std::getenv("VELU_AUDIO")) choice = env;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--audio") == 0 && i + 1 < argc)
-      choice = argv[++i];
-    else if (std::strncmp(argv[i], "--audio=", 8) == 0)
-      choice = argv[i] + 8;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--audio" && i + 1 < args.size())
+      choice = args[++i];
+    else if (args[i].rfind("--audio=", 0) == 0)
+      choice = args[i].substr(8);
   }
   return choice.empty() ? "sdl" : choice;
+}
+
+// The shipped data lies beside the program in the build tree, under share/ when installed.
+std::filesystem::path ShippedData() {
+  const std::filesystem::path exeDir = QCoreApplication::applicationDirPath().toStdString();
+  if (std::filesystem::exists(exeDir / "data")) return exeDir / "data";
+  return exeDir.parent_path() / "share" / "velu-mtk" / "data";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  // The layout's pixel sizes are those of the classic dialog font; Liberation Sans has its
-  // metrics, DejaVu Sans would overflow the fixed captions.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  const std::vector<std::string> args(argv, argv + argc);
 
   velu::SteadyClock clock;
   velu::QtDialogs dialogs;
   clock.OnError = [&dialogs](const std::string& text) { dialogs.ShowMessage(text); };
 
-  const std::string audio = AudioChoice(argc, argv);
+  std::filesystem::path dataPath;
+  try {
+    dataPath = velu::ChooseDataDir(
+        velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData()));
+  } catch (const std::exception& e) {
+    dialogs.ShowMessage(e.what());
+    return 1;
+  }
+  const velu::DataDir data(dataPath);
+  velu::XkbKeyboardLayouts layouts;
+
+  const std::string audio = AudioChoice(args);
   std::string wavOut;
   std::unique_ptr<velu::WaveDevice> wave;
   velu::VirtualWaveDevice* virtualWave = nullptr;
@@ -54,8 +78,14 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   {
-    velu::TAForm form(velu::Platform{clock, *wave, dialogs});
+    velu::TAForm form(
+        velu::Platform{clock, *wave, dialogs, data, layouts, [](QDialog& d) { return d.exec(); }});
     dialogs.Parent = &form;
+    velu::TLangDlg langDlg(data, layouts, dialogs, &form);
+    form.LangDlg = &langDlg;
+    // A logout, Ctrl+C or a closed terminal closes the window as "Exit" does.
+    velu::QuitSignals quit([&form] { form.close(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });
     form.show();
     rc = app.exec();
     dialogs.Parent = nullptr;

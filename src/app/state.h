@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 
+#include "charset/langfiles.h"
+#include "course/coursefiles.h"
 #include "sound/elements.h"
+#include "store/statistics.h"
 
 namespace velu {
 
@@ -58,8 +62,24 @@ struct RunState {
   int ErrorCount = 0;
 };
 
+// The character table and the keyboard rows of the keyboard language.
+struct CharsetState {
+  course::CharTable Chars;  // CharList, CodeList[1..60], MerkList[1..60]
+  charset::KeyRowTable KeyRows;
+  std::string LangOrder;
+  course::LessonTable Lessons;  // under the Klangbilder method
+  int MemoCharset = 1;          // the memo's character set by the language
+};
+
 // The program's state, held by the main window; every test starts from a fresh one.
 struct FormState {
+  CharsetState Charset;
+  store::StatRec Stat;
+  // The records are written at shutdown only when they were read, so that a start-up that
+  // failed half-way never replaces the learner's files by defaults.
+  bool ProgressLoaded = false;
+  bool StatLoaded = false;
+  std::mt19937 Rng;  // seeded from the clock at start-up
   ToneState Tone;
   PlaybackState Play;
   CourseState Course;

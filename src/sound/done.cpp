@@ -4,6 +4,9 @@
 
 #include "app/aunit.h"
 #include "app/vclcolor.h"
+#include "charset/langfiles.h"
+#include "platform/codepage.h"
+#include "platform/datadir.h"
 #include "sound/signal.h"
 
 namespace velu {
@@ -13,7 +16,7 @@ namespace velu {
 void TAForm::MMWOMDONE() {
   sound::CloseWaveOut(Wave);
   if (!S.Play.WavName.empty() && MerkCB->isChecked()) {
-    sound::PlayWavFile(Wave, S.Play.WavName, DoneTarget());
+    sound::PlayWavFile(Wave, SpokenFilePath(S.Play.WavName), DoneTarget());
     S.Play.WavName.clear();
     // The spoken file comes back as a done report of its own.
     if (Wave.WavePlaying) return;
@@ -48,6 +51,16 @@ void TAForm::MMWOMDONE() {
   }
   BPanel->setEnabled(true);
   MPanel->setEnabled(true);
+}
+
+// The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
+// would lead outside the data directory is refused; a missing file plays nothing.
+std::string TAForm::SpokenFilePath(const std::string& wavName) {
+  const std::string name =
+      CodePageToUtf8(wavName, CodePageForLanguage(charset::LangIndexOf(S.LangMethod)));
+  CheckBareName(name);
+  const std::optional<std::filesystem::path> path = P.data.Find(name);
+  return path ? path->string() : std::string();
 }
 
 // The gap rule: the next character starts as far after the last one's start as the spacing

@@ -7,22 +7,14 @@
 #include "app/vclcolor.h"
 #include "platform/errors.h"
 #include "platform/virtualwave.h"
-#include "support/fakedialogs.h"
-#include "support/tempdir.h"
-#include "support/virtualclock.h"
+#include "support/formfixture.h"
 
 using namespace velu;
 
 namespace {
 
-struct Fixture {
-  test::VirtualClock Clock;
-  VirtualWaveDevice Wave{Clock};
-  test::FakeDialogs Dialogs;
-  TAForm Form{Platform{Clock, Wave, Dialogs}};
-  test::TempDir Dir;
-
-  Fixture() { Form.FormActivate(nullptr); }
+struct Fixture : test::FormFixture {
+  Fixture() { Load(); }
 
   // Plays a pattern the way a key does: assemble, open, prepare, write, with the panels locked.
   void Play(const char* pattern) {
@@ -34,8 +26,10 @@ struct Fixture {
     sound::PrepareSignal(Form.Wave);
     sound::WriteSignal(Form.Wave);
   }
+  // The spoken file of "a" in the data directory; its bare name is what a key queues.
   std::string SpokenFile(std::size_t samples) {
-    return Dir.Write("a.wav", MakeWavFile(Pcm8(samples, 180)));
+    Dir.Write("a.wav", MakeWavFile(Pcm8(samples, 180)));
+    return "a.wav";
   }
   bool PanelsEnabled() const { return Form.BPanel->isEnabled() && Form.MPanel->isEnabled(); }
 };
@@ -48,7 +42,7 @@ class DoneTest : public QObject {
   void SpokenFilePlaysAfterTheMorseAndTheIdleGoesOnAfterIt() {
     Fixture F;
     F.Form.S.Play.WavName = F.SpokenFile(5512);  // 500 ms
-    F.Play(".-");                                 // 6612 samples at 60 Bpm: done at 600 ms
+    F.Play(".-");                                // 6612 samples at 60 Bpm: done at 600 ms
     F.Clock.Advance(599);
     QVERIFY(!F.PanelsEnabled());
     F.Clock.Advance(1);
@@ -76,7 +70,7 @@ class DoneTest : public QObject {
 
   void MissingSpokenFileIsSkippedSilently() {
     Fixture F;
-    F.Form.S.Play.WavName = F.Dir.File("fehlt.wav");
+    F.Form.S.Play.WavName = "fehlt.wav";
     F.Play(".");
     F.Clock.Advance(1000);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
@@ -110,8 +104,7 @@ class DoneTest : public QObject {
     QCOMPARE(F.Form.SPLabel->palette().color(QPalette::WindowText), VclColor(kGapKeptColor));
     // The device got each character at the moment it was started.
     const auto& w = F.Wave.WrittenBuffers();
-    for (std::size_t i = 0; i < w.size(); ++i)
-      QCOMPARE(w[i].AtMs, starts[i]);
+    for (std::size_t i = 0; i < w.size(); ++i) QCOMPARE(w[i].AtMs, starts[i]);
   }
 
   void LateDoneReportGivesIntervalOneAndRedLabel() {

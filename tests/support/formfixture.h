@@ -1,19 +1,84 @@
 #pragma once
 
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
 #include "app/aunit.h"
+#include "app/ldlg.h"
+#include "platform/datadir.h"
+#include "platform/keyboardlayout.h"
 #include "platform/virtualwave.h"
 #include "support/fakedialogs.h"
+#include "support/tempdir.h"
 #include "support/virtualclock.h"
 
 namespace velu::test {
 
-// A fresh main window on a virtual clock and a virtual wave device; its messages are recorded,
-// never shown. Needs a QApplication (window tests) and is not shown until a test shows it.
+// Every layout is installed unless the test says otherwise.
+class FakeLayouts : public KeyboardLayouts {
+ public:
+  bool LoadKeyboardLayoutA(const std::string& klid) override {
+    Asked.push_back(klid);
+    return !Missing.count(klid);
+  }
+  std::set<std::string> Missing;
+  std::vector<std::string> Asked;
+};
+
+// A small data directory of our own: two languages, a German keyboard of a few keys and its
+// character file.
+inline void WriteSmallData(const TempDir& dir) {
+  dir.Write("KeyB.txt", "English[00000409]\r\nGerman[00000407]\r\n");
+  dir.Write("Gerkb.txt", "1234\r\nqwe\r\nasd\r\nyx\r\n.,?\xA7*$\r\n");
+  dir.Write("Ger.txt",
+            "easdqwxy1234.,?\xA7*$\r\n"
+            "e.[eh]\r\na.-[a-kon]\r\ns...[si-ri-us]\r\nd-..[do-li-ne]\r\n"
+            "q--.-[kon-ko-di-ot]\r\nw.--[wi-kon-to]\r\ne.\r\nx-..-[xo-di-di-ot]\r\n"
+            "y-.--[yo-di-ko-ko]\r\n1.----\r\n2..---\r\n3...--\r\n4....-\r\n"
+            ".-.-.-\r\n,--..--\r\n?..--..\r\n\xA7-.-.-\r\n*........\r\n$...-.-\r\n");
+}
+
+// A fresh main window on a virtual clock and a virtual wave device, over a data directory of
+// its own; its messages are recorded, never shown, and the start dialog is answered by
+// AnswerStartDialog. Needs a QApplication (window tests).
 struct FormFixture {
+  TempDir Dir;
+  DataDir Data{Dir.Path()};
   VirtualClock Clock;
   VirtualWaveDevice Wave{Clock};
   FakeDialogs Dialogs;
-  TAForm Form{Platform{Clock, Wave, Dialogs}};
+  FakeLayouts Layouts;
+  int StartDialogShown = 0;
+  // The learner's answer on a first start: "Merkwörter", then OK.
+  std::function<int(TLangDlg&)> AnswerStartDialog = [](TLangDlg& d) {
+    d.MWCb->click();
+    d.BitBtn1->click();
+    return d.result();
+  };
+  TAForm Form{Platform{Clock, Wave, Dialogs, Data, Layouts, [this](QDialog& d) {
+                         ++StartDialogShown;
+                         return AnswerStartDialog(static_cast<TLangDlg&>(d));
+                       }}};
+  std::unique_ptr<TLangDlg> LangDlg;
+
+  // writeData: the small data directory above; without it the test writes its own files and
+  // calls MakeStartDialog itself.
+  explicit FormFixture(bool writeData = true) {
+    if (!writeData) return;
+    WriteSmallData(Dir);
+    MakeStartDialog();
+  }
+  void MakeStartDialog() {
+    LangDlg = std::make_unique<TLangDlg>(Data, Layouts, Dialogs);
+    Form.LangDlg = LangDlg.get();
+  }
+  // The start-up load, as the first activation of the window runs it.
+  void Load() { Form.FormActivate(nullptr); }
 };
 
 }  // namespace velu::test

@@ -1,0 +1,127 @@
+#include "app/ldlg.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "platform/codepage.h"
+#include "platform/datadir.h"
+#include "platform/dialogs.h"
+#include "platform/keyboardlayout.h"
+
+namespace velu {
+
+namespace {
+
+QFont PixelFont(const char* family, int px, bool bold = false, bool italic = false) {
+  QFont f(QString::fromLatin1(family));
+  f.setPixelSize(px);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+}  // namespace
+
+TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      data_(data),
+      layouts_(layouts),
+      dialogs_(dialogs) {
+  setWindowTitle(QStringLiteral("VELU"));
+  setFixedSize(387, 187);
+  setModal(true);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+
+  Image1 = new QLabel(this);
+  Image1->setGeometry(0, 0, 34, 35);
+
+  Label1 = new QLabel(QStringLiteral("VELU-MTK V. 2.5"), this);
+  Label1->setGeometry(0, 0, 387, 41);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(PixelFont("Times New Roman", 37, true, true));
+  Label1->setAutoFillBackground(true);
+  Label1->setStyleSheet(QStringLiteral("color: #FF0000; background: #800080;"));
+  Image1->raise();
+
+  Label3 = new QLabel(QStringLiteral(" Wählen Sie bitte die Methode aus! "), this);
+  Label3->setGeometry(40, 52, 307, 24);
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setFont(PixelFont("Times New Roman", 16, true));
+  Label3->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #FF0000;"));
+
+  const QString radioStyle = QStringLiteral("QRadioButton { color: #FFFFFF; }");
+  MWCb = new QRadioButton(QStringLiteral("Merkwörter"), this);
+  MWCb->setGeometry(60, 90, 130, 20);
+  DitCB = new QRadioButton(QStringLiteral("Klangbilder"), this);
+  DitCB->setGeometry(210, 90, 130, 20);
+  for (QRadioButton* rb : {MWCb, DitCB}) {
+    rb->setFont(PixelFont("Courier New", 13, true));
+    rb->setStyleSheet(radioStyle);
+    connect(rb, &QRadioButton::clicked, this, [this] { DitCBClick(); });
+  }
+
+  BitBtn1 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1->setGeometry(60, 135, 110, 32);
+  BitBtn1->setFont(PixelFont("Courier New", 16));
+  BitBtn1->setEnabled(false);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { HelpClick(); });
+
+  HelpBtn = new QPushButton(QStringLiteral("Hilfe"), this);
+  HelpBtn->setGeometry(217, 135, 110, 32);
+  HelpBtn->setFont(PixelFont("Times New Roman", 13));
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+
+  LangCB = new QComboBox(this);
+  LangCB->setGeometry(130, 110, 130, 20);
+  LangCB->hide();
+
+  FormCreate();
+}
+
+void TLangDlg::FormCreate() {
+  const std::optional<charset::LangList> list = charset::ReadLangList(data_);
+  if (!list) {
+    dialogs_.ShowMessage(" ");
+    return;
+  }
+  Langs = *list;
+  for (std::size_t i = 0; i < Langs.Names.size(); ++i) {
+    const CodePage cp = CodePageForLanguage(static_cast<int>(i));
+    LangCB->addItem(QString::fromStdString(CodePageToUtf8(Langs.Names[i], cp)));
+  }
+  // The second language is the default; a list of one language has only the first.
+  LangCB->setCurrentIndex(LangCB->count() > 1 ? 1 : 0);
+}
+
+void TLangDlg::DitCBClick() { BitBtn1->setEnabled(true); }
+
+void TLangDlg::HelpClick() {
+  LangIndex = LangCB->currentIndex();
+  if (LangIndex < 0) {
+    dialogs_.ShowMessage("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
+    return;
+  }
+  if (!layouts_.LoadKeyboardLayoutA(Langs.KlidTable[LangIndex])) {
+    dialogs_.ShowMessage(LangCB->currentText().toStdString() + " keyboard is not installed.");
+    LangCB->setCurrentIndex(0);
+    return;
+  }
+  if (!MWCb->isChecked() && !DitCB->isChecked()) {
+    dialogs_.ShowMessage("Wählen Sie bitte die Methode");
+    return;
+  }
+  LangMethod = MWCb->isChecked() ? LangIndex : LangIndex + 100;
+  accept();
+}
+
+void TLangDlg::HelpBtnClick() { dialogs_.ShowMessage("Es ist keine Hilfe installiert."); }
+
+}  // namespace velu

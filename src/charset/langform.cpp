@@ -1,0 +1,78 @@
+#include <QFont>
+#include <QPlainTextEdit>
+
+#include "app/aunit.h"
+#include "app/ldlg.h"
+#include "charset/langfiles.h"
+#include "course/coursefiles.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/keyboardlayout.h"
+
+namespace velu {
+
+namespace {
+
+int LangIndex(const FormState& S) { return charset::LangIndexOf(S.LangMethod); }
+
+const charset::LangList& Langs(const TLangDlg* dlg) {
+  if (!dlg || dlg->Langs.Names.empty())
+    throw VeluError("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
+  return dlg->Langs;
+}
+
+}  // namespace
+
+// Reads the key rows of the language and, through them, the character file and (under the
+// Klangbilder method) the lesson file. False when the program must close.
+bool TAForm::LoadLanguageFiles() {
+  const int index = LangIndex(S);
+  const CodePage cp = CodePageForLanguage(index);
+  const std::string& name = charset::LangName(Langs(LangDlg), index);
+  charset::ReadKeyRows(P.data, charset::KeyFileName(name, cp), cp, S.Charset.KeyRows);
+  course::CharFile file =
+      course::ReadCharFile(P.data, charset::CharFileName(name, cp), cp, S.Course.KlangbilderMethod);
+  S.Charset.Chars = std::move(file.Chars);
+  S.Charset.LangOrder = std::move(file.LangOrder);
+  if (S.Course.KlangbilderMethod) {
+    std::optional<course::LessonTable> lessons =
+        course::ReadLessonFile(P.data, cp, S.Charset.Chars.CharList);
+    if (!lessons) {
+      P.dialogs.ShowMessage(std::string(course::kLessonFileMissing));
+      close();
+      return false;
+    }
+    S.Charset.Lessons = std::move(*lessons);
+  }
+  return true;
+}
+
+// Checks that the system has the language's keyboard layout and gives the memo the language's
+// character set. Without the layout the program closes.
+bool TAForm::KeyBUst() {
+  const int index = LangIndex(S);
+  const charset::LangList& langs = Langs(LangDlg);
+  if (index >= static_cast<int>(langs.KlidTable.size()) ||
+      !P.layouts.LoadKeyboardLayoutA(langs.KlidTable[index])) {
+    P.dialogs.ShowMessage("Keyboard layout is not installed");
+    close();
+    return false;
+  }
+  switch (index) {
+    case 0:
+    case 1:
+      S.Charset.MemoCharset = 1;
+      break;
+    case 2:
+      S.Charset.MemoCharset = 204;
+      break;
+    case 3:
+      S.Charset.MemoCharset = 162;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace velu

@@ -1,0 +1,54 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSlider>
+
+#include "app/aunit.h"
+#include "app/ldlg.h"
+#include "store/progress.h"
+
+namespace velu {
+
+// Reads the progress record and applies it; on a first start (or a damaged record) the start dialog
+// chooses the method and the language, and the default record is written at once.
+bool TAForm::ReadProgressRecord() {
+  store::ProgressRead read = store::ReadProgress(P.data);
+  if (read.Status != store::ProgressRead::Result::Read) {
+    if (read.Status == store::ProgressRead::Result::Damaged) P.dialogs.ShowMessage(read.Message);
+    // Without a method the program cannot begin; it closes and writes nothing.
+    if (!LangDlg || P.showModal(*LangDlg) != QDialog::Accepted) {
+      close();
+      return false;
+    }
+    read.Rec = store::DefaultProgress(static_cast<std::uint8_t>(LangDlg->LangMethod));
+    store::WriteProgress(P.data, read.Rec);
+  }
+  const store::ProgressRec& rec = read.Rec;
+  S.Tone.Speed = rec.RecSpeed;
+  TonTB->setValue(rec.RecTone);  // the track bar keeps it within its range
+  S.Tone.Spacing = rec.RecSpacing;
+  // The stored attack is not read back: the attack starts at its designed 4 ms every time.
+  S.LangMethod = rec.RecMethod;
+  const bool klangbilder = S.LangMethod >= 100;
+  MerkLabel->setVisible(!klangbilder);
+  MerkCB->setVisible(!klangbilder);
+  MerkCB->setChecked(!klangbilder);
+  Klangbilder1->setEnabled(!klangbilder);
+  Merkhilfe1->setEnabled(klangbilder);
+  S.Course.KlangbilderMethod = klangbilder;
+  S.Course.CurLekt = S.Course.MaxLekt = rec.RecLekt;
+  S.Course.CurUb = S.Course.MaxUb = rec.RecUb;
+  S.ProgressLoaded = true;
+  return true;
+}
+
+// Stores the frontier, not the current position, with the settings and the method.
+void TAForm::WriteProgressRecord() {
+  const store::ProgressRec rec =
+      store::SetProgress(S.Course.MaxLekt, S.Course.MaxUb, S.Tone.Speed, TonTB->value(),
+                         S.Tone.Spacing, S.Tone.Attack, S.LangMethod);
+  store::WriteProgress(P.data, rec);
+}
+
+}  // namespace velu
