@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "charset/morsebutton.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -81,6 +82,7 @@ void TAForm::RebuildElements() {
 void TAForm::FormActivate(QObject* /*Sender*/) {
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
   if (!StartLoad()) return;
+  BuildNewCharButtons();
   LektLabel->setText(QString::number(S.Course.CurLekt));
   RebuildElements();
   S.Run.IdleMode = true;
@@ -101,6 +103,14 @@ bool TAForm::StartLoad() {
   if (!ReadProgressRecord()) return false;
   if (!LoadLanguageFiles()) return false;
   if (!KeyBUst()) return false;
+  // Keys of an earlier load are freed first, so no key ever stands over an old one.
+  FreeButtons();
+  BuildKeyboard();
+  S.Keys.ButtonCount = 0;
+  for (int k = 1; k <= course::kMaxChars && S.Keys.CharButtons[k]; ++k) {
+    S.Keys.CharButtons[k]->show();
+    S.Keys.ButtonCount = k;
+  }
   FontTB->setEnabled(SinCB->isChecked());
   UBLabel->setText(QString::number(S.Course.CurUb));
   return true;
@@ -114,6 +124,7 @@ void TAForm::FormClose(QObject* /*Sender*/) {
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
   sound::CloseWaveOut(Wave);
+  FreeButtons();
 }
 
 }  // namespace velu

@@ -67,6 +67,18 @@ class TAForm : public QMainWindow {
   void MMWOMDONE();
   void SetGap();
   std::string SpokenFilePath(const std::string& wavName);
+  // MakeElements(TonTB position, Norm, not SinCB.Checked) with the current settings.
+  void RebuildElements();
+
+  // The Morse keyboard and character playback.
+  void BuildKeyboard();
+  void BuildKeyRow(int first, int last, int top, int left, int row);
+  void BuildSignBlock(int first, int last);
+  void BuildNewCharButtons();
+  void FreeButtons();
+  void FreiClick(QObject* Sender);
+  void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
+  void FormKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
   void UpDown1Changing(QObject* Sender, bool& AllowChange);
 
   // State and platform.
@@ -173,11 +185,12 @@ class TAForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
   void WireEvents();
-  void RebuildElements();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -10,6 +11,8 @@
 #include "store/statistics.h"
 
 namespace velu {
+
+class TMorseButton;
 
 // Tone and tempo settings; the tone period is TonTB's position and the tone form SinCB's state.
 struct ToneState {
@@ -71,9 +74,20 @@ struct CharsetState {
   int MemoCharset = 1;          // the memo's character set by the language
 };
 
+// The Morse keyboard: key number k (1..ButtonCount) is CharButtons[k] and KeyString[k - 1].
+// The window owns the buttons; these only refer to them.
+struct KeyboardState {
+  std::array<TMorseButton*, course::kMaxChars + 1> CharButtons{};
+  int ButtonCount = 0;
+  std::string KeyString;
+  std::array<TMorseButton*, 6> NewCharButtons{};  // [1..5]
+  std::array<bool, course::kMaxChars + 1> CharSelected{};  // by character number
+};
+
 // The program's state, held by the main window; every test starts from a fresh one.
 struct FormState {
   CharsetState Charset;
+  KeyboardState Keys;
   store::StatRec Stat;
   // The records are written at shutdown only when they were read, so that a start-up that
   // failed half-way never replaces the learner's files by defaults.

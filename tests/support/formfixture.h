@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -30,9 +31,20 @@ class FakeLayouts : public KeyboardLayouts {
   std::vector<std::string> Asked;
 };
 
-// A small data directory of our own: two languages, a German keyboard of a few keys and its
-// character file.
+// The pictures of the prosign keys: two glyphs side by side, a red bar on white.
+inline void WriteKeyPictures(const TempDir& dir) {
+  for (const char* name : {"KA.BMP", "SK.BMP", "BK.BMP", "AS.BMP", "KA2.BMP", "SK2.BMP"}) {
+    QImage image(52, 26, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 4; x < 48; ++x) image.setPixel(x, 3, qRgb(255, 0, 0));
+    image.save(QString::fromStdString(dir.File(name)), "BMP");
+  }
+}
+
+// A small data directory of our own: two languages, a German keyboard of a few keys, its
+// character file and the key pictures.
 inline void WriteSmallData(const TempDir& dir) {
+  WriteKeyPictures(dir);
   dir.Write("KeyB.txt", "English[00000409]\r\nGerman[00000407]\r\n");
   dir.Write("Gerkb.txt", "1234\r\nqwe\r\nasd\r\nyx\r\n.,?\xA7*$\r\n");
   dir.Write("Ger.txt",
@@ -78,7 +90,10 @@ struct FormFixture {
     Form.LangDlg = LangDlg.get();
   }
   // The start-up load, as the first activation of the window runs it.
-  void Load() { Form.FormActivate(nullptr); }
+  // Errors reach the window's guard, as in the program.
+  void Load() {
+    Form.Guard([this] { Form.FormActivate(nullptr); });
+  }
 };
 
 }  // namespace velu::test

@@ -1,0 +1,167 @@
+#include <QBitmap>
+#include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "app/aunit.h"
+#include "charset/morsebutton.h"
+#include "platform/codepage.h"
+#include "platform/datadir.h"
+#include "platform/errors.h"
+
+namespace velu {
+
+namespace {
+
+constexpr int kKeyW = 30;
+constexpr int kKeyH = 30;
+constexpr unsigned kRed = 0x0000FF;
+
+QString CpToQString(const std::string& bytes, CodePage cp) {
+  return QString::fromStdString(CodePageToUtf8(bytes, cp));
+}
+
+QFont KeyFont(int pointSize) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setPointSize(pointSize);
+  f.setBold(true);
+  return f;
+}
+
+// A glyph as the speed buttons take it: NumGlyphs images side by side (normal, then disabled),
+// the colour of the bottom-left pixel transparent.
+QIcon LoadGlyph(const DataDir& data, const std::string& name, int numGlyphs) {
+  const std::optional<std::filesystem::path> path = data.Find(name);
+  QImage image;
+  if (!path || !image.load(QString::fromStdString(path->string())))
+    throw VeluError("Das Bild \"" + name + "\" fehlt oder ist nicht lesbar.");
+  const int w = image.width() / numGlyphs;
+  QIcon icon;
+  for (int i = 0; i < numGlyphs; ++i) {
+    QPixmap pm = QPixmap::fromImage(image.copy(i * w, 0, w, image.height()));
+    pm.setMask(pm.createMaskFromColor(image.pixelColor(i * w, image.height() - 1)));
+    icon.addPixmap(pm, i == 0 ? QIcon::Normal : QIcon::Disabled);
+  }
+  return icon;
+}
+
+}  // namespace
+
+void TAForm::BuildKeyboard() {
+  const auto& rows = S.Charset.KeyRows;
+  int first = 1;
+  int left = 10, top = 70;
+  // Rows 2 to 4 are staggered by half, a third and half a key, as on a typewriter.
+  const int shift[] = {0, 0, kKeyW / 2, kKeyW / 3, kKeyW / 2};
+  for (int row = 1; row <= 4; ++row) {
+    if (row > 1) {
+      left += shift[row];
+      top += kKeyH + 2;
+    }
+    const int last = first + static_cast<int>(rows[row].size()) - 1;
+    BuildKeyRow(first, last, top, left, row);
+    first = last + 1;
+  }
+  BuildSignBlock(first, first + static_cast<int>(rows[5].size()) - 1);
+  std::string keys;
+  for (int row = 1; row <= 5; ++row) keys += rows[row];
+  // The keyboard holds at most 60 keys; characters beyond are left out.
+  if (keys.size() > static_cast<std::size_t>(course::kMaxChars)) keys.resize(course::kMaxChars);
+  S.Keys.KeyString = keys;
+}
+
+// Makes the key for key number k with the character c, without its look.
+static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
+  auto* b = new TMorseButton(F.BPanel);
+  b->setCursor(Qt::PointingHandCursor);
+  b->hide();
+  const course::CharTable& t = F.S.Charset.Chars;
+  const std::size_t pos = t.CharList.find(c);
+  const int p = pos == std::string::npos ? 0 : static_cast<int>(pos) + 1;
+  b->MZeichen = std::string(1, c) + (p ? t.CodeList[p] : std::string());
+  b->MerkWort = p && withWord ? t.MerkList[p] : std::string();
+  b->setProperty("keyNumber", k);
+  F.S.Keys.CharButtons[k] = b;
+  QObject::connect(b, &QToolButton::clicked, &F, [&F, b] { F.Guard([&F, b] { F.FreiClick(b); }); });
+  return b;
+}
+
+void TAForm::BuildKeyRow(int first, int last, int top, int left, int row) {
+  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  for (int k = first; k <= last && k <= course::kMaxChars; ++k) {
+    const int j = k - first;
+    const char c = S.Charset.KeyRows[row][j];
+    TMorseButton* b = MakeKey(*this, k, c, true);
+    b->move(left + j * (kKeyW + 2), top);
+    if (c == '#') {
+      QFont f = KeyFont(14);
+      f.setUnderline(true);
+      b->setFont(f);
+      b->setText(QStringLiteral("ch"));
+    } else {
+      b->setFont(KeyFont(16));
+      b->setText(CpToQString(std::string(1, c), cp));
+    }
+    b->SetFontColor(kRed);
+  }
+}
+
+void TAForm::BuildSignBlock(int first, int last) {
+  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const int top0 = 70;
+  for (int k = first; k <= last && k <= course::kMaxChars; ++k) {
+    const int i = k - first;  // 0 for the first sign
+    const char c = S.Charset.KeyRows[5][i];
+    TMorseButton* b = MakeKey(*this, k, c, false);
+    // Lines of three keys; the 13th key and all after it share the fifth line.
+    const int line = i < 12 ? i / 3 : 4;
+    const int col = i < 12 ? i % 3 : i - 12;
+    b->move(420 + col * (kKeyW + 2), top0 + line * (kKeyH + 2));
+    b->setFont(KeyFont(16));
+    b->SetFontColor(kRed);
+    const char* picture = c == '\xA7' ? "KA.BMP"
+                          : c == '$'  ? "SK.BMP"
+                          : c == '\\' ? "BK.BMP"
+                          : c == '@'  ? "AS.BMP"
+                                      : nullptr;
+    if (picture) {
+      b->setIcon(LoadGlyph(P.data, picture, 2));
+      b->setIconSize(QSize(kKeyW - 4, kKeyH - 4));
+      b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else if (c == '*') {
+      b->setFont(KeyFont(10));
+      b->SetFontColor(0x000000);
+      b->setText(QStringLiteral("IRR"));
+    } else {
+      b->setText(CpToQString(std::string(1, c), cp));
+    }
+  }
+}
+
+void TAForm::BuildNewCharButtons() {
+  for (int i = 1; i <= 5; ++i) {
+    auto* b = new TMorseButton(MPanel);
+    b->hide();
+    b->setFixedSize(70, 70);
+    b->setFont(KeyFont(48));
+    b->SetFontColor(kRed);
+    b->setCursor(Qt::PointingHandCursor);
+    S.Keys.NewCharButtons[i] = b;
+    connect(b, &QToolButton::clicked, this, [this, b] { Guard([this, b] { FreiClick(b); }); });
+  }
+}
+
+void TAForm::FreeButtons() {
+  for (TMorseButton*& b : S.Keys.CharButtons) {
+    delete b;
+    b = nullptr;
+  }
+  for (TMorseButton*& b : S.Keys.NewCharButtons) {
+    delete b;
+    b = nullptr;
+  }
+  S.Keys.ButtonCount = 0;
+}
+
+}  // namespace velu

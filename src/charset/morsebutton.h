@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+#include <string>
+
+namespace velu {
+
+// A character key: a flat-capable push button that carries its character followed by its Morse
+// pattern (MZeichen, code-page bytes) and its mnemonic word (MerkWort, code-page bytes). The
+// first byte of MZeichen identifies the key, whatever its caption shows.
+class TMorseButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit TMorseButton(QWidget* parent = nullptr);
+
+  std::string MZeichen;
+  std::string MerkWort;
+  bool GebMW = false;
+
+  // The caption as the product sets it (its font colour is a product colour, 0x00BBGGRR).
+  void SetFontColor(unsigned bgr);
+  unsigned FontColor() const { return fontColor_; }
+  // A key held on the computer keyboard is shown flat.
+  void SetFlat(bool flat);
+  bool Flat() const { return flat_; }
+  // The character of the key: the first byte of MZeichen, 0 when it is empty.
+  char Char() const { return MZeichen.empty() ? '\0' : MZeichen[0]; }
+
+ private:
+  void ApplyLook();
+  unsigned fontColor_ = 0x000000;
+  bool flat_ = false;
+};
+
+}  // namespace velu

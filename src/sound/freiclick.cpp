@@ -1,0 +1,107 @@
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "app/aunit.h"
+#include "charset/morsebutton.h"
+#include "platform/codepage.h"
+#include "store/statistics.h"
+
+namespace velu {
+
+namespace {
+
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kYellow = 0x00FFFF;
+
+int PosIn(char c, const std::string& s) {
+  const std::size_t p = s.find(c);
+  return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+}  // namespace
+
+// Plays the character of a key: every Morse character of the program sounds through here.
+void TAForm::FreiClick(QObject* Sender) {
+  auto* button = qobject_cast<TMorseButton*>(Sender);
+  if (!button) return;
+  // One sound at a time: the one signal buffer is never rewritten while the device plays it.
+  if (Wave.WavePlaying) return;
+  BPanel->setEnabled(false);
+  MPanel->setEnabled(false);
+  const char c = button->Char();
+  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const int charNo = PosIn(c, S.Charset.Chars.CharList);
+
+  // In the writing exercise the x2 and Nur modes are chosen by clicking the keys.
+  const bool signOnly = c == '+' || c == '*' || c == '$' || c == '\xA7';
+  if (!signOnly && S.Course.CurUb > 3 && !S.Run.RunActive &&
+      (x2RB->isChecked() || OnlyRB->isChecked()) && !S.Run.TestKeyActive) {
+    button->SetFontColor(button->FontColor() == kRed ? kYellow : kRed);
+    if (charNo > 0) S.Keys.CharSelected[charNo] = !S.Keys.CharSelected[charNo];
+  }
+  if (S.Course.CurUb <= 2 && S.Run.IdleMode)
+    MerkLabel->setText(button->text() + QLatin1Char('\n') +
+                       QString::fromStdString(CodePageToUtf8(button->MerkWort, cp)));
+
+  const std::string pattern = button->MZeichen.empty() ? std::string() : button->MZeichen.substr(1);
+  S.Play.PlayMs = sound::MakeSignal(Wave.Sig, S.Elements, pattern);
+  if (sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave))
+    sound::WriteSignal(Wave);
+  if (S.Run.IdleMode) S.Play.WavName = std::string(1, c) + ".wav";
+  if (c != '\0') store::CountPlay(S.Stat, charNo);
+}
+
+namespace {
+
+// The character a key types in the learner's own layout, as code-page bytes; capitals count
+// as their small letters.
+std::string KeyCharOf(const QString& text, CodePage cp) {
+  if (text.size() != 1) return {};
+  QChar ch = text[0];
+  if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = ch.toLower();
+  return Utf8ToCodePage(QString(ch).toStdString(), cp);
+}
+
+}  // namespace
+
+void TAForm::FormKeyDown(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
+                         const QString& text) {
+  if (S.Play.KeyLatch) return;  // auto-repeat and other keys wait for the release
+  S.Play.KeyLatch = true;
+  S.Play.LastKey = Key;
+  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  S.Play.KeyChar = KeyCharOf(text, cp);
+  S.Play.KeyIndex = S.Play.KeyChar.size() == 1 ? PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
+  if (S.Play.KeyIndex > 0) S.Keys.CharButtons[S.Play.KeyIndex]->SetFlat(true);
+}
+
+void TAForm::FormKeyUp(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
+                       const QString& text) {
+  if (Key != S.Play.LastKey) return;
+  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  // A release may come without text (a modifier let go first): the key keeps its character.
+  if (const std::string keyChar = KeyCharOf(text, cp); !keyChar.empty()) S.Play.KeyChar = keyChar;
+  S.Play.KeyIndex = S.Play.KeyChar.size() == 1 ? PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
+  S.Play.KeyLatch = false;
+  if (S.Play.KeyIndex > 0) {
+    TMorseButton* b = S.Keys.CharButtons[S.Play.KeyIndex];
+    b->SetFlat(false);
+    // A key let go while a character still sounds is not played: one sound at a time.
+    FreiClick(b);
+  }
+}
+
+void TAForm::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat())
+    Guard([&] { FormKeyDown(this, event->key(), event->modifiers(), event->text()); });
+  event->accept();
+}
+
+void TAForm::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat())
+    Guard([&] { FormKeyUp(this, event->key(), event->modifiers(), event->text()); });
+  event->accept();
+}
+
+}  // namespace velu

@@ -1,0 +1,225 @@
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "charset/morsebutton.h"
+#include "support/formfixture.h"
+
+using namespace velu;
+
+namespace {
+
+// A window with its keyboard built from the given rows, every key usable.
+struct Keyboard : test::FormFixture {
+  explicit Keyboard(const std::string& row5 = ".,?\xA7*$", const std::string& row3 = "asd")
+      : test::FormFixture(false) {
+    test::WriteSmallData(Dir);
+    Dir.Write("Gerkb.txt", "1234\r\nqwe\r\n" + row3 + "\r\nyx\r\n" + row5 + "\r\n");
+    Dir.Write("CWK.dat", std::string("\x01\x01\x3c\x17\x1e\x08\x01", 7));
+    MakeStartDialog();
+    Load();
+    for (int k = 1; k <= Form.S.Keys.ButtonCount; ++k) Key(k)->setEnabled(true);
+  }
+  TMorseButton* Key(int k) const { return Form.S.Keys.CharButtons[k]; }
+  TMorseButton* KeyOf(char c) const {
+    const std::size_t p = Form.S.Keys.KeyString.find(c);
+    return p == std::string::npos ? nullptr : Key(static_cast<int>(p) + 1);
+  }
+  // The samples that a pattern sounds as, at the window's settings.
+  Pcm8 Sound(const char* pattern) {
+    auto s = std::make_unique<sound::Signal>();
+    sound::MakeSignal(*s, Form.S.Elements, pattern);
+    return Pcm8(s->SignalBuf.begin(), s->SignalBuf.begin() + s->SignalLen);
+  }
+  void SpokenFile(const char* name) { Dir.Write(name, MakeWavFile(Pcm8(1000, 180))); }
+};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void KeysStandLikeATypewriter() {
+    Keyboard F;
+    QCOMPARE(F.Form.S.Keys.KeyString, std::string("1234qweasdyx.,?\xA7*$"));
+    QCOMPARE(F.Form.S.Keys.ButtonCount, 18);
+    struct Case {
+      int k, left, top;
+      const char* caption;
+      const char* mzeichen;
+    };
+    const Case cases[] = {
+        {1, 10, 70, "1", "1.----"},         {4, 106, 70, "4", "4....-"},
+        {5, 25, 102, "q", "q--.-"},         {8, 35, 134, "a", "a.-"},
+        {10, 99, 134, "d", "d-.."},         {11, 50, 166, "y", "y-.--"},
+        {13, 420, 70, ".", ".-.-.-"},       {15, 484, 70, "?", "?..--.."},
+        {16, 420, 102, "", "\xA7-.-.-"},  // KA shows its picture
+        {17, 452, 102, "IRR", "*........"}, {18, 484, 102, "", "$...-.-"},
+    };
+    for (const Case& c : cases) {
+      TMorseButton* b = F.Key(c.k);
+      const QString row = QString::number(c.k);
+      QVERIFY2(b->pos() == QPoint(c.left, c.top), qPrintable(row));
+      QVERIFY2(b->size() == QSize(30, 30), qPrintable(row));
+      QVERIFY2(b->text() == QString::fromUtf8(c.caption), qPrintable(row));
+      QVERIFY2(b->MZeichen == c.mzeichen, qPrintable(row));
+      QVERIFY2(b->isVisible() || !F.Form.isVisible(), qPrintable(row));
+    }
+    QCOMPARE(F.KeyOf('a')->MerkWort, std::string("a-kon"));
+    QVERIFY(F.KeyOf('.')->MerkWort.empty());  // the signs have no words
+    QCOMPARE(F.KeyOf('a')->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(F.KeyOf('a')->font().pointSize(), 16);
+    QCOMPARE(F.KeyOf('*')->font().pointSize(), 10);
+    QCOMPARE(F.KeyOf('a')->FontColor(), 0x0000FFu);
+    QCOMPARE(F.KeyOf('*')->FontColor(), 0x000000u);
+    QVERIFY(!F.KeyOf('\xA7')->icon().isNull());
+    QVERIFY(!F.KeyOf('$')->icon().isNull());
+    QVERIFY(F.KeyOf('a')->icon().isNull());
+  }
+
+  void SignBlockFillsLinesOfThree() {
+    struct Case {
+      const char* row5;
+      int lastLeft, lastTop;
+    };
+    const Case cases[] = {
+        {".,?/+=-:;", 484, 134},             // 9 signs: three lines of three
+        {".,?/+=-:;()'!\"", 420 + 32, 198},  // 14 signs: the 13th on starts the fifth line
+    };
+    for (const Case& c : cases) {
+      Keyboard F(c.row5);
+      const int n = static_cast<int>(std::strlen(c.row5));
+      const int first = 13;
+      QCOMPARE(F.Form.S.Keys.ButtonCount, 12 + n);
+      QCOMPARE(F.Key(first)->pos(), QPoint(420, 70));
+      QCOMPARE(F.Key(first + 3)->pos(), QPoint(420, 102));
+      QCOMPARE(F.Key(first + n - 1)->pos(), QPoint(c.lastLeft, c.lastTop));
+    }
+  }
+
+  void ChKeyReadsCh() {
+    Keyboard F(".,?", "asd#");  // on the home row, as on a German keyboard
+    QCOMPARE(F.KeyOf('#')->text(), QStringLiteral("ch"));
+  }
+
+  void ClickPlaysThePatternThenTheSpokenWord() {
+    Keyboard F;
+    F.SpokenFile("a.wav");
+    QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+    QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound(".-"));
+    QCOMPARE(F.Form.MerkLabel->text(), QStringLiteral("a\na-kon"));
+    QVERIFY(!F.Form.BPanel->isEnabled());
+    F.Clock.Advance(600);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);  // the spoken word follows
+    QCOMPARE(F.Wave.WrittenBuffers()[1].Data.size(), 1000u);
+    F.Clock.Advance(100);
+    QVERIFY(F.Form.BPanel->isEnabled());
+    QCOMPARE(F.Form.S.Stat.PlayCount[2], 1);  // "a" is character 2 of the file
+
+    F.Form.MerkCB->setChecked(false);
+    QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
+    F.Clock.Advance(1000);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 3u);  // no spoken word without "Merkwort"
+    QCOMPARE(F.Form.S.Stat.PlayCount[2], 2);
+  }
+
+  void ComputerKeyPlaysOnReleaseOnce() {
+    Keyboard F;
+    QTest::keyPress(&F.Form, Qt::Key_S, Qt::NoModifier);
+    QVERIFY(F.KeyOf('s')->Flat());
+    QVERIFY(F.Wave.WrittenBuffers().empty());
+    // Auto-repeat and other keys while it is held do nothing.
+    QTest::keyPress(&F.Form, Qt::Key_S, Qt::NoModifier, -1);
+    QTest::keyPress(&F.Form, Qt::Key_D);
+    QTest::keyRelease(&F.Form, Qt::Key_D, Qt::NoModifier);
+    QVERIFY(F.Wave.WrittenBuffers().empty());
+    QTest::keyRelease(&F.Form, Qt::Key_S, Qt::NoModifier);
+    QVERIFY(!F.KeyOf('s')->Flat());
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+    QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound("..."));
+  }
+
+  void KeysPlayTheCharacterTheirLayoutTypes() {
+    struct Case {
+      Qt::Key key;
+      const char* text;
+      const char* pattern;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, "A", ".-"},  // a capital counts as its small letter
+        {Qt::Key_Question, "?", "..--.."},
+        {Qt::Key_1, "1", ".----"},
+    };
+    for (const Case& c : cases) {
+      Keyboard F;
+      QTest::sendKeyEvent(QTest::Press, &F.Form, c.key, QString::fromUtf8(c.text), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, &F.Form, c.key, QString::fromUtf8(c.text),
+                          Qt::NoModifier);
+      QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+      QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound(c.pattern));
+    }
+  }
+
+  void KeyNotOnTheKeyboardPlaysNothingAndLeavesItReady() {
+    Keyboard F;
+    QTest::keyClick(&F.Form, Qt::Key_Z);
+    QVERIFY(F.Wave.WrittenBuffers().empty());
+    QTest::keyClick(&F.Form, Qt::Key_E);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+  }
+
+  void KeyLetGoWhileACharacterSoundsIsNotPlayed() {
+    Keyboard F;
+    QTest::keyClick(&F.Form, Qt::Key_Q);  // 1699 ms
+    F.Clock.Advance(100);
+    QTest::keyClick(&F.Form, Qt::Key_E);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+    QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound("--.-"));
+    F.Clock.Advance(2000);
+    QTest::keyClick(&F.Form, Qt::Key_E);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);
+  }
+
+  void RunsQueueNoSpokenWord() {
+    Keyboard F;
+    F.SpokenFile("a.wav");
+    F.Form.S.Run.IdleMode = false;
+    F.Form.MerkLabel->setText(QString());
+    F.Form.FreiClick(F.KeyOf('a'));
+    QVERIFY(F.Form.S.Play.WavName.empty());
+    QVERIFY(F.Form.MerkLabel->text().isEmpty());
+  }
+
+  void WritingExerciseSelectsKeysInX2Mode() {
+    Keyboard F;
+    F.Form.S.Course.CurUb = 4;
+    F.Form.x2RB->setChecked(true);
+    F.Form.FreiClick(F.KeyOf('a'));
+    QCOMPARE(F.KeyOf('a')->FontColor(), 0x00FFFFu);
+    QVERIFY(F.Form.S.Keys.CharSelected[2]);
+    F.Clock.Advance(1000);
+    F.Form.FreiClick(F.KeyOf('a'));
+    QCOMPARE(F.KeyOf('a')->FontColor(), 0x0000FFu);
+    QVERIFY(!F.Form.S.Keys.CharSelected[2]);
+    F.Clock.Advance(1000);
+    F.Form.FreiClick(F.KeyOf('$'));  // the signs of a run's end never toggle
+    QCOMPARE(F.KeyOf('$')->FontColor(), 0x0000FFu);
+  }
+
+  void RebuildFreesTheOldKeys() {
+    Keyboard F;
+    QPointer<TMorseButton> old = F.Key(1);
+    F.Form.FreeButtons();
+    QVERIFY(old.isNull());
+    QCOMPARE(F.Form.S.Keys.ButtonCount, 0);
+    F.Load();
+    QCOMPARE(F.Form.S.Keys.ButtonCount, 18);
+    QCOMPARE(F.Form.BPanel->findChildren<TMorseButton*>().size(), qsizetype(18));
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
