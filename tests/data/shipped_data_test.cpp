@@ -1,0 +1,293 @@
+// The data files that ship with the program, read from the source tree through the program's own
+// readers: what a learner's first start will find.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charset/langfiles.h"
+#include "course/coursefiles.h"
+#include "platform/codepage.h"
+#include "platform/datadir.h"
+#include "platform/keyboardlayout.h"
+#include "platform/textfile.h"
+#include "platform/virtualwave.h"
+#include "sound/waveout.h"
+#include "support/fakedialogs.h"
+#include "support/virtualclock.h"
+
+namespace velu {
+namespace {
+
+using charset::KeyRowTable;
+using course::CharFile;
+
+const DataDir& Shipped() {
+  static const DataDir dir{std::filesystem::path(VELU_SOURCE_DATA)};
+  return dir;
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  return ReadFileStart(file, 1 << 20).value_or("");
+}
+
+// A language's files as the start-up load reads them. The key-mapping file must exist: the
+// reader would otherwise write the default rows into the source tree.
+struct Language {
+  std::string Name;  // code-page bytes, as the list holds it
+  CodePage Cp;
+  KeyRowTable KeyRows;
+  std::string KeyString;
+  CharFile Chars;
+};
+
+Language Load(int langIndex) {
+  const charset::LangList list = charset::ReadLangList(Shipped()).value();
+  Language lang;
+  lang.Name = charset::LangName(list, langIndex);
+  lang.Cp = CodePageForLanguage(langIndex);
+  const std::string keyFile = charset::KeyFileName(lang.Name, lang.Cp);
+  if (!Shipped().Exists(keyFile)) throw std::runtime_error(keyFile + " is not shipped");
+  charset::ReadKeyRows(Shipped(), keyFile, lang.Cp, lang.KeyRows);
+  for (int row = 1; row <= charset::kKeyRowCount; ++row) lang.KeyString += lang.KeyRows[row];
+  lang.Chars =
+      course::ReadCharFile(Shipped(), charset::CharFileName(lang.Name, lang.Cp), lang.Cp, false);
+  return lang;
+}
+
+const Language& German() {
+  static const Language lang = Load(1);
+  return lang;
+}
+
+std::string Cp1252(std::string_view utf8) { return Utf8ToCodePage(utf8, CodePage::Cp1252); }
+std::string GermanUtf8(char c) { return CodePageToUtf8(std::string(1, c), CodePage::Cp1252); }
+
+TEST(ShippedLangList, HoldsTheFourLanguagesWithLayoutsTheLayerKnows) {
+  const std::optional<charset::LangList> list = charset::ReadLangList(Shipped());
+  ASSERT_TRUE(list.has_value());
+  struct Case {
+    std::string Utf8Name;
+    std::string Klid;
+  };
+  const std::vector<Case> cases = {{"English", "00000409"},
+                                   {"Deutsch", "00000407"},
+                                   {"Русский", "00000419"},
+                                   {"Türkçe", "0000041F"}};
+  ASSERT_EQ(list->Names.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].Utf8Name);
+    const CodePage cp = CodePageForLanguage(static_cast<int>(i));
+    EXPECT_EQ(CodePageToUtf8(list->Names[i], cp), cases[i].Utf8Name);
+    EXPECT_EQ(list->KlidTable[i], cases[i].Klid);
+    EXPECT_NE(XkbKeyboardLayouts::NameOf(list->KlidTable[i]).layout, nullptr);
+  }
+  // Each name is stored in its own code page, not in UTF-8.
+  EXPECT_FALSE(IsUtf8WithMultibyte(Bytes(Shipped().Resolve(charset::kLangListFileName))));
+}
+
+TEST(ShippedLanguageFiles, GiveEveryKeyAPatternInTheLanguagesCodePage) {
+  // The last five keys are free whenever the program is idle: the prosigns KA, SK, BK, AS, IRR.
+  const std::string idleKeys = "\xA7$\\@*";
+  for (int langIndex = 0; langIndex < 4; ++langIndex) {
+    SCOPED_TRACE(langIndex);
+    const Language lang = Load(langIndex);
+    const std::string charFile = charset::CharFileName(lang.Name, lang.Cp);
+    EXPECT_FALSE(IsUtf8WithMultibyte(Bytes(Shipped().Resolve(charFile))));
+    EXPECT_FALSE(
+        IsUtf8WithMultibyte(Bytes(Shipped().Resolve(charset::KeyFileName(lang.Name, lang.Cp)))));
+
+    for (int row = 1; row <= charset::kKeyRowCount; ++row) EXPECT_FALSE(lang.KeyRows[row].empty());
+    const std::string& keys = lang.KeyString;
+    EXPECT_LE(keys.size(), std::size_t{course::kMaxChars});
+    EXPECT_EQ(std::set<char>(keys.begin(), keys.end()).size(), keys.size()) << "a key twice";
+    EXPECT_TRUE(keys.ends_with(idleKeys));
+    EXPECT_NE(keys.find('+'), std::string::npos) << "the end sign of a writing run";
+
+    const course::CharTable& t = lang.Chars.Chars;
+    for (const char key : keys) {
+      const std::size_t p = t.CharList.find(key);
+      SCOPED_TRACE(CodePageToUtf8(std::string(1, key), lang.Cp));
+      ASSERT_NE(p, std::string::npos) << "a key without a line in " << charFile;
+      const std::string& code = t.CodeList[p + 1];
+      EXPECT_FALSE(code.empty());
+      EXPECT_EQ(code.find_first_not_of(".-"), std::string::npos) << code;
+    }
+    for (const char c : lang.Chars.LangOrder) {
+      EXPECT_NE(keys.find(c), std::string::npos) << "a lesson character without a key";
+    }
+  }
+}
+
+TEST(ShippedGermanCourse, LearningOrderIsLettersOwnLettersDigitsSigns) {
+  const std::string& order = German().Chars.LangOrder;
+  EXPECT_EQ(std::set<char>(order.begin(), order.end()).size(), order.size()) << order;
+  // The letter lessons take 26 letters, and the extra letter lesson the last four before "1".
+  ASSERT_EQ(order.find('1'), 30u) << order;
+  std::string letters = order.substr(0, 26);
+  std::sort(letters.begin(), letters.end());
+  EXPECT_EQ(letters, "abcdefghijklmnopqrstuvwxyz");
+  std::string own = order.substr(26, 4);
+  std::string germanOwn = Cp1252("äöü#");
+  std::sort(own.begin(), own.end());
+  std::sort(germanOwn.begin(), germanOwn.end());
+  EXPECT_EQ(own, germanOwn);
+  EXPECT_EQ(order.substr(30, 10), "1234567890");
+  // The three sign lessons bring three, three and five signs, the exam's signs first.
+  EXPECT_EQ(order.substr(40), ".,?/=-():\"'");
+}
+
+// A syllable with an "o" is a dah, every other syllable a dit; syllables are joined by hyphens.
+std::string PatternOfWord(const std::string& word) {
+  std::string pattern;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(word.find('-', start), word.size());
+    const std::string syllable = word.substr(start, end - start);
+    if (syllable.empty()) return "no syllable at " + std::to_string(start);
+    pattern += syllable.find_first_of("oO") == std::string::npos ? '.' : '-';
+    if (end == word.size()) return pattern;
+    start = end + 1;
+  }
+}
+
+TEST(ShippedGermanCourse, EveryMnemonicWordSoundsLikeItsPattern) {
+  const course::CharTable& t = German().Chars.Chars;
+  for (std::size_t p = 1; p <= t.CharList.size(); ++p) {
+    const std::string& word = t.MerkList[p];
+    SCOPED_TRACE(CodePageToUtf8(t.CharList.substr(p - 1, 1) + " " + word, CodePage::Cp1252));
+    ASSERT_FALSE(word.empty());
+    EXPECT_LT(word.size(), course::kMerkChars) << "cut by the reader";
+    EXPECT_EQ(PatternOfWord(word), t.CodeList[p]);
+  }
+}
+
+TEST(ShippedGermanCourse, KlangbilderLessonsUseTheGermanCharacters) {
+  const std::optional<course::LessonTable> lessons =
+      course::ReadLessonFile(Shipped(), CodePage::Cp1252, German().Chars.Chars.CharList);
+  ASSERT_TRUE(lessons.has_value());
+  EXPECT_LE(lessons->LastLekt + 1, course::kMaxLessonLines);
+  std::string taught;
+  for (int k = 1; k <= lessons->LastLekt; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_GE(lessons->LektTable[k].size(), 1u);
+    EXPECT_LE(lessons->LektTable[k].size(), 5u) << "more than the five big buttons";
+    taught += lessons->LektTable[k];
+  }
+  for (const char c : German().Chars.LangOrder) {
+    EXPECT_NE(taught.find(c), std::string::npos) << GermanUtf8(c);
+  }
+  // The last line frees the five idle keys.
+  EXPECT_EQ(lessons->LektTable[lessons->LastLekt + 1].size() - 1, 5u);
+}
+
+// Characters no file name can hold on every system: the path separators and the characters
+// Windows does not allow in names.
+const std::string kNoSpokenFile = "/\\?:\"*";
+
+TEST(ShippedSpokenFiles, EveryGermanCharacterSpeaksAsCanonical8BitWave) {
+  const std::string& chars = German().Chars.Chars.CharList;
+  test::VirtualClock clock;
+  VirtualWaveDevice device(clock);
+  test::FakeDialogs dialogs;
+  sound::WaveOut W(device, dialogs);
+  for (const char c : chars) {
+    const std::string name = GermanUtf8(c) + ".wav";
+    SCOPED_TRACE(name);
+    if (kNoSpokenFile.find(c) != std::string::npos) {
+      // The lookup refuses the separators; the others are simply not shipped.
+      if (IsSafeBareName(name)) {
+        EXPECT_FALSE(Shipped().Exists(name));
+      }
+      continue;
+    }
+    const std::optional<std::filesystem::path> file = Shipped().Find(name);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->filename().string(), name) << "stored under its UTF-8 name";
+    const std::string bytes = Bytes(*file);
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(bytes.substr(16, 4), std::string("\x10\0\0\0", 4)) << "plain PCM format chunk";
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+
+    ASSERT_TRUE(sound::ReadWavFile(W, file->string()));
+    EXPECT_EQ(W.WavHeader.Format(), (WaveFormat{1, 1, 11025, 11025, 1, 8}));
+    EXPECT_EQ(W.WavHeader.U32(4), bytes.size() - 8);
+    EXPECT_EQ(W.WavHeader.DataLength(), bytes.size() - sound::kWavHeaderBytes);
+    EXPECT_EQ(W.Sig.SignalLen, static_cast<int>(W.WavHeader.DataLength())) << "fits the buffer";
+  }
+}
+
+TEST(ShippedPictures, ProsignGlyphsHoldTwoImagesThatFitTheirButtons) {
+  struct Case {
+    std::string Name;
+    int Width;
+    int Height;
+  };
+  // Two images side by side (normal and disabled), each inside a 30 x 30 key or a 70 x 70
+  // button with room for the button's frame.
+  const Case cases[] = {{"KA.BMP", 52, 20}, {"SK.BMP", 52, 20},   {"BK.BMP", 52, 20},
+                        {"AS.BMP", 52, 20}, {"KA2.BMP", 120, 48}, {"SK2.BMP", 120, 48}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::optional<std::filesystem::path> file = Shipped().Find(c.Name);
+    ASSERT_TRUE(file.has_value());
+    const std::string bytes = Bytes(*file);
+    ASSERT_GE(bytes.size(), 54u);
+    const auto u32 = [&](int at) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) |
+                                        static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                                        static_cast<unsigned char>(bytes[at + 2]) << 16 |
+                                        static_cast<unsigned char>(bytes[at + 3]) << 24);
+    };
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(u32(2), bytes.size());
+    EXPECT_EQ(u32(14), 40u) << "plain info header";
+    EXPECT_EQ(static_cast<int>(u32(18)), c.Width);
+    EXPECT_EQ(static_cast<int>(u32(22)), c.Height);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[28]), 24);
+
+    const QImage image(QString::fromStdString(file->string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), c.Width);
+    EXPECT_EQ(image.height(), c.Height);
+    // The bottom-left pixel is the button face around the letters, the transparent colour.
+    EXPECT_EQ(image.pixel(0, c.Height - 1), image.pixel(c.Width / 2, 0));
+  }
+}
+
+TEST(ShippedTexts, EveryTextSendsOnTheGermanKeyboard) {
+  for (const std::string name : {"QSOK.txt", "Texte.txt"}) {
+    SCOPED_TRACE(name);
+    const std::optional<std::vector<std::string>> lines =
+        ReadTextLines(Shipped().Resolve(name), CodePage::Cp1252);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_FALSE(IsUtf8WithMultibyte(Bytes(Shipped().Resolve(name))));
+    // Texts lie between empty lines; the last line is never read, so it closes no text.
+    ASSERT_GE(std::count(lines->begin(), lines->end(), ""), 3);
+    EXPECT_FALSE(lines->back().empty());
+    const std::size_t first = std::find(lines->begin(), lines->end(), "") - lines->begin();
+    for (std::size_t i = first; i + 1 < lines->size(); ++i) {
+      for (const char c : (*lines)[i]) {
+        const bool sent =
+            c == ' ' || (c >= 'A' && c <= 'Z') || German().KeyString.find(c) != std::string::npos;
+        EXPECT_TRUE(sent) << "dropped: " << GermanUtf8(c) << " in "
+                          << CodePageToUtf8((*lines)[i], CodePage::Cp1252);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velu
