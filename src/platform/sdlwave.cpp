@@ -18,10 +18,10 @@ namespace {
 constexpr std::uint8_t kSilenceByte = 128;
 constexpr double kSamplesPerUs = kSampleRate / 1e6;
 
-// A device may ask for samples a little ahead of real time (its period is a whole number of
-// ms, or its crystal is fast). Beyond kHoldAheadUs the callback holds it back, at most
-// kMaxHoldPart of a period per callback, so a device that times itself by sleeping keeps real
-// time.
+// A device may ask for samples ahead of real time: SDL's disk and dummy drivers sleep a whole
+// number of ms per period, a card's crystal may be fast. Beyond kHoldAheadUs the callback
+// holds it back, at most 1/kMaxHoldPart of a period per callback, so a device that times
+// itself by sleeping keeps real time.
 constexpr std::int64_t kHoldAheadUs = 1'000;
 constexpr int kMaxHoldPart = 2;
 
@@ -249,30 +249,28 @@ void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {
 
 void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   const std::int64_t first = streamPos_;
-  std::int64_t nowUs = RealUs();
+  const std::int64_t nowUs = RealUs();
   if (!anchored_) {
     anchorUs_ = nowUs;
     anchorSample_ = first;
     anchored_ = true;
   }
-  const auto aheadUs = [&](std::int64_t atUs) {
-    const double nowSample = anchorSample_ + (atUs - anchorUs_) * kSamplesPerUs;
-    return static_cast<std::int64_t>(std::llround((first - nowSample) / kSamplesPerUs));
-  };
-  std::int64_t ahead = aheadUs(nowUs);
-  std::int64_t heldUs = 0;
-  if (options_.HoldBack && ahead > kHoldAheadUs) {
-    const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
-    heldUs = std::min(ahead - kHoldAheadUs, maxHoldUs);
-    std::this_thread::sleep_for(std::chrono::microseconds(heldUs));
-    nowUs = RealUs();
-    ahead = aheadUs(nowUs);
-  }
+  // How far ahead of real time the device asks for samples. The bounds for a new mapping look
+  // at it before any holding back: a card that keeps its own time cannot be slowed down by
+  // waiting, and only a new mapping follows its drift.
+  const double nowSample = anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs;
+  const auto ahead = static_cast<std::int64_t>(std::llround((first - nowSample) / kSamplesPerUs));
   if (recentAhead_.size() < kRecentCallbacks)
     recentAhead_.push_back(ahead);
   else
     recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecentCallbacks;
+  std::int64_t heldUs = 0;
+  if (options_.HoldBack && ahead > kHoldAheadUs) {
+    const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
+    heldUs = std::min(ahead - kHoldAheadUs, maxHoldUs);
+    std::this_thread::sleep_for(std::chrono::microseconds(heldUs));
+  }
 
   std::memset(out, kSilenceByte, static_cast<std::size_t>(len));
   bool report = false;
