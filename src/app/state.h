@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 
 #include "charset/langfiles.h"
@@ -29,6 +30,7 @@ struct PlaybackState {
   std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
   int GapMs = 0;
   std::string WavName;  // spoken file to play after the Morse signal
+  std::set<std::string> RefusedNames;  // spoken-file names already refused
   bool KeyLatch = false;
   int LastKey = 0;
   std::string KeyChar;
@@ -43,14 +45,19 @@ struct CourseState {
   int LastBuchLekt = 0;
   int LastZiffLekt = 0;
   int LastLekt = 0;
+  int ShortLektCount = 0;
+  std::string LearnOrder;  // the language's order, or the exam order under "Für die Prüf."
   std::string LektChars;
   std::string NewChars;
   int CharClass = 0;
   bool KlangbilderMethod = false;
+  // Set while a lesson step checks the class of the new lesson: that class button's handler
+  // then leaves the position alone.
+  bool SkipClassClick = false;
 };
 
 struct RunState {
-  bool IdleMode = false;
+  bool IdleMode = true;  // no run under way; also before the first run
   bool RunActive = false;
   bool UbDone = false;
   bool RepeatPass = false;
@@ -60,7 +67,10 @@ struct RunState {
   int RunStep = 0;
   int RunRepeat = 0;
   int RunCount = 0;
-  int GroupCount = 10;
+  int GroupCount = 10;      // 5..50, 55 continuous ("==")
+  bool RandomGroupLen = false;  // groups of 1 to 10 characters instead of five
+  // After Weiter, the next writing run at the frontier begins with each new character.
+  bool NewCharIntroPending = false;
   bool ErrorReplay = false;
   int ErrorCount = 0;
 };

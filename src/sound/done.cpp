@@ -54,11 +54,17 @@ void TAForm::MMWOMDONE() {
 }
 
 // The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
-// would lead outside the data directory is refused; a missing file plays nothing.
+// would lead outside the data directory is refused, and said so once, not at every key; a
+// missing file plays nothing.
 std::string TAForm::SpokenFilePath(const std::string& wavName) {
   const std::string name =
       CodePageToUtf8(wavName, CodePageForLanguage(charset::LangIndexOf(S.LangMethod)));
-  CheckBareName(name);
+  if (!IsSafeBareName(name)) {
+    if (S.Play.RefusedNames.insert(name).second)
+      P.dialogs.ShowMessage("Der Dateiname \"" + name +
+                            "\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.");
+    return {};
+  }
   const std::optional<std::filesystem::path> path = P.data.Find(name);
   return path ? path->string() : std::string();
 }

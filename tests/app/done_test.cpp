@@ -78,6 +78,18 @@ class DoneTest : public QObject {
     QVERIFY(F.Dialogs.Messages.empty());
   }
 
+  void SpokenFileNameLeadingOutIsRefusedOnce() {
+    Fixture F;
+    for (int i = 0; i < 2; ++i) {
+      F.Form.S.Play.WavName = "/.wav";
+      F.Play("-..-.");
+      F.Clock.Advance(2000);
+    }
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);  // the two Morse signs, no spoken file
+    QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    QVERIFY(F.PanelsEnabled());
+  }
+
   // A run that sends character after character by the gap rule (as the Test key and the
   // plain text do) starts each one exactly where the spacing puts it.
   void GapRuleStartsEveryCharacterOnSchedule() {
