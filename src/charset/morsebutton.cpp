@@ -24,8 +24,10 @@ void TMorseButton::SetFlat(bool flat) {
 }
 
 void TMorseButton::ApplyLook() {
+  // A disabled key keeps the greyed caption of the style.
   QPalette pal = palette();
-  pal.setColor(QPalette::ButtonText, VclColor(fontColor_));
+  pal.setColor(QPalette::Active, QPalette::ButtonText, VclColor(fontColor_));
+  pal.setColor(QPalette::Inactive, QPalette::ButtonText, VclColor(fontColor_));
   setPalette(pal);
 }
 
