@@ -92,6 +92,7 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
 
 SdlWaveDevice::~SdlWaveDevice() {
   if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  CancelDone();
   FreeConverter();
   if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -192,6 +193,7 @@ int SdlWaveDevice::Reset() {
   playing_ = false;
   // A report already on its way belongs to an older generation and is dropped.
   ++generation_;
+  CancelDone();
   return kWaveOk;
 }
 
@@ -237,10 +239,25 @@ SdlWaveDevice::Stats SdlWaveDevice::GetStats() const {
 
 void SdlWaveDevice::Delivered(std::uint64_t generation) {
   if (!playing_ || generation != generation_) return;
+  // The report runs as a callback of the clock, as it does on the virtual device: the tick
+  // count stays one value through the handler, so the gap rule's DoneTick and the work timer's
+  // new count start at the same ms.
+  doneId_ = clock_.CallAt(clock_.NowMs(), [this, generation] { Finish(generation); });
+  doneArmed_ = true;
+}
+
+void SdlWaveDevice::Finish(std::uint64_t generation) {
+  doneArmed_ = false;
+  if (!playing_ || generation != generation_) return;
   playing_ = false;
   // The handler may close the device, which drops onDone_ while it runs.
   const DoneHandler handler = onDone_;
   if (handler) handler();
+}
+
+void SdlWaveDevice::CancelDone() {
+  if (doneArmed_) clock_.Cancel(doneId_);
+  doneArmed_ = false;
 }
 
 void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {

@@ -24,7 +24,7 @@ class SteadyClock;
 // A written buffer starts in the output stream at the sample of the clock time of the write
 // plus one constant latency, so that the rhythm of the work timer's schedule reaches the sound
 // exactly. Its done report is posted to the GUI thread from the device callback after the one
-// that handed over its last sample.
+// that handed over its last sample, and runs there as a callback of the clock.
 class SdlWaveDevice : public WaveDevice {
  public:
   struct Options {
@@ -72,6 +72,8 @@ class SdlWaveDevice : public WaveDevice {
   void Fill(std::uint8_t* out, int len);
   std::int64_t RealUs() const;
   void Delivered(std::uint64_t generation);
+  void Finish(std::uint64_t generation);
+  void CancelDone();
   bool Convert(const std::uint8_t* data, std::size_t bytes, std::vector<std::uint8_t>& out);
   void FreeConverter();
 
@@ -94,6 +96,8 @@ class SdlWaveDevice : public WaveDevice {
   const std::uint8_t* data_ = nullptr;
   std::size_t bytes_ = 0;
   std::uint64_t generation_ = 0;
+  Clock::TimerId doneId_ = 0;
+  bool doneArmed_ = false;
 
   // Shared with the device thread.
   mutable std::mutex mutex_;
