@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "charset/morsebutton.h"
+#include "platform/mixer.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -84,7 +85,10 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   if (!StartLoad()) return;
   BuildNewCharButtons();
   LektLabel->setText(QString::number(S.Course.CurLekt));
+  LektBerechnen();
+  if (S.Course.MaxLekt >= S.Course.LastLekt) TimerCB->setChecked(false);
   RebuildElements();
+  UpdateCourseView();
   S.Run.IdleMode = true;
   store::StatRead stat = store::LoadStatistics(P.data);
   S.Stat = stat.Rec;
@@ -112,6 +116,11 @@ bool TAForm::StartLoad() {
     S.Keys.ButtonCount = k;
   }
   FontTB->setEnabled(SinCB->isChecked());
+  // The volume button is offered only where the desktop has a volume control to open.
+  SpeedButton2->setVisible(P.mixer && P.mixer->Available());
+  SpeedSBDownClick(nullptr);
+  AbstSBDownClick(nullptr);
+  VerRBUpClick(nullptr);
   UBLabel->setText(QString::number(S.Course.CurUb));
   return true;
 }
@@ -125,6 +134,8 @@ void TAForm::FormClose(QObject* /*Sender*/) {
   ArbTimer.SetEnabled(false);
   sound::CloseWaveOut(Wave);
   FreeButtons();
+  // Only a volume control that this program opened is closed with it.
+  if (P.mixer) P.mixer->CloseOwn();
 }
 
 }  // namespace velu

@@ -32,6 +32,7 @@ class TLangDlg;
 class TSpinButton;
 class TUpDown;
 class TStatusBar;
+class VolumeControl;
 
 // What the program block hands to the main window: the desktop behind small interfaces.
 struct Platform {
@@ -42,6 +43,8 @@ struct Platform {
   KeyboardLayouts& layouts;
   // Shows a dialog modally and returns its result; tests answer in the dialog's place.
   std::function<int(QDialog&)> showModal;
+  // The desktop's volume control; none when the desktop has no such program.
+  VolumeControl* mixer = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -80,6 +83,45 @@ class TAForm : public QMainWindow {
   void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
   void FormKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
   void UpDown1Changing(QObject* Sender, bool& AllowChange);
+
+  // Tone and tempo settings. A nil sender refreshes the labels without stepping the value.
+  void SpeedSBDownClick(QObject* Sender);
+  void SpeedSBUpClick(QObject* Sender);
+  void VerRBDownClick(QObject* Sender);
+  void VerRBUpClick(QObject* Sender);
+  void AbstSBDownClick(QObject* Sender);
+  void AbstSBUpClick(QObject* Sender);
+  void SpNSBDownClick(QObject* Sender);
+  void SpNSBUpClick(QObject* Sender);
+  void TonTBChange(QObject* Sender);
+  void FontTbChange(QObject* Sender);
+  void SinCBClick(QObject* Sender);
+  void ActCBClick(QObject* Sender);
+  void SpeedButton2Click(QObject* Sender);
+
+  // Course: the lesson's characters, the course view and the navigation.
+  void LektBerechnen();
+  void LektFromTable();
+  void UBBerechnen();
+  void UpdateCourseView();
+  void ClassFromLesson();
+  void LektSBDownClick(QObject* Sender);
+  void LektSBUpClick(QObject* Sender);
+  void UbSBDownClick(QObject* Sender);
+  void UbSBUpClick(QObject* Sender);
+  void BuchRBClick(QObject* Sender);
+  void ZiffRBClick(QObject* Sender);
+  void ZeichRBClick(QObject* Sender);
+  void AllRBClick(QObject* Sender);
+  void IntCBClick(QObject* Sender);
+  void NormalRBClick(QObject* Sender);
+  void x2RBClick(QObject* Sender);
+  void OnlyRBClick(QObject* Sender);
+  void RadioButton1Click(QObject* Sender);
+  void RadioButton2Click(QObject* Sender);
+  void SpinButton6DownClick(QObject* Sender);
+  void SpinButton6UpClick(QObject* Sender);
+  void WeiterBTNClick(QObject* Sender);
 
   // State and platform.
   FormState S;

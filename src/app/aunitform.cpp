@@ -22,6 +22,7 @@
 
 #include "app/aunit.h"
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "app/vclcolor.h"
 
 namespace velu {
@@ -393,6 +394,41 @@ void TAForm::WireEvents() {
   Wire(this, Exit1, &QAction::triggered, [this](bool) { close(); });
   Wire(this, UpDown1, &TUpDown::Changing,
        [this](bool* allowChange) { UpDown1Changing(UpDown1, *allowChange); });
+
+  // Tone and tempo settings.
+  Wire(this, SpeedSB, &TSpinButton::DownClick, [this] { SpeedSBDownClick(SpeedSB); });
+  Wire(this, SpeedSB, &TSpinButton::UpClick, [this] { SpeedSBUpClick(SpeedSB); });
+  Wire(this, VerRB, &TSpinButton::DownClick, [this] { VerRBDownClick(VerRB); });
+  Wire(this, VerRB, &TSpinButton::UpClick, [this] { VerRBUpClick(VerRB); });
+  Wire(this, AbstSB, &TSpinButton::DownClick, [this] { AbstSBDownClick(AbstSB); });
+  Wire(this, AbstSB, &TSpinButton::UpClick, [this] { AbstSBUpClick(AbstSB); });
+  Wire(this, SpNSB, &TSpinButton::DownClick, [this] { SpNSBDownClick(SpNSB); });
+  Wire(this, SpNSB, &TSpinButton::UpClick, [this] { SpNSBUpClick(SpNSB); });
+  Wire(this, TonTB, &QSlider::valueChanged, [this](int) { TonTBChange(TonTB); });
+  Wire(this, FontTB, &QSlider::valueChanged, [this](int) { FontTbChange(FontTB); });
+  WireCheckClick(this, SinCB, [this] { SinCBClick(SinCB); });
+  WireCheckClick(this, ActCB, [this] { ActCBClick(ActCB); });
+  Wire(this, SpeedButton2, &QToolButton::clicked,
+       [this](bool) { SpeedButton2Click(SpeedButton2); });
+
+  // Course.
+  Wire(this, LektSB, &TSpinButton::DownClick, [this] { LektSBDownClick(LektSB); });
+  Wire(this, LektSB, &TSpinButton::UpClick, [this] { LektSBUpClick(LektSB); });
+  Wire(this, UbSB, &TSpinButton::DownClick, [this] { UbSBDownClick(UbSB); });
+  Wire(this, UbSB, &TSpinButton::UpClick, [this] { UbSBUpClick(UbSB); });
+  WireRadioClick(this, BuchRB, [this] { BuchRBClick(BuchRB); });
+  WireRadioClick(this, ZiffRB, [this] { ZiffRBClick(ZiffRB); });
+  WireRadioClick(this, ZeichRB, [this] { ZeichRBClick(ZeichRB); });
+  WireRadioClick(this, AllRB, [this] { AllRBClick(AllRB); });
+  WireCheckClick(this, IntCB, [this] { IntCBClick(IntCB); });
+  WireRadioClick(this, NormalRB, [this] { NormalRBClick(NormalRB); });
+  WireRadioClick(this, x2RB, [this] { x2RBClick(x2RB); });
+  WireRadioClick(this, OnlyRB, [this] { OnlyRBClick(OnlyRB); });
+  WireRadioClick(this, RadioButton1, [this] { RadioButton1Click(RadioButton1); });
+  WireRadioClick(this, RadioButton2, [this] { RadioButton2Click(RadioButton2); });
+  Wire(this, SpinButton6, &TSpinButton::DownClick, [this] { SpinButton6DownClick(SpinButton6); });
+  Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
+  Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
 }
 
 }  // namespace velu

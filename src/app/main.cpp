@@ -13,6 +13,7 @@
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/keyboardlayout.h"
+#include "platform/mixer.h"
 #include "platform/qtdialogs.h"
 #include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
@@ -76,10 +77,13 @@ int main(int argc, char** argv) {
     wave = std::make_unique<velu::SdlWaveDevice>(clock);
   }
 
+  velu::DesktopMixer mixer;
+
   int rc = 0;
   {
-    velu::TAForm form(
-        velu::Platform{clock, *wave, dialogs, data, layouts, [](QDialog& d) { return d.exec(); }});
+    velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
+                                     [](QDialog& d) { return d.exec(); },
+                                     mixer.Available() ? &mixer : nullptr});
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);
     form.LangDlg = &langDlg;

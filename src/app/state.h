@@ -67,7 +67,7 @@ struct RunState {
   int RunStep = 0;
   int RunRepeat = 0;
   int RunCount = 0;
-  int GroupCount = 10;      // 5..50, 55 continuous ("==")
+  int GroupCount = 10;          // 5..50, 55 continuous ("==")
   bool RandomGroupLen = false;  // groups of 1 to 10 characters instead of five
   // After Weiter, the next writing run at the frontier begins with each new character.
   bool NewCharIntroPending = false;

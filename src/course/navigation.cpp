@@ -1,0 +1,274 @@
+// Moving through the course: lessons, exercises, classes, the exam option, the modes and the
+// groups of the writing exercise, and Weiter.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/aunit.h"
+#include "charset/morsebutton.h"
+#include "course/lesson.h"
+
+namespace velu {
+
+namespace {
+
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kYellow = 0x00FFFF;
+const char* const kClickToHear = "Klicken Sie ein Zeichen an, um es zu hören!";
+
+bool FirstOfClass(const FormState& S, int lekt) {
+  const CourseState& C = S.Course;
+  return course::FirstLessonOfClass(lekt, C.KlangbilderMethod, C.LastBuchLekt, C.LastZiffLekt);
+}
+
+course::ExerciseStep StepAt(const FormState& S) {
+  const CourseState& C = S.Course;
+  return {C.CurLekt, C.MaxLekt, C.MaxUb, FirstOfClass(S, C.CurLekt)};
+}
+
+}  // namespace
+
+void TAForm::LektSBDownClick(QObject* /*Sender*/) {
+  CourseState& C = S.Course;
+  // From the closing lesson the step lands on the lesson before the last.
+  if (C.CurLekt > C.LastLekt) C.CurLekt = C.LastLekt;
+  --C.CurLekt;
+  if (C.CurLekt < 1) {
+    C.CurLekt = 1;
+    return;
+  }
+  if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 2;
+  if (C.KlangbilderMethod) AllRB->setChecked(true);
+  LektLabel->setText(QString::number(C.CurLekt));
+  WeiterBTN->setEnabled(false);
+  UpdateCourseView();
+  LektBerechnen();
+  // The class of the new lesson is checked with its full handler.
+  if (!C.KlangbilderMethod) ClassFromLesson();
+}
+
+void TAForm::LektSBUpClick(QObject* /*Sender*/) {
+  CourseState& C = S.Course;
+  if (C.CurLekt == C.MaxLekt) return;
+  ++C.CurLekt;
+  if (C.CurLekt >= C.MaxLekt) {
+    C.CurLekt = C.MaxLekt;
+    C.CurUb = std::min(C.CurUb, C.MaxUb);
+  }
+  if (C.CurLekt > C.LastLekt) {
+    C.CurLekt = C.LastLekt + 1;
+    C.CurUb = 4;
+    UpdateCourseView();
+    LektBerechnen();
+    return;
+  }
+  if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 4;
+  if (C.KlangbilderMethod) AllRB->setChecked(true);
+  WeiterBTN->setEnabled(S.Run.UbDone && C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb);
+  LektLabel->setText(QString::number(C.CurLekt));
+  UpdateCourseView();
+  LektBerechnen();
+  // The class button of the new lesson only follows the lesson; the step itself stands. The
+  // skip holds for this check alone, so a later click on a class button is never swallowed.
+  C.SkipClassClick = true;
+  if (!C.KlangbilderMethod) ClassFromLesson();
+  C.SkipClassClick = false;
+}
+
+void TAForm::ClassFromLesson() {
+  const CourseState& C = S.Course;
+  if (C.CurLekt > C.LastZiffLekt)
+    ZeichRB->setChecked(true);
+  else if (C.CurLekt > C.LastBuchLekt)
+    ZiffRB->setChecked(true);
+  else
+    BuchRB->setChecked(true);
+}
+
+// The exercise steps keep the lesson's characters.
+void TAForm::UbSBDownClick(QObject* /*Sender*/) {
+  CourseState& C = S.Course;
+  if (C.CurLekt > C.LastLekt) {
+    C.CurUb = 4;
+    UpdateCourseView();
+    return;
+  }
+  C.CurUb = course::ExerciseDown(C.CurUb, StepAt(S));
+  WeiterBTN->setEnabled(false);
+  UBLabel->setText(QString::number(C.CurUb));
+  if (C.CurUb < 4) NormalRBClick(nullptr);
+  UpdateCourseView();
+}
+
+void TAForm::UbSBUpClick(QObject* /*Sender*/) {
+  CourseState& C = S.Course;
+  if (C.CurLekt > C.LastLekt) {
+    C.CurUb = 4;
+    UpdateCourseView();
+    return;
+  }
+  C.CurUb = course::ExerciseUp(C.CurUb, StepAt(S));
+  UBLabel->setText(QString::number(C.CurUb));
+  if (C.CurUb < 4) NormalRBClick(nullptr);
+  WeiterBTN->setEnabled(false);
+  UpdateCourseView();
+}
+
+namespace {
+
+// The start of a class button's handler. Under the Klangbilder method a class narrows the last
+// lesson; under the Merkwörter method the button moves the position, unless a lesson step is
+// only checking the class of its new lesson. True when the position is to be moved.
+bool EnterClass(TAForm& F, int CharClass) {
+  CourseState& C = F.S.Course;
+  C.CharClass = CharClass;
+  if (C.KlangbilderMethod) {
+    C.CurLekt = C.LastLekt;
+    F.LektFromTable();
+    return false;
+  }
+  if (C.SkipClassClick) {
+    C.SkipClassClick = false;
+    return false;
+  }
+  return true;
+}
+
+// Lesson Last ends the class, Prev the one before. With the frontier past the class the
+// position goes to the writing exercise of the class's last lesson, with the frontier inside
+// it to the frontier; below the class it stays.
+void MoveToClass(CourseState& C, int Last, int Prev) {
+  if (C.MaxLekt > Last) {
+    C.CurLekt = Last;
+    C.CurUb = 4;
+  }
+  if (Prev < C.MaxLekt && C.MaxLekt <= Last) {
+    C.CurLekt = C.MaxLekt;
+    C.CurUb = C.MaxUb;
+  }
+}
+
+}  // namespace
+
+void TAForm::BuchRBClick(QObject* /*Sender*/) {
+  if (!EnterClass(*this, 1)) return;
+  CourseState& C = S.Course;
+  if (C.MaxLekt > C.LastBuchLekt) {
+    C.CurLekt = C.LastBuchLekt;
+    C.CurUb = 4;
+  } else {
+    C.CurLekt = C.MaxLekt;
+    C.CurUb = C.MaxUb;
+  }
+  UpdateCourseView();
+  LektBerechnen();
+  WeiterBTN->setEnabled(false);
+}
+
+void TAForm::ZiffRBClick(QObject* /*Sender*/) {
+  if (!EnterClass(*this, 2)) return;
+  MoveToClass(S.Course, S.Course.LastZiffLekt, S.Course.LastBuchLekt);
+  UpdateCourseView();
+  LektBerechnen();
+}
+
+void TAForm::ZeichRBClick(QObject* /*Sender*/) {
+  if (!EnterClass(*this, 3)) return;
+  MoveToClass(S.Course, S.Course.LastLekt, S.Course.LastZiffLekt);
+  UpdateCourseView();
+  LektBerechnen();
+}
+
+// All characters: the last lesson whose writing exercise is open.
+void TAForm::AllRBClick(QObject* /*Sender*/) {
+  CourseState& C = S.Course;
+  C.CharClass = 4;
+  C.CurUb = C.MaxUb;
+  C.CurLekt = C.MaxLekt;
+  if (C.CurUb < 4 && C.CurLekt > 1) {
+    --C.CurLekt;
+    C.CurUb = 4;
+  }
+  C.SkipClassClick = false;
+  UpdateCourseView();
+  LektBerechnen();
+}
+
+void TAForm::IntCBClick(QObject* /*Sender*/) {
+  if (!S.Run.KlartextMode) LektBerechnen();
+}
+
+void TAForm::NormalRBClick(QObject* /*Sender*/) {
+  NormalRB->setChecked(true);
+  S.Keys.CharSelected.fill(false);
+  for (int k = 1; k <= S.Keys.ButtonCount; ++k)
+    if (TMorseButton* b = S.Keys.CharButtons[k]; b && b->FontColor() == kYellow)
+      b->SetFontColor(kRed);
+  update();
+  if (!S.Run.RunActive) Label8->setText(QString::fromUtf8(kClickToHear));
+}
+
+void TAForm::x2RBClick(QObject* /*Sender*/) {
+  if (S.Course.CurUb >= 4)
+    Label8->setText(
+        QStringLiteral("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
+  else
+    NormalRBClick(nullptr);
+}
+
+void TAForm::OnlyRBClick(QObject* /*Sender*/) {
+  if (S.Course.CurUb >= 4)
+    Label8->setText(QStringLiteral("Wählen Sie die Zeichen aus, die gegeben werden sollen!"));
+  else
+    NormalRBClick(nullptr);
+}
+
+void TAForm::RadioButton1Click(QObject* /*Sender*/) { S.Run.RandomGroupLen = false; }
+
+void TAForm::RadioButton2Click(QObject* /*Sender*/) { S.Run.RandomGroupLen = true; }
+
+void TAForm::SpinButton6UpClick(QObject* /*Sender*/) {
+  S.Run.GroupCount = course::GroupCountUp(S.Run.GroupCount);
+  GrLabel->setText(S.Run.GroupCount >= course::kContinuousGroups
+                       ? QStringLiteral("==")
+                       : QString::number(S.Run.GroupCount));
+}
+
+void TAForm::SpinButton6DownClick(QObject* /*Sender*/) {
+  S.Run.GroupCount = course::GroupCountDown(S.Run.GroupCount);
+  GrLabel->setText(QString::number(S.Run.GroupCount));
+}
+
+// Weiter advances the position and the frontier by one exercise; it is offered only at the
+// frontier after a passed exercise.
+void TAForm::WeiterBTNClick(QObject* /*Sender*/) {
+  // The caption "Wieder." replays a plain text instead; that belongs to plain-text practice.
+  if (WeiterBTN->text() != QLatin1String("Weiter")) return;
+  CourseState& C = S.Course;
+  WeiterBTN->setEnabled(false);
+  S.Run.UbDone = false;
+  ++C.CurUb;
+  if (C.CurLekt < C.LastLekt) S.Run.NewCharIntroPending = true;
+  if (C.CurUb > 4) {
+    C.CurUb = 1;
+    ++C.CurLekt;
+  }
+  if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 4;
+  if (C.CurLekt > C.LastLekt) {
+    C.CurLekt = C.LastLekt + 1;
+    if (C.MaxLekt < C.CurLekt) {
+      C.MaxLekt = C.CurLekt;
+      C.CurUb = 4;
+      AllRB->setChecked(true);
+    }
+  }
+  C.MaxUb = C.CurUb;
+  C.MaxLekt = std::max(C.MaxLekt, C.CurLekt);
+  LektLabel->setText(QString::number(C.CurLekt));
+  UBLabel->setText(QString::number(C.CurUb));
+  LektBerechnen();
+  UpdateCourseView();
+}
+
+}  // namespace velu
