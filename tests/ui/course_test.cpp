@@ -290,6 +290,10 @@ class CourseTest : public QObject {
         {"first digit lesson: down from 4 gives 2", 11, 1, 9, 4, "u", 9, 2},
         {"into a first lesson from exercise 3 upwards", 11, 1, 8, 3, "L", 9, 4},
         {"closing lesson keeps exercise 4", 14, 4, 14, 4, "uU", 14, 4},
+        // The step lands on lesson 12; checking its class, "Zeichen", then runs that button's
+        // full handler, which goes to the last sign lesson.
+        {"lesson down from the closing lesson", 14, 4, 14, 4, "l", 13, 4},
+        {"and down once more", 14, 4, 14, 4, "ll", 12, 4},
     };
     for (const Case& c : cases) {
       Course F(c.maxLekt, c.maxUb);
