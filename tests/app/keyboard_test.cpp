@@ -17,7 +17,8 @@ struct Keyboard : test::FormFixture {
       : test::FormFixture(false) {
     test::WriteSmallData(Dir);
     Dir.Write("Gerkb.txt", "1234\r\nqwe\r\n" + row3 + "\r\nyx\r\n" + row5 + "\r\n");
-    Dir.Write("CWK.dat", std::string("\x01\x01\x3c\x17\x1e\x08\x01", 7));
+    // Exercise 4, where the keyboard is in front.
+    Dir.Write("CWK.dat", std::string("\x01\x04\x3c\x17\x1e\x08\x01", 7));
     MakeStartDialog();
     Load();
     for (int k = 1; k <= Form.S.Keys.ButtonCount; ++k) Key(k)->setEnabled(true);
@@ -110,7 +111,6 @@ class KeyboardTest : public QObject {
     QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
     QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound(".-"));
-    QCOMPARE(F.Form.MerkLabel->text(), QStringLiteral("a\na-kon"));
     QVERIFY(!F.Form.BPanel->isEnabled());
     F.Clock.Advance(600);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);  // the spoken word follows
@@ -124,6 +124,12 @@ class KeyboardTest : public QObject {
     F.Clock.Advance(1000);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 3u);  // no spoken word without "Merkwort"
     QCOMPARE(F.Form.S.Stat.PlayCount[2], 2);
+
+    // In the first two exercises the key's caption and word are shown.
+    QVERIFY(F.Form.MerkLabel->text().isEmpty());
+    F.Form.S.Course.CurUb = 2;
+    F.Form.FreiClick(F.KeyOf('a'));
+    QCOMPARE(F.Form.MerkLabel->text(), QStringLiteral("a\na-kon"));
   }
 
   void ComputerKeyPlaysOnReleaseOnce() {
@@ -205,8 +211,9 @@ class KeyboardTest : public QObject {
     QCOMPARE(F.KeyOf('a')->FontColor(), 0x0000FFu);
     QVERIFY(!F.Form.S.Keys.CharSelected[2]);
     F.Clock.Advance(1000);
+    const unsigned before = F.KeyOf('$')->FontColor();
     F.Form.FreiClick(F.KeyOf('$'));  // the signs of a run's end never toggle
-    QCOMPARE(F.KeyOf('$')->FontColor(), 0x0000FFu);
+    QCOMPARE(F.KeyOf('$')->FontColor(), before);
   }
 
   void RebuildFreesTheOldKeys() {
