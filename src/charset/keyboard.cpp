@@ -1,10 +1,8 @@
-#include <QBitmap>
 #include <QFrame>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 #include "app/aunit.h"
+#include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
@@ -27,23 +25,6 @@ QFont KeyFont(int pointSize) {
   f.setPointSize(pointSize);
   f.setBold(true);
   return f;
-}
-
-// A glyph as the speed buttons take it: NumGlyphs images side by side (normal, then disabled),
-// the colour of the bottom-left pixel transparent.
-QIcon LoadGlyph(const DataDir& data, const std::string& name, int numGlyphs) {
-  const std::optional<std::filesystem::path> path = data.Find(name);
-  QImage image;
-  if (!path || !image.load(QString::fromStdString(path->string())))
-    throw VeluError("Das Bild \"" + name + "\" fehlt oder ist nicht lesbar.");
-  const int w = image.width() / numGlyphs;
-  QIcon icon;
-  for (int i = 0; i < numGlyphs; ++i) {
-    QPixmap pm = QPixmap::fromImage(image.copy(i * w, 0, w, image.height()));
-    pm.setMask(pm.createMaskFromColor(image.pixelColor(i * w, image.height() - 1)));
-    icon.addPixmap(pm, i == 0 ? QIcon::Normal : QIcon::Disabled);
-  }
-  return icon;
 }
 
 }  // namespace
@@ -126,7 +107,10 @@ void TAForm::BuildSignBlock(int first, int last) {
                           : c == '@'  ? "AS.BMP"
                                       : nullptr;
     if (picture) {
-      b->setIcon(LoadGlyph(P.data, picture, 2));
+      const QIcon glyph = LoadGlyph(P.data, picture, 2);
+      if (glyph.isNull())
+        throw VeluError("Das Bild \"" + std::string(picture) + "\" fehlt oder ist nicht lesbar.");
+      b->setIcon(glyph);
       b->setIconSize(QSize(kKeyW - 4, kKeyH - 4));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     } else if (c == '*') {

@@ -1,15 +1,13 @@
 // The lesson's characters on the keyboard and the big buttons, and the course controls in line
 // with the position.
-#include <QBitmap>
 #include <QCheckBox>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/aunit.h"
+#include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/codepage.h"
@@ -41,23 +39,6 @@ void OfferIdleKeys(FormState& S, int count) {
       b->SetFontColor(kBlack);
     }
   }
-}
-
-// A big button's picture: two images side by side, normal and disabled, the colour of the
-// bottom-left pixel transparent. An empty icon when the picture is missing or unreadable.
-QIcon BigGlyph(const DataDir& data, const char* name, QSize& size) {
-  const std::optional<std::filesystem::path> path = data.Find(name);
-  QImage image;
-  if (!path || !image.load(QString::fromStdString(path->string())) || image.width() < 2) return {};
-  const int w = image.width() / 2;
-  size = QSize(w, image.height());
-  QIcon icon;
-  for (int i = 0; i < 2; ++i) {
-    QPixmap pm = QPixmap::fromImage(image.copy(i * w, 0, w, image.height()));
-    pm.setMask(pm.createMaskFromColor(image.pixelColor(i * w, image.height() - 1)));
-    icon.addPixmap(pm, i == 0 ? QIcon::Normal : QIcon::Disabled);
-  }
-  return icon;
 }
 
 }  // namespace
@@ -142,7 +123,7 @@ void TAForm::UBBerechnen() {
     if (c == '\xA7' || c == '$') {
       // A prosign shows its picture; without the picture it keeps a readable caption.
       QSize size;
-      const QIcon glyph = BigGlyph(P.data, c == '$' ? "SK2.BMP" : "KA2.BMP", size);
+      const QIcon glyph = LoadGlyph(P.data, c == '$' ? "SK2.BMP" : "KA2.BMP", 2, &size);
       if (!glyph.isNull()) {
         caption.clear();
         B->setIcon(glyph);
