@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "charset/morsebutton.h"
+#include "course/lesson.h"
 #include "platform/mixer.h"
 #include "store/statistics.h"
 
@@ -106,6 +107,11 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
 bool TAForm::StartLoad() {
   if (!ReadProgressRecord()) return false;
   if (!LoadLanguageFiles()) return false;
+  // The stored lesson lies within the course: at most its closing lesson.
+  const int lastLekt = S.Course.KlangbilderMethod
+                           ? S.Charset.Lessons.LastLekt
+                           : course::MnemonicNumbers(IntCB->isChecked()).LastLekt;
+  S.Course.CurLekt = S.Course.MaxLekt = std::min(S.Course.MaxLekt, lastLekt + 1);
   if (!KeyBUst()) return false;
   // Keys of an earlier load are freed first, so no key ever stands over an old one.
   FreeButtons();

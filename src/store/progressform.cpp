@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
+#include <algorithm>
 
 #include "app/aunit.h"
 #include "app/ldlg.h"
@@ -25,9 +26,11 @@ bool TAForm::ReadProgressRecord() {
     store::WriteProgress(P.data, read.Rec);
   }
   const store::ProgressRec& rec = read.Rec;
-  S.Tone.Speed = rec.RecSpeed;
+  // A record from outside the program's ranges (damaged, or made by hand) is brought into
+  // them, so the course never stands on a lesson or exercise that does not exist.
+  S.Tone.Speed = std::clamp<int>(rec.RecSpeed, 25, 150);
   TonTB->setValue(rec.RecTone);  // the track bar keeps it within its range
-  S.Tone.Spacing = rec.RecSpacing;
+  S.Tone.Spacing = std::clamp<int>(rec.RecSpacing, 10, 60);
   // The stored attack is not read back: the attack starts at its designed 4 ms every time.
   S.LangMethod = rec.RecMethod;
   const bool klangbilder = S.LangMethod >= 100;
@@ -37,8 +40,8 @@ bool TAForm::ReadProgressRecord() {
   Klangbilder1->setEnabled(!klangbilder);
   Merkhilfe1->setEnabled(klangbilder);
   S.Course.KlangbilderMethod = klangbilder;
-  S.Course.CurLekt = S.Course.MaxLekt = rec.RecLekt;
-  S.Course.CurUb = S.Course.MaxUb = rec.RecUb;
+  S.Course.CurLekt = S.Course.MaxLekt = std::max<int>(rec.RecLekt, 1);
+  S.Course.CurUb = S.Course.MaxUb = std::clamp<int>(rec.RecUb, 1, 4);
   S.ProgressLoaded = true;
   return true;
 }

@@ -142,6 +142,20 @@ class StartupTest : public QObject {
     QVERIFY(kept);
   }
 
+  void RecordOutsideTheRangesIsBroughtIntoThem() {
+    test::FormFixture F;
+    F.Dir.Write("CWK.dat", std::string("\xC8\x09\xFF\x00\x00\x08\x01", 7));
+    F.Load();
+    QVERIFY(F.Dialogs.Messages.empty());
+    QCOMPARE(F.Form.S.Course.CurLekt, F.Form.S.Course.LastLekt + 1);
+    QCOMPARE(F.Form.S.Course.MaxLekt, F.Form.S.Course.LastLekt + 1);
+    QCOMPARE(F.Form.LektLabel->text(), QStringLiteral("XX"));
+    QCOMPARE(F.Form.S.Course.CurUb, 4);
+    QCOMPARE(F.Form.S.Tone.Speed, 150);
+    QCOMPARE(F.Form.S.Tone.Spacing, 10);
+    QCOMPARE(F.Form.TonTB->value(), 4);
+  }
+
   void StartDialogChoosesMethodAndLanguage() {
     struct Case {
       const char* name;
