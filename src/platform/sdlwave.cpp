@@ -26,11 +26,14 @@ constexpr std::int64_t kHoldAheadUs = 1'000;
 constexpr int kMaxHoldPart = 2;
 
 // While nothing plays, the mapping is set anew when the device has been ahead by more than
-// kFastUs or behind by more than kSlowUs over the last kRecentCallbacks callbacks. Within
-// these bounds the onsets keep the schedule exactly.
+// kFastUs or behind by more than kSlowUs for each of the last kRecentCallbacks callbacks (about
+// a second). Within these bounds the onsets keep the schedule exactly. A device that stalled
+// under load is behind for a while; SDL's disk driver then catches up by itself, and behind
+// means only a longer latency, so the slow bound is wide: the done report still comes well
+// within the two dits of the gap rule at 150 Bpm.
 constexpr std::int64_t kFastUs = 4'000;
-constexpr std::int64_t kSlowUs = 8'000;
-constexpr std::size_t kRecentCallbacks = 16;
+constexpr std::int64_t kSlowUs = 20'000;
+constexpr std::size_t kRecentCallbacks = 96;
 
 constexpr std::size_t kConvertPadFrames = 4096;
 
