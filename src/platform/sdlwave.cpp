@@ -216,23 +216,9 @@ void SdlWaveDevice::FreeConverter() {
 }
 
 std::string SdlWaveDevice::ErrorText(int code) const {
-  switch (code) {
-    case kWaveOk:
-      return "Kein Fehler.";
-    case kWaveNotOpen:
-      return "Das Wiedergabegerät ist nicht geöffnet.";
-    case kWaveNotPrepared:
-      return "Der Puffer ist nicht vorbereitet.";
-    case kWaveStillPlaying:
-      return "Das Wiedergabegerät spielt noch.";
-    case kWaveBadFormat:
-      return "Das Wiedergabegerät kann dieses Format nicht spielen.";
-    case kWaveNoDevice:
-      return sdlError_.empty() ? "Kein Wiedergabegerät vorhanden." : sdlError_;
-    case kWaveAlreadyOpen:
-      return "Das Wiedergabegerät ist schon geöffnet.";
-  }
-  return "Unbekannter Fehler " + std::to_string(code) + ".";
+  // Without a device the learner is told what SDL found.
+  if (code == kWaveNoDevice && !sdlError_.empty()) return sdlError_;
+  return WaveErrorText(code);
 }
 
 SdlWaveDevice::Stats SdlWaveDevice::GetStats() const {

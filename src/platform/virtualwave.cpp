@@ -111,25 +111,7 @@ int VirtualWaveDevice::Close() {
   return kWaveOk;
 }
 
-std::string VirtualWaveDevice::ErrorText(int code) const {
-  switch (code) {
-    case kWaveOk:
-      return "Kein Fehler.";
-    case kWaveNotOpen:
-      return "Das Wiedergabegerät ist nicht geöffnet.";
-    case kWaveNotPrepared:
-      return "Der Puffer ist nicht vorbereitet.";
-    case kWaveStillPlaying:
-      return "Das Wiedergabegerät spielt noch.";
-    case kWaveBadFormat:
-      return "Das Wiedergabegerät kann dieses Format nicht spielen.";
-    case kWaveNoDevice:
-      return "Kein Wiedergabegerät vorhanden.";
-    case kWaveAlreadyOpen:
-      return "Das Wiedergabegerät ist schon geöffnet.";
-  }
-  return "Unbekannter Fehler " + std::to_string(code) + ".";
-}
+std::string VirtualWaveDevice::ErrorText(int code) const { return WaveErrorText(code); }
 
 Pcm8 VirtualWaveDevice::Stream() const {
   Pcm8 out;

@@ -53,4 +53,7 @@ enum WaveError : int {
   kWaveAlreadyOpen = 6,
 };
 
+// The text of one of our error codes, for the message box.
+std::string WaveErrorText(int code);
+
 }  // namespace velu
