@@ -4,13 +4,15 @@
 # Usage: tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build-ui}
-out=${2:-$here/docs/screenshot.png}
+build=$(cd "${1:-$here/build}" && pwd)
+out=$(realpath -m "${2:-$here/docs/screenshot.png}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The program starts in its data directory, as a learner's copy does.
+# The program starts in its data directory, as a learner's copy does, with a learner's progress
+# record (lesson 3, exercise 4: the keyboard in front), so no start dialog waits for an answer.
 cp -r "$build/data/." "$work/" 2>/dev/null || true
+printf '\003\004\074\027\036\010\001' > "$work/CWK.dat"
 cd "$work"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   "$1" --audio virtual &
