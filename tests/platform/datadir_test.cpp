@@ -70,7 +70,7 @@ TEST(DataDir, AmongSeveralMatchesTheExactSpellingWins) {
 TEST(DataDir, RefusesNamesThatLeaveTheDirectory) {
   test::TempDir dir;
   const DataDir data(dir.Path());
-  for (const std::string name :
+  for (const std::string& name :
        {std::string(""), std::string("."), std::string(".."), std::string("../CWK.dat"),
         std::string("/etc/passwd"), std::string("sub/x.txt"), std::string("..\\x.txt"),
         std::string("a\0b", 3)}) {
