@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 
@@ -29,7 +30,12 @@ bool TAForm::ReadProgressRecord() {
   // A record from outside the program's ranges (damaged, or made by hand) is brought into
   // them, so the course never stands on a lesson or exercise that does not exist.
   S.Tone.Speed = std::clamp<int>(rec.RecSpeed, 25, 150);
-  TonTB->setValue(rec.RecTone);  // the track bar keeps it within its range
+  {
+    // The track bar keeps the position within its range; a position set by the program is no
+    // tone change of the learner's.
+    const QSignalBlocker quiet(TonTB);
+    TonTB->setValue(rec.RecTone);
+  }
   S.Tone.Spacing = std::clamp<int>(rec.RecSpacing, 10, 60);
   // The stored attack is not read back: the attack starts at its designed 4 ms every time.
   S.LangMethod = rec.RecMethod;
