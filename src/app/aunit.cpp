@@ -73,8 +73,6 @@ void TAForm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void TAForm::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
-
 void TAForm::RebuildElements() {
   sound::ElementInput in{S.Tone.Speed, S.Tone.Ratio, S.Tone.Attack, S.Course.CurUb,
                          S.Run.RunActive};

@@ -6,6 +6,7 @@
 
 #include "app/state.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/wavedevice.h"
 #include "platform/worktimer.h"
@@ -66,6 +67,8 @@ class TAForm : public QMainWindow {
   bool ReadProgressRecord();
   void WriteProgressRecord();
   bool LoadLanguageFiles();
+  // The code page of the keyboard language: the keys, the words and the file names are in it.
+  CodePage LangCodePage() const;
   bool KeyBUst();
   void MMWOMDONE();
   void SetGap();
@@ -226,7 +229,6 @@ class TAForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 

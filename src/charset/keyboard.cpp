@@ -58,8 +58,7 @@ static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
   b->setCursor(Qt::PointingHandCursor);
   b->hide();
   const course::CharTable& t = F.S.Charset.Chars;
-  const std::size_t pos = t.CharList.find(c);
-  const int p = pos == std::string::npos ? 0 : static_cast<int>(pos) + 1;
+  const int p = course::PosIn(c, t.CharList);
   b->MZeichen = std::string(1, c) + (p ? t.CodeList[p] : std::string());
   b->MerkWort = p && withWord ? t.MerkList[p] : std::string();
   b->setProperty("keyNumber", k);
@@ -69,7 +68,7 @@ static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
 }
 
 void TAForm::BuildKeyRow(int first, int last, int top, int left, int row) {
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const CodePage cp = LangCodePage();
   for (int k = first; k <= last && k <= course::kMaxChars; ++k) {
     const int j = k - first;
     const char c = S.Charset.KeyRows[row][j];
@@ -89,7 +88,7 @@ void TAForm::BuildKeyRow(int first, int last, int top, int left, int row) {
 }
 
 void TAForm::BuildSignBlock(int first, int last) {
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const CodePage cp = LangCodePage();
   const int top0 = 70;
   for (int k = first; k <= last && k <= course::kMaxChars; ++k) {
     const int i = k - first;  // 0 for the first sign

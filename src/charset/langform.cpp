@@ -23,11 +23,13 @@ const charset::LangList& Langs(const TLangDlg* dlg) {
 
 }  // namespace
 
+CodePage TAForm::LangCodePage() const { return CodePageForLanguage(LangIndex(S)); }
+
 // Reads the key rows of the language and, through them, the character file and (under the
 // Klangbilder method) the lesson file. False when the program must close.
 bool TAForm::LoadLanguageFiles() {
   const int index = LangIndex(S);
-  const CodePage cp = CodePageForLanguage(index);
+  const CodePage cp = LangCodePage();
   const std::string& name = charset::LangName(Langs(LangDlg), index);
   charset::ReadKeyRows(P.data, charset::KeyFileName(name, cp), cp, S.Charset.KeyRows);
   course::CharFile file =

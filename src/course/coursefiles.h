@@ -22,6 +22,13 @@ constexpr std::string_view kLessonFileName = "gerKlekt.txt";
 constexpr std::string_view kLessonFileMissing =
     "\"gerKlekt.txt\" ist nicht gefunden.\rDas Programm wird Geschloßen";
 
+// The position of c in s counted from 1, or 0 when s does not hold it: a character's number in
+// CharList, its key number in KeyString.
+inline int PosIn(char c, std::string_view s) {
+  const std::size_t p = s.find(c);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 // The character table in code-page bytes. Position k of a character in CharList (from 1)
 // indexes CodeList and MerkList; entry 0 of the arrays is unused.
 struct CharTable {

@@ -19,16 +19,10 @@ std::string Last(std::string_view s, int count) {
   return Copy(s, static_cast<int>(s.size()) - count + 1, count);
 }
 
-// 1-based, 0 when absent.
-int Pos(char c, std::string_view s) {
-  const std::size_t p = s.find(c);
-  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 }  // namespace
 
 CourseNumbers MnemonicNumbers(bool exam) {
-  const int letters = Pos('1', kExamOrder) - 1;
+  const int letters = PosIn('1', kExamOrder) - 1;
   const int b = letters / 4;
   CourseNumbers n;
   switch (letters % 4) {
@@ -64,16 +58,16 @@ LessonChars MnemonicLesson(std::string_view LearnOrder, const CourseNumbers& n, 
       l.NewChars = Last(l.LektChars, 3);
     }
     if (!exam && CurLekt == n.LastBuchLekt) {
-      l.LektChars = Copy(LearnOrder, 1, Pos('1', LearnOrder) - 1);
+      l.LektChars = Copy(LearnOrder, 1, PosIn('1', LearnOrder) - 1);
       l.NewChars = Last(l.LektChars, 4);
     }
   } else if (CurLekt <= n.LastZiffLekt) {
-    const int p = Pos('1', LearnOrder);
+    const int p = PosIn('1', LearnOrder);
     l.LektChars = Copy(LearnOrder, p, 5 * (CurLekt - n.LastBuchLekt));
     l.NewChars = Last(l.LektChars, 5);
     if (allClass) l.LektChars = Copy(LearnOrder, 1, p - 1) + l.LektChars;
   } else if (CurLekt <= n.LastLekt) {
-    const int p = Pos('.', LearnOrder);
+    const int p = PosIn('.', LearnOrder);
     if (CurLekt == n.LastLekt - 2) {
       l.LektChars = Copy(LearnOrder, p, 3);
       l.NewChars = Last(l.LektChars, 3);

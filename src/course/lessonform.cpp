@@ -102,7 +102,7 @@ void TAForm::LektFromTable() {
 void TAForm::UBBerechnen() {
   const std::string& chars = S.Course.NewChars;
   const course::CharTable& t = S.Charset.Chars;
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const CodePage cp = LangCodePage();
   const int count = static_cast<int>(chars.size());
   for (int i = 1; i <= 5; ++i) {
     TMorseButton* B = S.Keys.NewCharButtons[i];
@@ -143,8 +143,7 @@ void TAForm::UBBerechnen() {
     }
     B->setText(caption);
     B->setFont(f);
-    const std::size_t pos = t.CharList.find(c);
-    const int k = pos == std::string::npos ? 0 : static_cast<int>(pos) + 1;
+    const int k = course::PosIn(c, t.CharList);
     B->MZeichen = std::string(1, c) + (k ? t.CodeList[k] : std::string());
     B->MerkWort = k ? t.MerkList[k] : std::string();
     B->move(course::NewCharButtonLeft(MPanel->width(), i, B->width(), count),

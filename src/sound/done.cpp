@@ -57,8 +57,7 @@ void TAForm::MMWOMDONE() {
 // would lead outside the data directory is refused, and said so once, not at every key; a
 // missing file plays nothing.
 std::string TAForm::SpokenFilePath(const std::string& wavName) {
-  const std::string name =
-      CodePageToUtf8(wavName, CodePageForLanguage(charset::LangIndexOf(S.LangMethod)));
+  const std::string name = CodePageToUtf8(wavName, LangCodePage());
   if (!IsSafeBareName(name)) {
     if (S.Play.RefusedNames.insert(name).second)
       P.dialogs.ShowMessage("Der Dateiname \"" + name +

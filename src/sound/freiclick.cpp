@@ -14,11 +14,6 @@ namespace {
 constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kYellow = 0x00FFFF;
 
-int PosIn(char c, const std::string& s) {
-  const std::size_t p = s.find(c);
-  return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 }  // namespace
 
 // Plays the character of a key: every Morse character of the program sounds through here.
@@ -30,8 +25,8 @@ void TAForm::FreiClick(QObject* Sender) {
   BPanel->setEnabled(false);
   MPanel->setEnabled(false);
   const char c = button->Char();
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
-  const int charNo = PosIn(c, S.Charset.Chars.CharList);
+  const CodePage cp = LangCodePage();
+  const int charNo = course::PosIn(c, S.Charset.Chars.CharList);
 
   // In the writing exercise the x2 and Nur modes are chosen by clicking the keys.
   const bool signOnly = c == '+' || c == '*' || c == '$' || c == '\xA7';
@@ -70,19 +65,21 @@ void TAForm::FormKeyDown(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*S
   if (S.Play.KeyLatch) return;  // auto-repeat and other keys wait for the release
   S.Play.KeyLatch = true;
   S.Play.LastKey = Key;
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const CodePage cp = LangCodePage();
   S.Play.KeyChar = KeyCharOf(text, cp);
-  S.Play.KeyIndex = S.Play.KeyChar.size() == 1 ? PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
+  S.Play.KeyIndex =
+      S.Play.KeyChar.size() == 1 ? course::PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
   if (S.Play.KeyIndex > 0) S.Keys.CharButtons[S.Play.KeyIndex]->SetFlat(true);
 }
 
 void TAForm::FormKeyUp(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
                        const QString& text) {
   if (Key != S.Play.LastKey) return;
-  const CodePage cp = CodePageForLanguage(charset::LangIndexOf(S.LangMethod));
+  const CodePage cp = LangCodePage();
   // A release may come without text (a modifier let go first): the key keeps its character.
   if (const std::string keyChar = KeyCharOf(text, cp); !keyChar.empty()) S.Play.KeyChar = keyChar;
-  S.Play.KeyIndex = S.Play.KeyChar.size() == 1 ? PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
+  S.Play.KeyIndex =
+      S.Play.KeyChar.size() == 1 ? course::PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
   S.Play.KeyLatch = false;
   if (S.Play.KeyIndex > 0) {
     TMorseButton* b = S.Keys.CharButtons[S.Play.KeyIndex];
