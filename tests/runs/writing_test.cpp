@@ -70,7 +70,9 @@ TEST(MakeGroups, NormalDrawsTheWholePoolAndNoCharacterFollowsItself) {
     EXPECT_EQ(g.Missing, "");
     for (std::size_t i = 0; i < s.size(); ++i) {
       ++seen[s[i]];
-      if (i > 0) ASSERT_NE(s[i], s[i - 1]) << s;
+      if (i > 0) {
+        ASSERT_NE(s[i], s[i - 1]) << s;
+      }
     }
   }
   EXPECT_EQ(seen.size(), 3u);  // a, b, c; none of the signs
@@ -107,8 +109,12 @@ TEST(MakeGroups, x2GivesASelectedCharacterTwiceInARow) {
       while (i + run < s.size() && s[i + run] == s[i]) ++run;
       const bool selected = s[i] == 'a' || s[i] == 'b';
       // A selected character drawn last has no room for its second time.
-      if (selected && i + run < s.size()) ASSERT_EQ(run, 2u) << s << " at " << i;
-      if (!selected) ASSERT_EQ(run, 1u) << s << " at " << i;
+      if (selected && i + run < s.size()) {
+        ASSERT_EQ(run, 2u) << s << " at " << i;
+      }
+      if (!selected) {
+        ASSERT_EQ(run, 1u) << s << " at " << i;
+      }
       doubled += selected && run == 2;
       i += run;
     }
