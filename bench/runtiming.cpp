@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -29,6 +30,7 @@
 
 #include "app/aunit.h"
 #include "app/ldlg.h"
+#include "charset/morsebutton.h"
 #include "platform/datadir.h"
 #include "platform/dialogs.h"
 #include "platform/keyboardlayout.h"
@@ -279,13 +281,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
   BusyCores busy(a.Busy);
-  std::printf("writing runs of %d groups of five, timer box off; %s\n", a.Groups,
-              a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str()
-                     : "idle machine");
+  std::printf(
+      "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
+      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "idle machine");
 
   for (const Setting& set : a.Settings) {
-    const std::string name = std::string(set.Real ? "real_" : "run_") +
-                             std::to_string(set.Bpm) + "_" + std::to_string(set.Spacing);
+    const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
+                             "_" + std::to_string(set.Spacing);
     const std::string raw = (dir / (name + ".raw")).string();
     const Sent r = RunOnce(a, set, clock, data, raw);
 
@@ -304,10 +306,11 @@ int main(int argc, char** argv) {
                        (r.GroupBefore[i] ? groupGapMs : 0));
     }
 
-    std::printf("\n%s%d Bpm, spacing %d: %zu sent (start sign, %d characters, end sign) in %.1f s, "
-                "dit %.2f ms%s\n",
-                set.Real ? "Real, " : "", set.Bpm, set.Spacing, r.Patterns.size(), r.WriteTotal,
-                r.RunS, DitLen * 1000.0 / kSampleRate, r.Finished ? "" : ", NOT FINISHED");
+    std::printf(
+        "\n%s%d Bpm, spacing %d: %zu sent (start sign, %d characters, end sign) in %.1f s, "
+        "dit %.2f ms%s\n",
+        set.Real ? "Real, " : "", set.Bpm, set.Spacing, r.Patterns.size(), r.WriteTotal, r.RunS,
+        DitLen * 1000.0 / kSampleRate, r.Finished ? "" : ", NOT FINISHED");
     if (tones.size() != r.Patterns.size())
       std::printf("WARNING: %zu tones found in the stream for %zu sent\n", tones.size(),
                   r.Patterns.size());

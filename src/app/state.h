@@ -5,9 +5,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -29,7 +31,7 @@ struct PlaybackState {
   std::int64_t PlayStart = 0;  // [ms] tick count taken just before a run plays a character
   std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
   int GapMs = 0;
-  std::string WavName;  // spoken file to play after the Morse signal
+  std::string WavName;                 // spoken file to play after the Morse signal
   std::set<std::string> RefusedNames;  // spoken-file names already refused
   bool KeyLatch = false;
   int LastKey = 0;
@@ -73,6 +75,11 @@ struct RunState {
   bool NewCharIntroPending = false;
   bool ErrorReplay = false;
   int ErrorCount = 0;
+  // The characters of a run in sending order, [1..RunCount]; entry 0 is unused.
+  std::vector<int> RunSeq;
+  // Each key's own enabled state when a click test or writing run began, [1..ButtonCount];
+  // empty when no run has saved them, so an end without such a run leaves the keys alone.
+  std::vector<bool> SavedEnabled;
 };
 
 // The character table and the keyboard rows of the keyboard language.
@@ -90,7 +97,7 @@ struct KeyboardState {
   std::array<TMorseButton*, course::kMaxChars + 1> CharButtons{};
   int ButtonCount = 0;
   std::string KeyString;
-  std::array<TMorseButton*, 6> NewCharButtons{};  // [1..5]
+  std::array<TMorseButton*, 6> NewCharButtons{};           // [1..5]
   std::array<bool, course::kMaxChars + 1> CharSelected{};  // by character number
 };
 
@@ -108,6 +115,7 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  runs::WriteState Write;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

@@ -34,8 +34,7 @@ void TAForm::WriteStart() {
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   Label8->setText(QStringLiteral("Schreiben Sie bitte die gehörten Zeichen nieder!"));
-  W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars
-                                                         : R.GroupCount * 5;
+  W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars : R.GroupCount * 5;
   R.RunActive = true;
   if (!MakeGroups(W.WriteTotal, true)) {
     RunEnd();
@@ -135,8 +134,8 @@ void TAForm::StartTimer(QObject* /*Sender*/) {
   RunState& R = S.Run;
   runs::WriteState& W = S.Write;
   const runs::FrameStep step =
-      runs::NextFrameStep(TimerCB->isChecked(), R.RunStep, W.FrameSigns,
-                          TimePanel->text().toInt(), R.RepeatPass && !R.RunActive);
+      runs::NextFrameStep(TimerCB->isChecked(), R.RunStep, W.FrameSigns, TimePanel->text().toInt(),
+                          R.RepeatPass && !R.RunActive);
   switch (step) {
     case runs::FrameStep::Countdown:
       // The check pass counts the same five seconds with TimePanel hidden.

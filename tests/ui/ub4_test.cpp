@@ -175,8 +175,10 @@ class Ub4Test : public QObject {
       QCOMPARE(sent[i].AtMs, sent[i - 1].AtMs + sound::GapMs(DitLen, 30, 0, PlayMs, 0) +
                                  (groupStart ? groupGap : 0));
     }
-    const std::int64_t runMs = sent[first + 49].AtMs + sound::GapMs(DitLen, 30, 0,
-        sound::SamplesToMs(static_cast<long long>(sent[first + 49].Data.size())), 0) -
+    const std::int64_t runMs =
+        sent[first + 49].AtMs +
+        sound::GapMs(DitLen, 30, 0,
+                     sound::SamplesToMs(static_cast<long long>(sent[first + 49].Data.size())), 0) -
         sent[first].AtMs;
     QCOMPARE(F.W().SkrLabel->text(), QString::number(runs::CharsPerMinute(50, runMs)));
     QCOMPARE(F.Panel(2), QStringLiteral("Tempo: ") + F.W().SkrLabel->text());
@@ -205,9 +207,12 @@ class Ub4Test : public QObject {
   void Modes_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("select");
-    QTest::newRow("x2") << "x2" << "et";
-    QTest::newRow("Nur, two") << "Nur" << "et";
-    QTest::newRow("Nur, three") << "Nur" << "eta";
+    QTest::newRow("x2") << "x2"
+                        << "et";
+    QTest::newRow("Nur, two") << "Nur"
+                              << "et";
+    QTest::newRow("Nur, three") << "Nur"
+                                << "eta";
   }
   void Modes() {
     QFETCH(QString, mode);
@@ -258,7 +263,8 @@ class Ub4Test : public QObject {
     F.Clock.Advance(1000);  // the start sign
     QCOMPARE(F.Sent().size(), 1u);
     for (int i = 0; i < 1000 && F.Sent().size() < 2; ++i) F.Clock.Advance(10);
-    QVERIFY(F.InFront(F.W().EDPanel1) && F.W().GBMemo->isEnabled());
+    QVERIFY(F.InFront(F.W().EDPanel1) && F.W().EDPanel1->isEnabled());
+    QVERIFY(!F.W().GBMemo->testAttribute(Qt::WA_ForceDisabled));  // its panel keeps input out
     const std::vector<int> block1 = F.Seq();
     while (F.Sent().size() < 1 + 250 + 5) F.Clock.Advance(10);
     QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
@@ -338,8 +344,7 @@ class Ub4Test : public QObject {
       if (seen <= signs || seen > signs + 50) continue;
       const QTextCursor c = F.W().GBMemo->textCursor();
       const int i = static_cast<int>(seen - signs - 1);
-      QVERIFY2(c.selectionStart() == at[i] && c.selectionEnd() == at[i] + 1,
-               QByteArray::number(i));
+      QVERIFY2(c.selectionStart() == at[i] && c.selectionEnd() == at[i] + 1, QByteArray::number(i));
     }
     QCOMPARE(F.Sent().size(), firstPass.size());
     for (std::size_t i = 0; i < firstPass.size(); ++i)
@@ -362,8 +367,7 @@ class Ub4Test : public QObject {
     Writing F;
     F.W().TimerCB->setChecked(state == QLatin1String("countdown"));
     if (state == QLatin1String("block change"))
-      for (int i = 0; i < 10; ++i)
-        QTest::mouseClick(F.W().SpinButton6->UpButton, Qt::LeftButton);
+      for (int i = 0; i < 10; ++i) QTest::mouseClick(F.W().SpinButton6->UpButton, Qt::LeftButton);
     const std::vector<bool> keysBefore = F.KeysEnabled();
     F.Start();
     std::size_t stopAt = 0;  // buffers written when Stop comes
