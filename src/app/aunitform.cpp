@@ -24,6 +24,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "app/vclcolor.h"
+#include "runs/runform.h"
 
 namespace velu {
 
@@ -233,11 +234,12 @@ void TAForm::CreateControls() {
   ImPanel = MakePanel(RegPanel, 204, 7, 160, 51, QFrame::Sunken);
   SetColor(ImPanel, QPalette::Window, kBlue);
   int iconLeft = 6;
-  for (QLabel** icon : {&Auspr, &Hoer, &Mous, &Schreib}) {
+  for (const auto& [icon, name] : {std::pair{&Auspr, "Auspr"}, std::pair{&Hoer, "Hoer"},
+                                   std::pair{&Mous, "Mous"}, std::pair{&Schreib, "Schreib"}}) {
     *icon = new QLabel(ImPanel);
     (*icon)->setGeometry(iconLeft, 8, 35, 35);
     (*icon)->setAlignment(Qt::AlignCenter);
-    (*icon)->setPixmap(QPixmap());
+    (*icon)->setPixmap(runs::StageIconPicture(name));
     iconLeft += 37;
   }
 

@@ -3,9 +3,9 @@
 
 namespace velu {
 
-// The writing run is not built yet: Start in exercise 4 locks the controls and starts nothing
-// until Stop.
-void TAForm::WriteStart() {}
+// The writing run is not built yet: Start in exercise 4 locks the controls, shows the stage and
+// sends nothing until Stop.
+void TAForm::WriteStart() { ArrangeStageIcons(); }
 
 void TAForm::CheckPassStart() {}
 
