@@ -312,10 +312,13 @@ void TAForm::CreateControls() {
   KTextPanel->hide();
 
   MPanel = MakePanel(Client, 106, 68, 553, 209);
-  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 6,
-                      537, 34, Qt::AlignCenter);
-  Label11->setFont(PixelFont(font(), 13, true));
+  // The instruction holds up to three lines: the presentation's is that long.
+  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2,
+                      537, 42, Qt::AlignCenter);
+  Label11->setFont(PixelFont(font(), 12, true));
   Label11->setWordWrap(true);
+  // The instructions stay readable while a sound locks their panel.
+  SetColor(Label11, QPalette::WindowText, kBlack);
   // The character and its mnemonic word, one above the other, above the big buttons.
   MerkLabel = MakeLabel(MPanel, QString(), 96, 44, 360, 72, Qt::AlignCenter);
   MerkLabel->setFont(PixelFont(font(), 24, true));
@@ -327,6 +330,7 @@ void TAForm::CreateControls() {
   Label8 = MakeLabel(BPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
                      400, 20);
   Label8->setFont(PixelFont(font(), 13, true));
+  SetColor(Label8, QPalette::WindowText, kBlack);
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
   TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TimePanel->setFont(PixelFont(font(), 32, true));
