@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/aunit.h"
+#include "app/conventions.h"
 #include "app/ldlg.h"
 #include "charset/morsebutton.h"
 #include "platform/datadir.h"
@@ -146,8 +147,8 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
     F.LangDlg = &langDlg;
     F.S.Loaded = true;
     F.Guard([&F] { F.FormActivate(nullptr); });
-    F.ActCB->setChecked(false);  // the work timer runs whether or not the window is active
-    F.TimerCB->setChecked(false);
+    CheckWithHandler(F.ActCB, false);  // the work timer runs whether or not the window is active
+    CheckWithHandler(F.TimerCB, false);
     F.S.Tone.Speed = set.Bpm;
     F.S.Tone.Spacing = set.Spacing;
     F.S.Tone.Norm = set.Real ? 2 : 0;
