@@ -81,8 +81,8 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent)
   ProductName->setPalette(pal);
 
   const QUrl homepage(QString::fromLatin1(kHomepage));
-  Label1 = MakeLabel<QLabel>(Panel1, QStringLiteral("Ein Morse-Trainer aus dem Projekt VELU-MTK"),
-                             75, 69, kBlue, true);
+  Label1 =
+      MakeLabel<QLabel>(Panel1, QStringLiteral("Aus dem Projekt VELU-MTK"), 75, 69, kBlue, true);
   Label2 = MakeLabel<TClickLabel>(Panel1, QStringLiteral("Projektseite: ") + homepage.host(), 50,
                                   98, kTeal, true);
   Label3 = MakeLabel<QLabel>(Panel1, QStringLiteral("Programm und Hilfe: das VELU-MTK-Team"), 10,
