@@ -9,8 +9,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QUrl>
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/controls.h"
 #include "app/product.h"
