@@ -1,6 +1,7 @@
 #include "platform/helpwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -111,6 +112,10 @@ void HelpWindow::ShowKeyword(const std::string& keyword) {
   ShowPage(page.isEmpty() ? QString::fromLatin1(kContentsPage) : page);
 }
 
+void HelpWindow::StandAlone() {
+  if (windowHandle()) windowHandle()->setTransientParent(nullptr);
+}
+
 void HelpWindow::ShowPage(const QString& file) {
   Browser->setSource(PageUrl(file));
   // Asked from inside a modal dialog (the start dialog's "Hilfe"), the help stands over that
@@ -121,8 +126,11 @@ void HelpWindow::ShowPage(const QString& file) {
     winId();
     modal->winId();
     windowHandle()->setTransientParent(modal->windowHandle());
-  } else if (windowHandle()) {
-    windowHandle()->setTransientParent(nullptr);
+    // Once the dialog is answered, the help that stays open is a window of its own again.
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      connect(dialog, &QDialog::finished, this, &HelpWindow::StandAlone, Qt::UniqueConnection);
+  } else {
+    StandAlone();
   }
   if (isMinimized()) showNormal();
   show();

@@ -40,6 +40,7 @@ class HelpWindow : public QWidget, public HelpViewer {
 
  private:
   void ShowPage(const QString& file);
+  void StandAlone();
 
   QString folder_;
   std::vector<std::pair<QString, QString>> index_;  // keyword, page, in page order

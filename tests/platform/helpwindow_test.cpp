@@ -198,9 +198,10 @@ void HelpWindowTest::helpAskedFromAModalDialogTakesInput() {
   const QPoint at = help.ContentsBtn->mapTo(&help, help.ContentsBtn->rect().center());
   QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, at);
   QCOMPARE(PageOf(help.Browser->source()), QStringLiteral("index.html"));
-  start.close();
-  // Asked again from the main window, the help is a window of its own.
-  help.ShowContents();
+  QVERIFY(help.windowHandle()->transientParent() == start.windowHandle());
+  // The dialog is answered; the help stays open as a window of its own.
+  start.accept();
+  QVERIFY(help.isVisible());
   QVERIFY(help.windowHandle()->transientParent() == nullptr);
 }
 
