@@ -10,8 +10,6 @@
 # Usage: tools/make_desktop_pictures.sh   (needs ImageMagick's convert and awk)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-convert=/usr/bin/convert
-[ -x "$convert" ] || convert=convert
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -39,9 +37,9 @@ trace() {
 }
 
 # The about box's picture.
-$convert -size 444x120 gradient:'#F7FBFF-#C9DDF2' "$work/sky.png"
-$convert -size 444x117 gradient:'#4A2E1A-#140B05' "$work/desk.png"
-$convert "$work/sky.png" "$work/desk.png" -append \
+convert -size 444x120 gradient:'#F7FBFF-#C9DDF2' "$work/sky.png"
+convert -size 444x117 gradient:'#4A2E1A-#140B05' "$work/desk.png"
+convert "$work/sky.png" "$work/desk.png" -append \
   -fill none -stroke '#9FB6CF' -strokewidth 1 -draw "line 12,88 432,88" \
   -stroke '#B00020' -strokewidth 1.6 -draw "$(trace)" \
   -stroke none -fill '#5C3A22' -draw "rectangle 0,120 443,123" \
@@ -59,7 +57,7 @@ $convert "$work/sky.png" "$work/desk.png" -append \
   -quality 90 "$here/data/fk.jpg"
 
 # The icon, drawn large and scaled down to every size.
-$convert -size 512x512 xc:none \
+convert -size 512x512 xc:none \
   -fill '#800080' -stroke '#4D004D' -strokewidth 16 -draw "roundrectangle 24,24 488,488 80,80" \
   -stroke none -fill '#FFD23F' -draw "circle 150,200 150,258" \
   -draw "roundrectangle 232,142 420,258 56,56" \
@@ -67,6 +65,6 @@ $convert -size 512x512 xc:none \
   "$work/icon.png"
 for size in 16 22 24 32 48 64 128 256; do
   mkdir -p "$here/desktop/icons/${size}x${size}"
-  $convert "$work/icon.png" -filter Lanczos -resize "${size}x${size}" -strip \
+  convert "$work/icon.png" -filter Lanczos -resize "${size}x${size}" -strip \
     "PNG32:$here/desktop/icons/${size}x${size}/velu-mtk.png"
 done
