@@ -132,6 +132,26 @@ class KeyboardTest : public QObject {
     QCOMPARE(F.Form.MerkLabel->text(), QStringLiteral("a\na-kon"));
   }
 
+  void BothPanelsStayLockedUntilTheLastDoneReport() {
+    Keyboard F;
+    F.SpokenFile("a.wav");
+    const auto locked = [&F] { return !F.Form.BPanel->isEnabled() && !F.Form.MPanel->isEnabled(); };
+    QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
+    QVERIFY(locked());
+    const auto morse = F.Wave.WrittenBuffers()[0];
+    F.Clock.Advance(morse.EndMs - 1 - F.Clock.NowMs());
+    QVERIFY(locked());  // the last millisecond of the character
+    F.Clock.Advance(1);
+    QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);
+    QVERIFY(locked());  // the spoken word sounds on
+    const auto spoken = F.Wave.WrittenBuffers()[1];
+    F.Clock.Advance(spoken.EndMs - 1 - F.Clock.NowMs());
+    QVERIFY(locked());
+    F.Clock.Advance(1);
+    QVERIFY(F.Form.BPanel->isEnabled());
+    QVERIFY(F.Form.MPanel->isEnabled());
+  }
+
   void ComputerKeyPlaysOnReleaseOnce() {
     Keyboard F;
     QTest::keyPress(&F.Form, Qt::Key_S, Qt::NoModifier);
