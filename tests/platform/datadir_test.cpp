@@ -40,21 +40,12 @@ TEST(DataDir, MatchesNamesWithoutRegardToAsciiCase) {
     std::string Name;
     std::string Found;  // empty: no file
   };
+  // The ends of the alphabet fold; the bytes beside them ("@" and "[", "`" and "{") do not.
   const Case cases[] = {
-      {"CWK.dat", "CWK.DAT"},
-      {"cwk.dat", "CWK.DAT"},
-      {"CWK.DAT", "CWK.DAT"},
-      {"CWK.da", ""},
-      {"Äb.wav", "Äb.wav"},
-      {"äb.wav", ""},  // only ASCII folds
-      {"ÄB.WAV", "Äb.wav"},
-      // The ends of the alphabet fold; the bytes beside them ("@" and "[", "`" and "{") do not.
-      {"a.wav", "A.WAV"},
-      {"Z.WAV", "z.wav"},
-      {"Az.TXT", "aZ.txt"},
-      {"`.wav", ""},
-      {"{.wav", ""},
-      {"@.WAV", "@.wav"},
+      {"CWK.dat", "CWK.DAT"}, {"cwk.dat", "CWK.DAT"}, {"CWK.DAT", "CWK.DAT"}, {"CWK.da", ""},
+      {"Äb.wav", "Äb.wav"},   {"äb.wav", ""},  // only ASCII folds
+      {"ÄB.WAV", "Äb.wav"},   {"a.wav", "A.WAV"},     {"Z.WAV", "z.wav"},     {"Az.TXT", "aZ.txt"},
+      {"`.wav", ""},          {"{.wav", ""},          {"@.WAV", "@.wav"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
