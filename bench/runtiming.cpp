@@ -73,6 +73,32 @@ class AnyLayouts : public KeyboardLayouts {
   bool LoadKeyboardLayoutA(const std::string&) override { return true; }
 };
 
+// The window's side of the rhythm: the clock time of every write, before the layer places the
+// buffer in the stream.
+class RecordingDevice : public WaveDevice {
+ public:
+  RecordingDevice(WaveDevice& device, Clock& clock) : device_(device), clock_(clock) {}
+  int Open(const WaveFormat& format, DoneHandler onDone) override {
+    return device_.Open(format, std::move(onDone));
+  }
+  int Prepare(const std::uint8_t* data, std::size_t bytes) override {
+    return device_.Prepare(data, bytes);
+  }
+  int Unprepare() override { return device_.Unprepare(); }
+  int Write() override {
+    WritesMs.push_back(clock_.NowMs());
+    return device_.Write();
+  }
+  int Reset() override { return device_.Reset(); }
+  int Close() override { return device_.Close(); }
+  std::string ErrorText(int code) const override { return device_.ErrorText(code); }
+  std::vector<std::int64_t> WritesMs;
+
+ private:
+  WaveDevice& device_;
+  Clock& clock_;
+};
+
 struct Spread {
   double Median = 0, P99 = 0, Max = 0;
 };
@@ -117,6 +143,7 @@ struct Sent {
   SdlWaveDevice::Stats Device;
   std::string Memo;
   bool Finished = false;
+  std::vector<std::int64_t> WritesMs;
 };
 
 void RunLoopFor(int ms) {
@@ -141,8 +168,9 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   PrintDialogs dialogs;
   AnyLayouts layouts;
   Sent r;
+  RecordingDevice recorder(*device, clock);
   {
-    TAForm F(Platform{clock, *device, dialogs, data, layouts, [](QDialog&) { return 0; }});
+    TAForm F(Platform{clock, recorder, dialogs, data, layouts, [](QDialog&) { return 0; }});
     TLangDlg langDlg(data, layouts, dialogs, &F);
     F.LangDlg = &langDlg;
     F.S.Loaded = true;
@@ -186,6 +214,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
     r.GroupBefore.push_back(true);
     r.Device = device->GetStats();
   }
+  r.WritesMs = recorder.WritesMs;
   device.reset();
   return r;
 }
@@ -329,6 +358,11 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
+    double scheduleMs = 0;
+    for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
+      scheduleMs =
+          std::max<double>(scheduleMs, std::abs((r.WritesMs[i] - r.WritesMs[0]) - wantMs[i]));
+    std::printf("window schedule error ms (clock time of each write): max %.0f\n", scheduleMs);
     std::printf("group gap dits: min %.3f max %.3f\n", gapMin, gapMax);
     if (set.Real && n == r.Patterns.size() && n >= 3) {
       // From the first character's first sample to the last one's end.
