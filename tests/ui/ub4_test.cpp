@@ -448,6 +448,30 @@ class Ub4Test : public QObject {
     QCOMPARE(chars.substr(0, 20), std::string("iiiiiooooommmmmsssss"));
   }
 
+  // A failing wave device ends the run with its message, in the first pass and in the check
+  // pass alike; the next Start is a new run.
+  void AFailingDeviceEndsTheRun() {
+    Writing F;
+    F.TimerBox(true);
+    F.Start();
+    F.RunToEnd();
+    F.Start();  // "Prüfen"
+    while (F.Sent().size() < 50 + 3) F.Clock.Advance(1);
+    F.Wave.FailNextOpen();
+    F.Clock.Advance(5000);
+    QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    QCOMPARE(F.StartCaption(), QStringLiteral("Start"));
+    QVERIFY(F.R().IdleMode && !F.R().RunActive && !F.R().RepeatPass);
+    F.Start();
+    QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
+    F.Wave.FailNextOpen();
+    F.Clock.Advance(5100);
+    QCOMPARE(F.Dialogs.Messages.size(), 2u);
+    QCOMPARE(F.StartCaption(), QStringLiteral("Start"));
+    F.Clock.Advance(10'000);
+    QCOMPARE(F.Sent().size(), 53u);
+  }
+
   void AKeylessCharacterIsLeftOutWithOneMessage() {
     Writing F;
     F.W().S.Course.LektChars += "~";
