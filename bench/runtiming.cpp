@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
   BusyCores busy(a.Busy);
   std::printf(
       "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
-      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "idle machine");
+      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "no load of its own");
 
   for (const Setting& set : a.Settings) {
     const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
