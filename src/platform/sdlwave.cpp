@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -34,6 +35,10 @@ constexpr int kMaxHoldPart = 2;
 constexpr std::int64_t kFastUs = 4'000;
 constexpr std::int64_t kSlowUs = 20'000;
 constexpr std::size_t kRecentCallbacks = 96;
+
+// A device that asks for samples more than a period later than the mapping expects, callback
+// after callback, has stalled: the sound server ran out of samples and the stream slipped.
+constexpr int kStallCallbacks = 8;
 
 constexpr std::size_t kConvertPadFrames = 4096;
 
@@ -67,6 +72,11 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
     : clock_(clock), steady_(dynamic_cast<SteadyClock*>(&clock)), options_(options) {
   if (!steady_) realOffsetUs_ = clock_.NowMs() * 1000 - SteadyUs();
   recentAhead_.reserve(kRecentCallbacks);
+  stats_.LatencyUs = options_.LatencyUs;
+  idleClose_.setSingleShot(true);
+  QObject::connect(&idleClose_, &QTimer::timeout, &gui_, [this] {
+    if (!playing_) CloseDevice();
+  });
 
   // The window's message loop handles Ctrl+C and the like, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -75,29 +85,67 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
     return;
   }
   sdlInit_ = true;
-  SDL_AudioSpec want{};
-  want.freq = kSampleRate;
-  want.format = AUDIO_U8;
-  want.channels = 1;
-  want.samples = static_cast<Uint16>(options_.PeriodFrames);
-  want.callback = &SdlWaveDevice::Callback;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (deviceId_ == 0) {
+  if (!OpenDevice()) {
     sdlError_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlInit_ = false;
     return;
   }
-  SDL_PauseAudioDevice(deviceId_, 0);
+  available_ = true;
+  ArmIdleClose();
 }
 
 SdlWaveDevice::~SdlWaveDevice() {
-  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  idleClose_.stop();
+  CloseDevice();
   CancelDone();
   FreeConverter();
   if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlWaveDevice::OpenDevice() {
+  int latencyUs = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    latencyUs = stats_.LatencyUs;
+  }
+  // The device thread is not running: its view of the stream starts afresh.
+  anchored_ = false;
+  streamPos_ = 0;
+  recentAhead_.clear();
+  recentNext_ = 0;
+  behindCallbacks_ = 0;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_U8;
+  want.channels = 1;
+  want.samples = static_cast<Uint16>(options_.PeriodFrames > 0 ? options_.PeriodFrames
+                                                               : PeriodFramesFor(latencyUs));
+  want.callback = &SdlWaveDevice::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (deviceId_ == 0) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++stats_.Opens;
+    stats_.PeriodFrames = want.samples;
+  }
+  SDL_PauseAudioDevice(deviceId_, 0);
+  return true;
+}
+
+void SdlWaveDevice::CloseDevice() {
+  if (deviceId_ == 0) return;
+  SDL_CloseAudioDevice(deviceId_);
+  deviceId_ = 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  hasQueued_ = false;
+  anchored_ = false;
+}
+
+void SdlWaveDevice::ArmIdleClose() {
+  if (options_.IdleCloseMs > 0) idleClose_.start(options_.IdleCloseMs);
 }
 
 std::int64_t SdlWaveDevice::RealUs() const {
@@ -172,6 +220,12 @@ int SdlWaveDevice::Write() {
   Queued q;
   // Inside a timer callback this is the scheduled time, so the buffer keeps the schedule.
   q.WriteUs = clock_.NowMs() * 1000;
+  idleClose_.stop();
+  if (deviceId_ == 0 && !OpenDevice()) {
+    sdlError_ = SDL_GetError();
+    ArmIdleClose();
+    return kWaveNoDevice;
+  }
   if (converter_) {
     if (!Convert(data_, bytes_, q.Samples)) return kWaveBadFormat;
   } else {
@@ -197,6 +251,7 @@ int SdlWaveDevice::Reset() {
   // A report already on its way belongs to an older generation and is dropped.
   ++generation_;
   CancelDone();
+  ArmIdleClose();
   return kWaveOk;
 }
 
@@ -226,6 +281,12 @@ SdlWaveDevice::Stats SdlWaveDevice::GetStats() const {
   return stats_;
 }
 
+std::int64_t SdlWaveDevice::StreamSampleAtUs(std::int64_t us) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!anchored_) return -1;
+  return std::llround(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
+}
+
 void SdlWaveDevice::Delivered(std::uint64_t generation) {
   if (!playing_ || generation != generation_) return;
   // The report runs as a callback of the clock, as it does on the virtual device: the tick
@@ -239,6 +300,7 @@ void SdlWaveDevice::Finish(std::uint64_t generation) {
   doneArmed_ = false;
   if (!playing_ || generation != generation_) return;
   playing_ = false;
+  ArmIdleClose();
   // The handler may close the device, which drops onDone_ while it runs.
   const DoneHandler handler = onDone_;
   if (handler) handler();
@@ -249,6 +311,24 @@ void SdlWaveDevice::CancelDone() {
   doneArmed_ = false;
 }
 
+void SdlWaveDevice::StepUp() {
+  // Called by the device thread with the mutex held.
+  ++stats_.Underruns;
+  stats_.LatencyUs = SteppedLatencyUs(stats_.LatencyUs);
+  const int latencyMs = (stats_.LatencyUs + 999) / 1000;
+  QMetaObject::invokeMethod(
+      &gui_,
+      [this, latencyMs] {
+        if (toldStepUp_) return;
+        toldStepUp_ = true;
+        std::fprintf(stderr,
+                     "VELU-MTK: Die Tonausgabe kam nicht rechtzeitig nach; die Latenz steigt "
+                     "für diese Sitzung auf %d ms.\n",
+                     latencyMs);
+      },
+      Qt::QueuedConnection);
+}
+
 void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {
   static_cast<SdlWaveDevice*>(self)->Fill(out, len);
 }
@@ -257,6 +337,7 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   const std::int64_t first = streamPos_;
   const std::int64_t nowUs = RealUs();
   if (!anchored_) {
+    std::lock_guard<std::mutex> lock(mutex_);
     anchorUs_ = nowUs;
     anchorSample_ = first;
     anchored_ = true;
@@ -271,6 +352,8 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   else
     recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecentCallbacks;
+  const auto periodUs = static_cast<std::int64_t>(len / kSamplesPerUs);
+  behindCallbacks_ = ahead < -periodUs ? behindCallbacks_ + 1 : 0;
   std::int64_t heldUs = 0;
   if (options_.HoldBack && ahead > kHoldAheadUs) {
     const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
@@ -285,6 +368,7 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++stats_.Callbacks;
     stats_.WaitUs += heldUs;
+    if (behindCallbacks_ == kStallCallbacks) StepUp();
     // The buffer's last sample went out with an earlier callback: it has left the device.
     if (hasQueued_ && queued_.StartSample >= 0 &&
         queued_.StartSample + static_cast<std::int64_t>(queued_.Samples.size()) <= first) {
@@ -303,11 +387,15 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     }
     if (hasQueued_ && queued_.StartSample < 0) {
       const double at = anchorSample_ + (queued_.WriteUs - anchorUs_) * kSamplesPerUs;
-      const std::int64_t latency = std::llround(options_.LatencyUs * kSamplesPerUs);
+      const std::int64_t latency = std::llround(stats_.LatencyUs * kSamplesPerUs);
       queued_.StartSample = std::llround(at) + latency;
       if (queued_.StartSample < first) {
         queued_.StartSample = first;
-        ++stats_.LateWrites;
+        // A buffer written while the device was let go starts with it; any other came too late.
+        if (queued_.WriteUs >= anchorUs_) {
+          ++stats_.LateWrites;
+          StepUp();
+        }
       }
     }
     if (hasQueued_) {
