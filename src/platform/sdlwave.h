@@ -36,7 +36,7 @@ class SdlWaveDevice : public WaveDevice {
   struct Options {
     int LatencyUs = kDefaultLatencyMs * 1000;  // from a write to its first sample
     int PeriodFrames = 0;     // [samples] per device callback; 0: as the latency allows
-    bool HoldBack = true;     // hold back a device that asks for samples ahead of real time
+    bool HoldBack = true;     // hold back a sleeping driver that asks for samples too early
     int IdleCloseMs = 5'000;  // the device is let go after this long without a sound; 0: never
   };
 
@@ -86,7 +86,9 @@ class SdlWaveDevice : public WaveDevice {
   bool OpenDevice();
   void CloseDevice();
   void ArmIdleClose();
-  void StepUp();
+  void Underrun(std::int64_t nowUs);
+  void SteppedUp(int latencyUs);
+  void ReopenIfStepped();
   static void Callback(void* self, std::uint8_t* out, int len);
   void Fill(std::uint8_t* out, int len);
   std::int64_t RealUs() const;
@@ -120,6 +122,7 @@ class SdlWaveDevice : public WaveDevice {
   bool doneArmed_ = false;
   QTimer idleClose_;
   bool toldStepUp_ = false;
+  bool reopen_ = false;
 
   // Shared with the device thread.
   mutable std::mutex mutex_;
@@ -135,6 +138,11 @@ class SdlWaveDevice : public WaveDevice {
   // Device thread only (reset by the GUI thread while the device is closed).
   std::int64_t streamPos_ = 0;
   int behindCallbacks_ = 0;
+  bool holdBack_ = false;
+  bool stepped_ = false;
+  std::int64_t lastStepUs_ = 0;
+  std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver
+  std::int64_t slowUs_ = 0;
   std::vector<std::int64_t> recentAhead_;  // [samples], ring of the last callbacks
   std::size_t recentNext_ = 0;
 };

@@ -51,15 +51,15 @@ TEST(LatencyMsChoice, OptionOverEnvironmentAndUnusableValuesRefused) {
   }
 }
 
-TEST(PeriodFramesFor, LargestPowerOfTwoWithinTwoThirdsOfTheLatency) {
+TEST(PeriodFramesFor, LargestPowerOfTwoThatLeavesTwoMsOfTheLatency) {
   struct Case {
     int LatencyUs;
     int Frames;
   };
   // 64 frames are 5.8 ms, 128 frames 11.6 ms, 256 frames 23.2 ms.
   const Case cases[] = {
-      {3'000, 32},   {8'000, 32},   {8'800, 64},   {9'000, 64},    {17'000, 64},
-      {17'500, 128}, {30'000, 128}, {35'000, 256}, {250'000, 256},
+      {3'000, 32},   {7'800, 32},   {7'900, 64},   {9'000, 64},   {13'600, 64},
+      {13'700, 128}, {16'000, 128}, {25'200, 128}, {25'300, 256}, {250'000, 256},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.LatencyUs);

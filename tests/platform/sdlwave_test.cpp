@@ -113,6 +113,8 @@ class SdlWaveTest : public ::testing::Test {
   void RunFor(int ms) {
     RunUntil([] { return false; }, ms);
   }
+  // The mapping of clock to stream follows the device for its first 150 ms.
+  void LetDeviceSettle() { RunFor(200); }
 
   // Closes the device, so that the disk driver has written everything, and reads the stream.
   Pcm8 StopAndReadStream() {
@@ -138,7 +140,7 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
   const Pcm8 first = Tone(MsToSamples(50), false);
   const Pcm8 second = Tone(MsToSamples(70), true);
   Pcm8 callerBuf = first;
-  RunFor(60);
+  LetDeviceSettle();
 
   // 200 ms apart on the schedule are exactly 2205 samples apart in the stream.
   const std::int64_t at = Clock->NowMs() + 20;
@@ -203,7 +205,7 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
                            if (next < buffers.size()) writeNext();
                          }),
             kWaveOk);
-  RunFor(60);
+  LetDeviceSettle();
   Clock->CallAt(Clock->NowMs() + 10, writeNext);
   ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }, 2000));
   RunFor(150);
@@ -229,7 +231,7 @@ TEST_F(SdlWaveTest, BufferStartsAtTheSampleOfItsWriteTimePlusTheLatency) {
   StartDevice();
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
-  RunFor(60);
+  LetDeviceSettle();
   // Write times at odd places within a period, one buffer after the other.
   const int offsetsMs[] = {13, 107, 261};
   std::vector<Pcm8> tones;
@@ -259,7 +261,13 @@ TEST_F(SdlWaveTest, BufferStartsAtTheSampleOfItsWriteTimePlusTheLatency) {
   }
 }
 
-TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpSaysSoOnceAndTheNextLandsByTheNewLatency) {
+// Holds the GUI thread up, so that a write at the clock time at runs about 25 ms late (inside
+// the schedule's slip limit).
+void HoldUpTheWriteAt(SteadyClock& clock, std::int64_t at) {
+  clock.CallAt(at - 1, [] { std::this_thread::sleep_for(std::chrono::milliseconds(26)); });
+}
+
+TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNewLatency) {
   SdlWaveDevice::Options options = TestOptions();
   options.LatencyUs = 6'000;
   options.PeriodFrames = 32;
@@ -267,23 +275,22 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpSaysSoOnceAndTheNextLandsByTheNew
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   const Pcm8 tone = Tone(MsToSamples(30), false);
-  RunFor(60);
+  LetDeviceSettle();
   ::testing::internal::CaptureStderr();
 
-  // The GUI thread is held up, so the write runs about 25 ms after its time (inside the
-  // schedule's slip limit): later than the device can wait at 6 ms, and at 9 ms. Two such
-  // writes step the latency up twice.
+  // Two writes later than the device can wait at 6 ms (and at 9 ms): both are underruns, the
+  // latency steps up once, as one stall would show in many callbacks.
   for (int late = 1; late <= 2; ++late) {
     SCOPED_TRACE(late);
     const std::int64_t at = Clock->NowMs() + 10;
-    Clock->CallAt(at - 1, [] { std::this_thread::sleep_for(std::chrono::milliseconds(26)); });
+    HoldUpTheWriteAt(*Clock, at);
     Clock->CallAt(at, [&] { WriteBuffer(tone); });
     ASSERT_TRUE(RunUntil([&] { return reports == late; }, 2000));
     EXPECT_EQ(Device->GetStats().Underruns, late);
   }
-  // 6 ms, then 9 ms, then 13.5 ms: 149 samples.
-  constexpr std::int64_t kSteppedSamples = 149;
-  EXPECT_EQ(Device->GetStats().LatencyUs, 13'500);
+  EXPECT_EQ(Device->GetStats().LatencyUs, 9'000);
+  // 9 ms at 11025 Hz.
+  constexpr std::int64_t kSteppedSamples = 99;
   std::int64_t want = 0;
   Clock->CallAt(Clock->NowMs() + 10, [&] {
     WriteBuffer(tone);
@@ -293,6 +300,8 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpSaysSoOnceAndTheNextLandsByTheNew
   RunFor(30);
   const std::string told = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Device->GetStats().Underruns, 2);
+  // The period was given: the device stays open.
+  EXPECT_EQ(Device->GetStats().Opens, 1);
 
   const std::string line = "die Latenz steigt für diese Sitzung auf 9 ms.";
   EXPECT_NE(told.find(line), std::string::npos) << told;
@@ -302,18 +311,43 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpSaysSoOnceAndTheNextLandsByTheNew
   EXPECT_EQ(static_cast<std::int64_t>(runs[2].first), want);
 }
 
+TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWithIt) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 13'000;  // 64 frames; 19.5 ms allows 128
+  options.PeriodFrames = 0;
+  StartDevice(options);
+  EXPECT_EQ(Device->GetStats().PeriodFrames, 64);
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  const Pcm8 tone = Tone(MsToSamples(30), false);
+  LetDeviceSettle();
+  ::testing::internal::CaptureStderr();
+  const std::int64_t at = Clock->NowMs() + 10;
+  HoldUpTheWriteAt(*Clock, at);
+  Clock->CallAt(at, [&] { WriteBuffer(tone); });
+  ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
+  RunFor(30);
+  ::testing::internal::GetCapturedStderr();
+
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.Underruns, 1);
+  EXPECT_EQ(stats.LatencyUs, 19'500);
+  EXPECT_EQ(stats.Opens, 2);
+  EXPECT_EQ(stats.PeriodFrames, 128);
+}
+
 TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
   SdlWaveDevice::Options options = TestOptions();
   options.IdleCloseMs = 100;
   StartDevice(options);
-  int reports = 0;
-  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   RunFor(300);
   EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
   EXPECT_EQ(Device->GetStats().Opens, 1);
 
-  // The write opens the device again; its buffer plays whole and is reported, and starting with
-  // the device is no underrun.
+  // Opened as the sound routines do for every sound, the write opens the device again; its
+  // buffer plays whole and is reported, and starting with the device is no underrun.
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   const Pcm8 tone = Tone(MsToSamples(50), true);
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(tone); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
@@ -333,7 +367,7 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   const Pcm8 longTone = Tone(MsToSamples(500), false);
   const Pcm8 shortTone = Tone(MsToSamples(20), true);
   const Pcm8 nextTone = Tone(MsToSamples(250), false);
-  RunFor(60);
+  LetDeviceSettle();
 
   // Reset while the buffer plays: the tone stops and no report comes.
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(longTone); });
@@ -393,7 +427,7 @@ TEST_F(SdlWaveTest, SpokenFileInAnotherFormatIsConvertedToTheDeviceFormat) {
     data.push_back(0x20);
   }
   ASSERT_EQ(Device->Open(stereo16, [&] { ++reports; }), kWaveOk);
-  RunFor(40);
+  LetDeviceSettle();
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(data); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
   EXPECT_EQ(Device->Close(), kWaveOk);
