@@ -1,6 +1,8 @@
 #include "platform/sdlwave.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <QMetaObject>
 #include <algorithm>
@@ -370,12 +372,22 @@ void SdlWaveDevice::ReopenIfStepped() {
   OpenDevice();
 }
 
+void SdlWaveDevice::RaiseThreadPriority() {
+  // The audio thread feeds the sound server too; where the system grants it, real-time
+  // scheduling keeps it on time on a busy machine. Without it the thread runs as SDL set it.
+  sched_param param{};
+  param.sched_priority = 3;
+  priorityRaised_ =
+      pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0;
+}
+
 void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {
   static_cast<SdlWaveDevice*>(self)->Fill(out, len);
 }
 
 void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   const std::int64_t first = streamPos_;
+  if (first == 0) RaiseThreadPriority();
   const std::int64_t nowUs = RealUs();
   // A device that has just opened asks unevenly (a sound server may take the first period at
   // once and the next ones tens of ms later), so the mapping follows each callback until the

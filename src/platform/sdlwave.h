@@ -89,6 +89,7 @@ class SdlWaveDevice : public WaveDevice {
   void Underrun(std::int64_t nowUs);
   void SteppedUp(int latencyUs);
   void ReopenIfStepped();
+  void RaiseThreadPriority();
   static void Callback(void* self, std::uint8_t* out, int len);
   void Fill(std::uint8_t* out, int len);
   std::int64_t RealUs() const;
@@ -140,6 +141,7 @@ class SdlWaveDevice : public WaveDevice {
   int behindCallbacks_ = 0;
   bool holdBack_ = false;
   bool stepped_ = false;
+  bool priorityRaised_ = false;
   std::int64_t lastStepUs_ = 0;
   std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver
   std::int64_t slowUs_ = 0;

@@ -345,11 +345,14 @@ TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
   EXPECT_EQ(Device->GetStats().Opens, 1);
 
   // Opened as the sound routines do for every sound, the write opens the device again; its
-  // buffer plays whole and is reported, and starting with the device is no underrun.
+  // buffer plays whole and is reported. It was due before the device opened, as the write runs
+  // late: starting with the device is no underrun.
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   const Pcm8 tone = Tone(MsToSamples(50), true);
-  Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(tone); });
+  const std::int64_t at = Clock->NowMs() + 10;
+  HoldUpTheWriteAt(*Clock, at);
+  Clock->CallAt(at, [&] { WriteBuffer(tone); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
   const SdlWaveDevice::Stats stats = Device->GetStats();
   EXPECT_EQ(stats.Opens, 2);
