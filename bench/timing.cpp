@@ -165,7 +165,8 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
     if (sound::OpenWaveOut(*W, done) && sound::PrepareSignal(*W)) sound::WriteSignal(*W);
   };
 
-  RunLoopFor(100);
+  // The mapping of clock to stream settles in the device's first 150 ms.
+  RunLoopFor(300);
   const double cpu0 = CpuNow();
   const std::int64_t real0 = clock.RealNowUs();
   ArbTimer.SetInterval(50);
@@ -228,6 +229,9 @@ int main(int argc, char** argv) {
                  "[--latency-ms MS] [--no-hold] [--cpu-s S] [--keep DIR]\n");
     return 2;
   }
+  // The disk driver writes a new file at every opening: the period stays as the latency first
+  // allows, so that a step of the latency does not open the device again.
+  if (a.Device.PeriodFrames <= 0) a.Device.PeriodFrames = PeriodFramesFor(a.Device.LatencyUs);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   const std::filesystem::path dir = a.Keep.empty() ? std::filesystem::temp_directory_path() /
                                                          ("velu_timing_" + std::to_string(getpid()))

@@ -377,8 +377,7 @@ void SdlWaveDevice::RaiseThreadPriority() {
   // scheduling keeps it on time on a busy machine. Without it the thread runs as SDL set it.
   sched_param param{};
   param.sched_priority = 3;
-  priorityRaised_ =
-      pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param) == 0;
+  pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param);
 }
 
 void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {

@@ -141,7 +141,6 @@ class SdlWaveDevice : public WaveDevice {
   int behindCallbacks_ = 0;
   bool holdBack_ = false;
   bool stepped_ = false;
-  bool priorityRaised_ = false;
   std::int64_t lastStepUs_ = 0;
   std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver
   std::int64_t slowUs_ = 0;
