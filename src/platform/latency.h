@@ -10,7 +10,7 @@ namespace velu {
 // The device asks for one period of samples ahead of time, so the latency has to hold one
 // period and the scheduling jitter of the audio thread; a machine that cannot hold it steps
 // the latency up for the rest of the session.
-inline constexpr int kDefaultLatencyMs = 16;
+inline constexpr int kDefaultLatencyMs = 14;
 inline constexpr int kMinLatencyMs = 3;
 inline constexpr int kMaxLatencyMs = 250;
 
