@@ -165,7 +165,14 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
 }
 
 TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLeft) {
-  StartDevice();
+  // A long period, so that a report one callback late stands out from the GUI thread's delay
+  // on a busy machine.
+  constexpr int kLongPeriodFrames = 256;
+  constexpr std::int64_t kLongLatencySamples = 441;  // 40 ms at 11025 Hz
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 40'000;
+  options.PeriodFrames = kLongPeriodFrames;
+  StartDevice(options);
   struct Report {
     int Buffer;
     bool OnGuiThread;
@@ -180,18 +187,19 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
   std::size_t next = 0;
   const auto writeNext = [&] {
     const std::int64_t writeUs = Clock->NowMs() * 1000;
-    const std::int64_t start = Device->StreamSampleAtUs(writeUs) + kLatencySamples;
+    const std::int64_t start = Device->StreamSampleAtUs(writeUs) + kLongLatencySamples;
     Pcm8& b = buffers[next++];
     // The third buffer ends exactly on a period's boundary: the callback right after the one
     // that hands over its last sample starts at its end.
     if (next == 3) {
       const std::int64_t end = start + static_cast<std::int64_t>(b.size());
-      b.resize(b.size() +
-                   static_cast<std::size_t>((kPeriodFrames - end % kPeriodFrames) % kPeriodFrames),
+      b.resize(b.size() + static_cast<std::size_t>((kLongPeriodFrames - end % kLongPeriodFrames) %
+                                                   kLongPeriodFrames),
                b.back());
     }
     const std::int64_t end = start + static_cast<std::int64_t>(b.size());
-    const std::int64_t boundary = (end + kPeriodFrames - 1) / kPeriodFrames * kPeriodFrames;
+    const std::int64_t boundary =
+        (end + kLongPeriodFrames - 1) / kLongPeriodFrames * kLongPeriodFrames;
     endSample.push_back(end);
     leftUs.push_back(UsAtSample(*Device, writeUs, end));
     boundaryUs.push_back(UsAtSample(*Device, writeUs, boundary));
@@ -211,7 +219,7 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
   RunFor(150);
 
   ASSERT_EQ(reports.size(), 4u);
-  EXPECT_EQ(endSample[2] % kPeriodFrames, 0);
+  EXPECT_EQ(endSample[2] % kLongPeriodFrames, 0);
   EXPECT_EQ(Device->GetStats().Underruns, 0);
   for (std::size_t i = 0; i < reports.size(); ++i) {
     SCOPED_TRACE(i);
@@ -219,9 +227,9 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
     // Not before the buffer's last sample has left the device (a report posted while handing
     // it over would come up to a period earlier), and no later than the callback that starts
     // at the next period's boundary, plus the time the GUI thread takes to run it: a report
-    // that waits for one more callback comes a whole period (11.6 ms) late.
+    // that waits for one more callback comes a whole period (23.2 ms) late.
     EXPECT_GE(reports[i].RealUs, leftUs[i] - 2'000);
-    EXPECT_LE(reports[i].RealUs, boundaryUs[i] + 5'000);
+    EXPECT_LE(reports[i].RealUs, boundaryUs[i] + 12'000);
   }
   EXPECT_EQ(boundaryUs[2], leftUs[2]);
   EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 4u);
@@ -269,7 +277,7 @@ void HoldUpTheWriteAt(SteadyClock& clock, std::int64_t at) {
 
 TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNewLatency) {
   SdlWaveDevice::Options options = TestOptions();
-  options.LatencyUs = 6'000;
+  options.LatencyUs = 10'000;
   options.PeriodFrames = 32;
   StartDevice(options);
   int reports = 0;
@@ -278,7 +286,7 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNew
   LetDeviceSettle();
   ::testing::internal::CaptureStderr();
 
-  // Two writes later than the device can wait at 6 ms (and at 9 ms): both are underruns, the
+  // Two writes later than the device can wait at 10 ms (and at 15 ms): both are underruns, the
   // latency steps up once, as one stall would show in many callbacks.
   for (int late = 1; late <= 2; ++late) {
     SCOPED_TRACE(late);
@@ -288,9 +296,9 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNew
     ASSERT_TRUE(RunUntil([&] { return reports == late; }, 2000));
     EXPECT_EQ(Device->GetStats().Underruns, late);
   }
-  EXPECT_EQ(Device->GetStats().LatencyUs, 9'000);
-  // 9 ms at 11025 Hz.
-  constexpr std::int64_t kSteppedSamples = 99;
+  EXPECT_EQ(Device->GetStats().LatencyUs, 15'000);
+  // 15 ms at 11025 Hz.
+  constexpr std::int64_t kSteppedSamples = 165;
   std::int64_t want = 0;
   Clock->CallAt(Clock->NowMs() + 10, [&] {
     WriteBuffer(tone);
@@ -303,7 +311,7 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNew
   // The period was given: the device stays open.
   EXPECT_EQ(Device->GetStats().Opens, 1);
 
-  const std::string line = "die Latenz steigt für diese Sitzung auf 9 ms.";
+  const std::string line = "die Latenz steigt für diese Sitzung auf 15 ms.";
   EXPECT_NE(told.find(line), std::string::npos) << told;
   EXPECT_EQ(told.find("VELU-MTK:"), told.rfind("VELU-MTK:")) << told;
   const auto runs = ToneRuns(StopAndReadStream());
