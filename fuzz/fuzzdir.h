@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/datadir.h"
+#include "platform/dialogs.h"
 #include "platform/textfile.h"
 
 namespace velu::fuzz {
@@ -38,6 +40,22 @@ inline void Put(std::string_view name, const std::uint8_t* data, std::size_t siz
   SaveFileAtomic(Dir().Path() / std::string(name),
                  std::string_view(reinterpret_cast<const char*>(data), size));
 }
+
+// A clock that never runs anything: the fuzzers only play a file into a device.
+class StillClock : public Clock {
+ public:
+  std::int64_t NowMs() override { return 0; }
+  TimerId CallAt(std::int64_t, Callback) override { return ++id_; }
+  void Cancel(TimerId) override {}
+
+ private:
+  TimerId id_ = 0;
+};
+
+class SilentDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
 
 inline void Check(bool ok) {
   if (!ok) __builtin_trap();

@@ -1,6 +1,7 @@
 #include "sound/waveout.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace velu::sound {
@@ -71,8 +72,32 @@ bool ReadWavFile(WaveOut& W, const std::string& path) {
   return true;
 }
 
+bool PlayableWavFormat(const WaveFormat& f) {
+  return f.FormatTag == 1 && f.SamplesPerSec >= kMinWavRate && f.SamplesPerSec <= kMaxWavRate &&
+         (f.Channels == 1 || f.Channels == 2) && (f.BitsPerSample == 8 || f.BitsPerSample == 16);
+}
+
+namespace {
+
+void RefuseFormat(WaveOut& W, const std::string& path) {
+  if (!W.RefusedFiles.insert(path).second) return;
+  const WaveFormat f = W.WavHeader.Format();
+  W.Dlg.ShowMessage("Die Sprachdatei \"" + std::filesystem::path(path).filename().string() +
+                    "\" wird nicht gespielt: ihr Format (" + std::to_string(f.SamplesPerSec) +
+                    " Hz, " + std::to_string(f.Channels) + " Kanäle, " +
+                    std::to_string(f.BitsPerSample) +
+                    " Bit) liegt außerhalb von 4000 bis 192000 Hz, 1 oder 2 Kanälen und 8 oder "
+                    "16 Bit PCM.");
+}
+
+}  // namespace
+
 bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window) {
   if (path.empty() || !ReadWavFile(W, path)) return false;
+  if (!PlayableWavFormat(W.WavHeader.Format())) {
+    RefuseFormat(W, path);
+    return false;
+  }
   const int len = W.Sig.SignalLen;
   OpenWith(W, W.WavHeader.Format(), std::move(window));
   W.Sig.SignalLen = len;
