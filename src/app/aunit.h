@@ -71,6 +71,9 @@ class TAForm : public QMainWindow {
   CodePage LangCodePage() const;
   bool KeyBUst();
   void MMWOMDONE();
+  // Nothing was written, so no done report will come: the device is closed and the panels
+  // are unlocked, so the next key tries afresh. The sound routines have said what failed.
+  void WaveNotWritten();
   void SetGap();
   std::string SpokenFilePath(const std::string& wavName);
   // MakeElements(TonTB position, Norm, not SinCB.Checked) with the current settings.

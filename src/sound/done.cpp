@@ -53,6 +53,12 @@ void TAForm::MMWOMDONE() {
   MPanel->setEnabled(true);
 }
 
+void TAForm::WaveNotWritten() {
+  sound::CloseWaveOut(Wave);
+  BPanel->setEnabled(true);
+  MPanel->setEnabled(true);
+}
+
 // The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
 // would lead outside the data directory is refused, and said so once, not at every key; a
 // missing file plays nothing.

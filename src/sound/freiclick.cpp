@@ -41,10 +41,11 @@ void TAForm::FreiClick(QObject* Sender) {
 
   const std::string pattern = button->MZeichen.empty() ? std::string() : button->MZeichen.substr(1);
   S.Play.PlayMs = sound::MakeSignal(Wave.Sig, S.Elements, pattern);
-  if (sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave))
-    sound::WriteSignal(Wave);
+  const bool written = sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave) &&
+                       sound::WriteSignal(Wave);
   if (S.Run.IdleMode) S.Play.WavName = std::string(1, c) + ".wav";
   if (c != '\0') store::CountPlay(S.Stat, charNo);
+  if (!written) WaveNotWritten();
 }
 
 namespace {

@@ -8,17 +8,18 @@ namespace velu::sound {
 
 namespace {
 
-// Keeps the result of a device call; a failure shows the device's own text.
-bool Check(WaveOut& W, int result) {
+// Keeps the result of a device call; a failure shows the device's own text after what the
+// program was doing, so the learner knows which step failed.
+bool Check(WaveOut& W, int result, const char* what) {
   W.WaveResult = result;
   if (result == kWaveOk) return true;
   W.WaveErrorText = W.Device.ErrorText(result).substr(0, 128);
-  W.Dlg.ShowMessage(W.WaveErrorText);
+  W.Dlg.ShowMessage(std::string(what) + W.WaveErrorText);
   return false;
 }
 
 bool OpenWith(WaveOut& W, const WaveFormat& format, WaveDevice::DoneHandler window) {
-  W.WaveOpened = Check(W, W.Device.Open(format, std::move(window)));
+  W.WaveOpened = Check(W, W.Device.Open(format, std::move(window)), kOpenFailed);
   return W.WaveOpened;
 }
 
@@ -31,17 +32,18 @@ bool OpenWaveOut(WaveOut& W, WaveDevice::DoneHandler window) {
 bool PrepareSignal(WaveOut& W) {
   if (W.WavePrepared) W.WavePrepared = UnprepareSignal(W);
   W.WavePrepared =
-      Check(W, W.Device.Prepare(W.Sig.SignalBuf.data(), static_cast<std::size_t>(W.Sig.SignalLen)));
+      Check(W, W.Device.Prepare(W.Sig.SignalBuf.data(), static_cast<std::size_t>(W.Sig.SignalLen)),
+            kPrepareFailed);
   return W.WavePrepared;
 }
 
 bool UnprepareSignal(WaveOut& W) {
-  if (W.WavePrepared && Check(W, W.Device.Unprepare())) W.WavePrepared = false;
+  if (W.WavePrepared && Check(W, W.Device.Unprepare(), kUnprepareFailed)) W.WavePrepared = false;
   return W.WavePrepared;
 }
 
 bool WriteSignal(WaveOut& W) {
-  W.WavePlaying = Check(W, W.Device.Write());
+  W.WavePlaying = Check(W, W.Device.Write(), kWriteFailed);
   return W.WavePlaying;
 }
 
@@ -103,6 +105,8 @@ bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler wi
   W.Sig.SignalLen = len;
   if (W.WaveOpened) PrepareSignal(W);
   if (W.WavePrepared) WriteSignal(W);
+  // Nothing was written: the device is closed again, so the next sound tries afresh.
+  if (!W.WavePlaying) CloseWaveOut(W);
   return W.WavePlaying;
 }
 

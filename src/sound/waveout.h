@@ -13,6 +13,13 @@ namespace velu::sound {
 
 inline constexpr int kWavHeaderBytes = 44;
 
+// What a failing device call was doing; the message names it before the device's own text.
+inline constexpr const char* kOpenFailed = "Das Wiedergabegerät ließ sich nicht öffnen: ";
+inline constexpr const char* kPrepareFailed =
+    "Der Klang ließ sich nicht für die Wiedergabe vorbereiten: ";
+inline constexpr const char* kUnprepareFailed = "Der Klangpuffer ließ sich nicht freigeben: ";
+inline constexpr const char* kWriteFailed = "Der Klang ließ sich nicht abspielen: ";
+
 // The canonical header of a .wav file; fields little-endian, chunk tags not checked.
 struct WavHeaderRec {
   std::array<std::uint8_t, kWavHeaderBytes> Bytes{};
@@ -63,7 +70,8 @@ void CloseWaveOut(WaveOut& W);
 // the samples it holds.
 bool ReadWavFile(WaveOut& W, const std::string& path);
 // Reads and plays a .wav file in its own format; returns WavePlaying. A file in a format that
-// is not played is refused with a message, once per file.
+// is not played is refused with a message, once per file; when nothing could be written the
+// device is closed again.
 bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window);
 
 }  // namespace velu::sound

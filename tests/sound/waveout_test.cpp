@@ -61,8 +61,8 @@ TEST_F(WaveOutFixture, FailingOpenShowsTheDeviceTextAndPlaysNothing) {
   EXPECT_FALSE(OpenWaveOut(*W, OnDone()));
   EXPECT_FALSE(W->WaveOpened);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0], Device.ErrorText(kWaveNoDevice));
-  EXPECT_EQ(W->WaveErrorText, Dialogs.Messages[0]);
+  EXPECT_EQ(Dialogs.Messages[0], kOpenFailed + Device.ErrorText(kWaveNoDevice));
+  EXPECT_EQ(W->WaveErrorText, Device.ErrorText(kWaveNoDevice));
 }
 
 TEST_F(WaveOutFixture, WriteWithoutPreparedBufferFails) {
@@ -109,6 +109,11 @@ TEST_F(WaveOutFixture, PlayWavFileUsesTheFileFormat) {
   Clock.Advance(100);
   EXPECT_EQ(Done, 1);  // 8820 bytes at 88200 bytes/s
   EXPECT_FALSE(PlayWavFile(*W, "", OnDone()));
+  // A write that fails leaves the device closed for the next sound.
+  Device.FailNextWrite();
+  EXPECT_FALSE(PlayWavFile(*W, path, OnDone()));
+  EXPECT_FALSE(Device.IsOpen() || W->WaveOpened || W->WavePrepared);
+  EXPECT_TRUE(PlayWavFile(*W, path, OnDone()));
   EXPECT_FALSE(PlayWavFile(*W, Dir.File("missing.wav"), OnDone()));
 }
 
