@@ -50,13 +50,34 @@ void TAForm::FreiClick(QObject* Sender) {
 
 namespace {
 
-// The character a key types in the learner's own layout, as code-page bytes; capitals count
-// as their small letters.
+// The character a key types in the learner's own layout, as code-page bytes; a capital counts
+// as its small letter, as the keyboard language writes it: in Turkish the dotless capital I is
+// the small dotless ı and the dotted İ the small i.
 std::string KeyCharOf(const QString& text, CodePage cp) {
   if (text.size() != 1) return {};
   QChar ch = text[0];
-  if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = ch.toLower();
+  if (cp == CodePage::Cp1254 && ch == QLatin1Char('I'))
+    ch = QChar(0x0131);
+  else if (cp == CodePage::Cp1254 && ch == QChar(0x0130))
+    ch = QLatin1Char('i');
+  else if (ch.isUpper())
+    ch = ch.toLower();
   return Utf8ToCodePage(QString(ch).toStdString(), cp);
+}
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -64,6 +85,8 @@ std::string KeyCharOf(const QString& text, CodePage cp) {
 void TAForm::FormKeyDown(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
                          const QString& text) {
   if (S.Play.KeyLatch) return;  // auto-repeat and other keys wait for the release
+  // Shift and the other modifiers are held for the key that follows; they take no latch.
+  if (IsModifierKey(Key)) return;
   S.Play.KeyLatch = true;
   S.Play.LastKey = Key;
   const CodePage cp = LangCodePage();
