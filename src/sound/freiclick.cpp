@@ -32,8 +32,9 @@ void TAForm::FreiClick(QObject* Sender) {
   const bool signOnly = c == '+' || c == '*' || c == '$' || c == '\xA7';
   if (!signOnly && S.Course.CurUb > 3 && !S.Run.RunActive &&
       (x2RB->isChecked() || OnlyRB->isChecked()) && !S.Run.TestKeyActive) {
-    button->SetFontColor(button->FontColor() == kRed ? kYellow : kRed);
     if (charNo > 0) S.Keys.CharSelected[charNo] = !S.Keys.CharSelected[charNo];
+    // The colour shows the selection, whatever colour the key had while idle.
+    button->SetFontColor(charNo > 0 && S.Keys.CharSelected[charNo] ? kYellow : kRed);
   }
   if (S.Course.CurUb <= 2 && S.Run.IdleMode)
     MerkLabel->setText(button->text() + QLatin1Char('\n') +

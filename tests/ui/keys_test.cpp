@@ -13,6 +13,9 @@ using namespace velu;
 
 namespace {
 
+constexpr unsigned kRed = 0x0000FF;
+constexpr unsigned kYellow = 0x00FFFF;
+
 // A window over the shipped data in a keyboard language, at exercise 4 of the first lesson,
 // without spoken words, every key usable.
 struct Shipped : test::FormFixture {
@@ -86,6 +89,36 @@ class KeysTest : public QObject {
       QCOMPARE(dotless, F.Typed(QString(QChar(0x0131))));
       QVERIFY(dotless != F.Typed(QStringLiteral("i")));
     }
+  }
+
+  void SelectionColourInX2AndNurOnEveryKey_data() {
+    QTest::addColumn<bool>("nur");
+    QTest::newRow("x2") << false;
+    QTest::newRow("Nur") << true;
+  }
+  void SelectionColourInX2AndNurOnEveryKey() {
+    QFETCH(bool, nur);
+    Shipped F(1);
+    (nur ? F.Form.OnlyRB : F.Form.x2RB)->setChecked(true);
+    int black = 0;
+    for (int k = 1; k <= F.Form.S.Keys.ButtonCount; ++k) {
+      TMorseButton* b = F.Key(k);
+      const char c = b->Char();
+      const QString row = F.Text(k);
+      const unsigned idle = b->FontColor();
+      black += idle == 0x000000;
+      const bool never = c == '+' || c == '*' || c == '$' || c == '\xA7';
+      for (const bool selected : {true, false}) {
+        F.Form.FreiClick(b);
+        F.Clock.Advance(10'000);
+        QVERIFY2(b->FontColor() == (never ? idle : selected ? kYellow : kRed), qPrintable(row));
+        if (!never) {
+          const int p = course::PosIn(c, F.Form.S.Charset.Chars.CharList);
+          QVERIFY2(F.Form.S.Keys.CharSelected[p] == selected, qPrintable(row));
+        }
+      }
+    }
+    QVERIFY(black >= 2);  // the keys at hand while idle are drawn black
   }
 };
 
