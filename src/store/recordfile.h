@@ -22,8 +22,9 @@ std::optional<std::string> ReadRecordFile(const std::filesystem::path& file,
 // what an existing file holds after the record.
 void WriteRecordFile(const std::filesystem::path& file, std::string_view record);
 
-// Keeps a copy of a damaged record file beside it, under its name with ".kaputt" appended,
-// and returns that name.
+// Keeps a copy of a damaged record file beside it, under its name with ".kaputt" appended
+// ("CWK.dat.kaputt"), or when that is taken with the next free number before it
+// ("CWK.dat.2.kaputt", ...), and returns that name.
 std::string KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace velu::store
