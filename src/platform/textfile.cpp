@@ -160,7 +160,12 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
   return bytes;
 }
 
-void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+namespace {
+
+// The bytes of the new file go to a temporary file beside the old one, then over it; with
+// keepTail, what the old file holds after the first bytes.size() bytes follows them, copied in
+// pieces, so a tail of any length costs no more memory than one piece.
+void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail) {
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
   const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid());
@@ -184,14 +189,30 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
     ::fchmod(fd.Get(), old.st_mode & 07777);
   }
 
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
+  const auto writeAll = [&](const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(fd.Get(), data + done, size - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        fail(errno);
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+  };
+  writeAll(bytes.data(), bytes.size());
+  if (keepTail) {
+    try {
+      if (std::optional<Fd> old = OpenForReading(file)) {
+        if (::lseek(old->Get(), static_cast<off_t>(bytes.size()), SEEK_SET) < 0) fail(errno);
+        std::vector<char> piece(1 << 16);
+        while (const std::size_t n = ReadSome(*old, file, piece.data(), piece.size()))
+          writeAll(piece.data(), n);
+      }
+    } catch (const VeluError&) {
+      ::unlink(temp.c_str());
+      throw;
+    }
   }
   if (::fsync(fd.Get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
@@ -205,6 +226,16 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+}
+
+}  // namespace
+
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+  SaveAtomic(file, bytes, false);
+}
+
+void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head) {
+  SaveAtomic(file, head, true);
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

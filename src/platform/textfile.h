@@ -52,6 +52,10 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
 // VeluError and leaves the old file as it was.
 void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// As SaveFileAtomic, for a file that starts with head: what an existing file holds after its
+// first head.size() bytes is kept after the new head, whatever its length.
+void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head);
+
 // Joins lines with CR LF after each, the line end of the data files.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 

@@ -13,12 +13,7 @@ std::optional<std::string> ReadRecordFile(const std::filesystem::path& file,
 }
 
 void WriteRecordFile(const std::filesystem::path& file, std::string_view record) {
-  std::string bytes(record);
-  if (std::optional<std::string> old = ReadFileStart(file, record.size() + kMaxKeptTailBytes + 1);
-      old && old->size() > record.size() && old->size() <= record.size() + kMaxKeptTailBytes) {
-    bytes += old->substr(record.size());
-  }
-  SaveFileAtomic(file, bytes);
+  SaveFileAtomicKeepingTail(file, record);
 }
 
 std::string KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes) {

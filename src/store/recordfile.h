@@ -9,9 +9,7 @@
 namespace velu::store {
 
 // The record files hold one fixed-size record at their start. What an existing file holds
-// after the record is left as it was; a tail beyond this size is no record data of ours and is
-// not carried over.
-constexpr std::size_t kMaxKeptTailBytes = 1 << 20;
+// after the record is left as it was, whatever its length.
 
 // The first recordBytes bytes of the file (fewer when the file is shorter), or nothing when it
 // does not exist. Other failures throw VeluError.

@@ -70,6 +70,17 @@ TEST(WriteProgress, WritesTheFileThatIsThereWhateverItsCase) {
   EXPECT_EQ(Slurp(dir.Path() / "CWKM.DAT"), Bytes({1, 1, 60, 23, 30, 8, 0}));
 }
 
+TEST(WriteProgress, KeepsALongTailWhole) {
+  test::TempDir dir;
+  std::string tail(2 << 20, '\0');
+  for (std::size_t i = 0; i < tail.size(); ++i) tail[i] = static_cast<char>(i * 7 + i / 65536);
+  dir.Write("CWK.dat", Bytes({2, 2, 60, 23, 30, 8, 1}) + tail);
+  WriteProgress(DataDir(dir.Path()), SetProgress(3, 1, 60, 23, 30, 8, 1));
+  EXPECT_TRUE(ReadFileStart(dir.Path() / "CWK.dat", 8 + tail.size()) ==
+              Bytes({3, 1, 60, 23, 30, 8, 1}) + tail);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
 TEST(ReadProgress, EveryShortFileIsKeptAsideUnderItsOwnNameAndReported) {
   test::TempDir dir;
   struct Case {
