@@ -1,9 +1,11 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -111,6 +113,26 @@ std::size_t ReadSome(const Fd& fd, const std::filesystem::path& file, char* buf,
 
 std::atomic<unsigned> tempCounter{0};
 
+// A save writes ".NAME.tmp-PID-N" beside NAME.
+constexpr std::string_view kTempMark = ".tmp-";
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.size() <= 9 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote a temporary file of ours, or 0 when the name is not of our making.
+pid_t TempFileOwner(std::string_view name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+  const std::string_view rest = name.substr(mark + kTempMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return 0;
+  const std::string_view pid = rest.substr(0, dash);
+  if (!AllDigits(pid) || !AllDigits(rest.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
 }  // namespace
 
 std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& limits) {
@@ -168,7 +190,8 @@ namespace {
 void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail) {
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
-  const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid());
+  const std::string stem =
+      "." + file.filename().string() + std::string(kTempMark) + std::to_string(::getpid());
 
   std::filesystem::path temp;
   int rawFd = -1;
@@ -236,6 +259,19 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
 
 void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head) {
   SaveAtomic(file, head, true);
+}
+
+int RemoveStaleTempFiles(const std::filesystem::path& dir) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const pid_t owner = TempFileOwner(e.path().filename().string());
+    if (owner <= 0 || !e.is_regular_file(ec)) continue;
+    // A save of a program that still runs (this one, or a second copy) is under way.
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    removed += std::filesystem::remove(e.path(), ec) ? 1 : 0;
+  }
+  return removed;
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

@@ -142,6 +142,16 @@ class StartupTest : public QObject {
     QVERIFY(kept);
   }
 
+  void StaleTemporaryFileOfACutSaveIsRemoved() {
+    test::FormFixture F;
+    F.Dir.Write("CWK.dat", ProgressBytes(5, 4, 70, 20, 30, 8, 1));
+    const std::string stale = ".CWK.dat.tmp-99999999-0";  // of a process that is gone
+    F.Dir.Write(stale, std::string("\x05\x04", 2));
+    F.Load();
+    QVERIFY(!std::filesystem::exists(F.Dir.Path() / stale));
+    QCOMPARE(F.Form.S.Course.CurLekt, 5);
+  }
+
   void RecordOutsideTheRangesIsBroughtIntoThem() {
     test::FormFixture F;
     F.Dir.Write("CWK.dat", std::string("\xC8\x09\xFF\x00\x00\x08\x01", 7));
