@@ -41,6 +41,14 @@ inline void Put(std::string_view name, const std::uint8_t* data, std::size_t siz
                  std::string_view(reinterpret_cast<const char*>(data), size));
 }
 
+// Removes every file but name: the copies a damaged record leaves beside it are numbered and
+// would pile up from one input to the next.
+inline void KeepOnly(std::string_view name) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(Dir().Path(), ec))
+    if (e.path().filename() != name) std::filesystem::remove(e.path(), ec);
+}
+
 // A clock that never runs anything: the fuzzers only play a file into a device.
 class StillClock : public Clock {
  public:
