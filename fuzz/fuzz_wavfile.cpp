@@ -21,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   sound::PlayWavFile(*wave, path, [] {});
   sound::CloseWaveOut(*wave);
+  // The device keeps what was written; one input's record is all the next one needs.
+  device.ClearRecord();
   return 0;
 }
