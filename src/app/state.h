@@ -29,7 +29,7 @@ struct PlaybackState {
   std::int64_t PlayStart = 0;  // [ms] tick count taken just before a run plays a character
   std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
   int GapMs = 0;
-  std::string WavName;  // spoken file to play after the Morse signal
+  std::string WavName;                 // spoken file to play after the Morse signal
   std::set<std::string> RefusedNames;  // spoken-file names already refused
   bool KeyLatch = false;
   int LastKey = 0;
@@ -90,7 +90,7 @@ struct KeyboardState {
   std::array<TMorseButton*, course::kMaxChars + 1> CharButtons{};
   int ButtonCount = 0;
   std::string KeyString;
-  std::array<TMorseButton*, 6> NewCharButtons{};  // [1..5]
+  std::array<TMorseButton*, 6> NewCharButtons{};           // [1..5]
   std::array<bool, course::kMaxChars + 1> CharSelected{};  // by character number
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -187,7 +188,12 @@ namespace {
 // The bytes of the new file go to a temporary file beside the old one, then over it; with
 // keepTail, what the old file holds after the first bytes.size() bytes follows them, copied in
 // pieces, so a tail of any length costs no more memory than one piece.
-void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail) {
+void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail,
+                const SaveCalls& calls) {
+  const auto sync = [&](int fd) { return calls.Fsync ? calls.Fsync(fd) : ::fsync(fd); };
+  const auto rename = [&](const char* from, const char* to) {
+    return calls.Rename ? calls.Rename(from, to) : std::rename(from, to);
+  };
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
   const std::string stem =
@@ -237,28 +243,29 @@ void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool 
       throw;
     }
   }
-  if (::fsync(fd.Get()) != 0) fail(errno);
+  if (sync(fd.Get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
-  if (::rename(temp.c_str(), file.c_str()) != 0) fail(errno);
+  if (rename(temp.c_str(), file.c_str()) != 0) fail(errno);
 
   // The rename is done and the new content is whole; syncing the directory only makes the
   // rename itself survive a power loss, so a file system that cannot sync directories is no
   // failure of the save.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
-    ::fsync(dirFd);
+    sync(dirFd);
     ::close(dirFd);
   }
 }
 
 }  // namespace
 
-void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
-  SaveAtomic(file, bytes, false);
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                    const SaveCalls& calls) {
+  SaveAtomic(file, bytes, false, calls);
 }
 
 void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head) {
-  SaveAtomic(file, head, true);
+  SaveAtomic(file, head, true, {});
 }
 
 int RemoveStaleTempFiles(const std::filesystem::path& dir) {
