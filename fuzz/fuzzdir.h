@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,10 +36,13 @@ inline const DataDir& Dir() {
   return dir;
 }
 
-// Replaces the data file name with the input bytes.
+// Replaces the data file name with the input bytes. Only the reader under test reads it, so a
+// plain write serves, without the sync and rename of the program's saves.
 inline void Put(std::string_view name, const std::uint8_t* data, std::size_t size) {
-  SaveFileAtomic(Dir().Path() / std::string(name),
-                 std::string_view(reinterpret_cast<const char*>(data), size));
+  std::FILE* f = std::fopen((Dir().Path() / std::string(name)).c_str(), "wb");
+  if (!f) __builtin_trap();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) __builtin_trap();
+  if (std::fclose(f) != 0) __builtin_trap();
 }
 
 // Removes every file but name: the copies a damaged record leaves beside it are numbered and
