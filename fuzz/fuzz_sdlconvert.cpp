@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <QCoreApplication>
+
 #include "fuzzdir.h"
 #include "platform/sdlconvert.h"
 #include "platform/sdlwave.h"
@@ -14,6 +16,11 @@ namespace {
 
 SdlWaveDevice& Device() {
   static fuzz::StillClock clock;
+  // The layer's timers belong to the GUI thread; the fuzzer never runs its loop.
+  static int argc = 1;
+  static char name[] = "fuzz_sdlconvert";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
   static SdlWaveDevice* device = [] {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto* d = new SdlWaveDevice(clock);
