@@ -98,7 +98,9 @@ int RealDitLen(const std::vector<std::string_view>& patterns, int GroupCount, in
 }
 
 int GroupGapMs(int Spacing, int DitLen) {
-  return static_cast<int>(((Spacing / 10.0 - 1.0) * 7.0 + 4.0) * DitLen * 1000.0 / 11025.0);
+  // ((Spacing / 10 - 1) x 7 + 4) dits in ms, exactly in integers: in binary floating point
+  // 1.2 - 1 is just below 0.2, and the cut would lose a whole ms.
+  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 / 11025);
 }
 
 void DrawGroupLens(std::array<std::uint8_t, kMaxGroups + 1>& GroupLens, bool RandomGroupLen,
