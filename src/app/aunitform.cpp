@@ -328,6 +328,7 @@ void TAForm::CreateControls() {
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
   TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TimePanel->setFont(PixelFont(font(), 32, true));
+  SetColor(TimePanel, QPalette::WindowText, kBlack);
   TimePanel->hide();
   BPanel->raise();
 

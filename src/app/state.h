@@ -9,6 +9,7 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -114,6 +115,7 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  runs::WriteState Write;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;
