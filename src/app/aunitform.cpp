@@ -429,6 +429,8 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::DownClick, [this] { SpinButton6DownClick(SpinButton6); });
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
+
+  WirePlaintextEvents();
 }
 
 }  // namespace velu

@@ -8,6 +8,7 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "plaintext/texts.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -29,7 +30,7 @@ struct PlaybackState {
   std::int64_t PlayStart = 0;  // [ms] tick count taken just before a run plays a character
   std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
   int GapMs = 0;
-  std::string WavName;  // spoken file to play after the Morse signal
+  std::string WavName;                 // spoken file to play after the Morse signal
   std::set<std::string> RefusedNames;  // spoken-file names already refused
   bool KeyLatch = false;
   int LastKey = 0;
@@ -75,6 +76,19 @@ struct RunState {
   int ErrorCount = 0;
 };
 
+// Plain-text practice: the text file in use, the text being sent and the stretch replayed.
+struct TextState {
+  std::string TextFileName;
+  plaintext::TextFile Texts;      // TextLines, TextStarts, TextCount
+  std::string SendText;           // keyboard characters and single spaces, ending in a space
+  std::int64_t RunStartTick = 0;  // [ms] when the text began
+  // During a replay, the memo characters that notations took before the mark beyond their sign.
+  int MarkShift = 0;
+  std::string ReplayText;  // the selected stretch, prosigns as signs
+  int ReplaySelStart = 0;  // the learner's selection, widened to whole notations
+  int ReplaySelLength = 0;
+};
+
 // The character table and the keyboard rows of the keyboard language.
 struct CharsetState {
   course::CharTable Chars;  // CharList, CodeList[1..60], MerkList[1..60]
@@ -90,7 +104,7 @@ struct KeyboardState {
   std::array<TMorseButton*, course::kMaxChars + 1> CharButtons{};
   int ButtonCount = 0;
   std::string KeyString;
-  std::array<TMorseButton*, 6> NewCharButtons{};  // [1..5]
+  std::array<TMorseButton*, 6> NewCharButtons{};           // [1..5]
   std::array<bool, course::kMaxChars + 1> CharSelected{};  // by character number
 };
 
@@ -108,6 +122,7 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  TextState Text;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

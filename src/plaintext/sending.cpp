@@ -64,6 +64,7 @@ std::string NotationOf(char c) {
 }
 
 int NotationLengthAt(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
   for (const Prosign& p : kProsigns)
     if (text.substr(pos).starts_with(p.Notation)) return static_cast<int>(p.Notation.size());
   return 0;
