@@ -126,13 +126,6 @@ class TAForm : public QMainWindow {
   void SpinButton6UpClick(QObject* Sender);
   void WeiterBTNClick(QObject* Sender);
 
-  // TEMP-RUNS
-  void StartBtnClick(QObject* Sender);
-  void RunLock();
-  void RunEnd();
-  void ArrangeStageIcons();
-  // END-TEMP-RUNS
-
   // Plain-text practice.
   void Lernen1Click(QObject* Sender);
   void KlTRBClick(QObject* Sender);

@@ -203,7 +203,6 @@ void TAForm::WirePlaintextEvents() {
   WireCheckClick(this, LoopCB, [this] { LoopCBClick(LoopCB); });
   Connect(this, SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(SpeedButton1); });
   GBMemo->viewport()->installEventFilter(new MemoMouse(this));
-  Connect(this, StartBtn, &QPushButton::clicked, [this] { StartBtnClick(StartBtn); });  // TEMP-RUNS
 }
 
 }  // namespace velu
