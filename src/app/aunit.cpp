@@ -89,6 +89,7 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   RebuildElements();
   UpdateCourseView();
   S.Run.IdleMode = true;
+  ArrangeStageIcons();
   store::StatRead stat = store::LoadStatistics(P.data);
   S.Stat = stat.Rec;
   S.StatLoaded = true;

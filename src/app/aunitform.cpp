@@ -148,14 +148,6 @@ QSlider* MakeVerticalTrackBar(QWidget* parent, int min, int max, int position, i
   return t;
 }
 
-// Runs fn for the signal through the form's guard, so an error in a handler is shown as a
-// message and that handler is abandoned; an exception never leaves the slot.
-template <typename Obj, typename Signal, typename Fn>
-void Wire(TAForm* form, Obj* sender, Signal signal, Fn fn) {
-  QObject::connect(sender, signal, form,
-                   [form, fn](auto&&... args) { form->Guard([&] { fn(args...); }); });
-}
-
 }  // namespace
 
 void TAForm::CreateControls() {
@@ -429,7 +421,7 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::DownClick, [this] { SpinButton6DownClick(SpinButton6); });
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
-
+  WireRunEvents();
   WirePlaintextEvents();
 }
 

@@ -15,13 +15,11 @@
 #include "app/vclcolor.h"
 #include "plaintext/memo.h"
 #include "plaintext/texts.h"
+#include "runs/runform.h"
 
 namespace velu {
 
 namespace {
-
-constexpr unsigned kBlue = 0xFF0000;  // 0x00BBGGRR
-const char* const kClickToHear = "Klicken Sie ein Zeichen an, um es zu hören!";
 
 void SetStatus(TAForm& F, const QString& panel0) {
   F.AStB->Panels[0]->setText(panel0);
@@ -83,7 +81,7 @@ void TAForm::Lernen1Click(QObject* Sender) {
   if (S.Course.KlangbilderMethod) return;
   if (S.Course.MaxLekt > S.Course.LastLekt) {
     IntCB->setEnabled(true);
-    AllRB->setChecked(true);
+    CheckWithHandler(AllRB);
   } else {
     IntCB->setEnabled(false);
     // The class button only follows the lesson; a button already checked runs no handler,
@@ -120,8 +118,8 @@ void TAForm::KlartextEnd() {
   else if (OnlyRB->isChecked())
     OnlyRBClick(OnlyRB);
   else
-    Label8->setText(QString::fromUtf8(kClickToHear));
-  ArbTimer.OnTimer = nullptr;
+    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+  SetTimerEvent(nullptr);
   NormalRBClick(nullptr);
   KTextPanel->hide();
   WeiterBTN->setText(QStringLiteral("Weiter"));
@@ -137,7 +135,7 @@ void TAForm::KlartextEnd() {
 // "X" of the text panel: ends plain-text practice, or closes the memo of a writing run.
 void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
   if (S.Run.KlartextMode) {
-    AllRB->setChecked(true);
+    CheckWithHandler(AllRB);
     Lernen1Click(Lektion1);
     return;
   }
@@ -148,7 +146,7 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
   S.Run.RepeatPass = false;
   UnlockSettings(*this);
   QPalette pal = ImPanel->palette();
-  pal.setColor(QPalette::Window, VclColor(kBlue));
+  pal.setColor(QPalette::Window, VclColor(runs::kBlue));
   ImPanel->setPalette(pal);
   const CourseState& C = S.Course;
   if (S.Run.NewCharIntroPending) {
@@ -187,21 +185,17 @@ class MemoMouse : public QObject {
   TAForm* form_;
 };
 
-template <typename Obj, typename Signal, typename Fn>
-void Connect(TAForm* form, Obj* sender, Signal signal, Fn fn) {
-  QObject::connect(sender, signal, form, [form, fn](auto&&...) { form->Guard(fn); });
-}
-
 }  // namespace
 
 void TAForm::WirePlaintextEvents() {
-  Connect(this, Lektion1, &QAction::triggered, [this] { Lernen1Click(Lektion1); });
-  Connect(this, Klartext1, &QAction::triggered, [this] { Lernen1Click(Klartext1); });
+  Wire(this, Lektion1, &QAction::triggered, [this](bool) { Lernen1Click(Lektion1); });
+  Wire(this, Klartext1, &QAction::triggered, [this](bool) { Lernen1Click(Klartext1); });
   WireRadioClick(this, KlTRB, [this] { KlTRBClick(KlTRB); });
   WireRadioClick(this, QSORB, [this] { QSORBClick(QSORB); });
   WireRadioClick(this, TextRB, [this] { TextRBClick(TextRB); });
   WireCheckClick(this, LoopCB, [this] { LoopCBClick(LoopCB); });
-  Connect(this, SpeedButton1, &QToolButton::clicked, [this] { SpeedButton1Click(SpeedButton1); });
+  Wire(this, SpeedButton1, &QToolButton::clicked,
+       [this](bool) { SpeedButton1Click(SpeedButton1); });
   GBMemo->viewport()->installEventFilter(new MemoMouse(this));
 }
 

@@ -18,10 +18,10 @@ void TAForm::WiederClick() {
   S.Run.RunStep = 1;
   S.Run.RepeatPass = true;
   if (GBMemo->textCursor().hasSelection()) {
-    ArbTimer.OnTimer = [this](void*) { SelTTimer(nullptr); };
+    SetTimerEvent(&TAForm::SelTTimer);
     S.Text.MarkShift = 0;
   } else {
-    ArbTimer.OnTimer = [this](void*) { TextTimer(nullptr); };
+    SetTimerEvent(&TAForm::TextTimer);
   }
   ArbTimer.SetEnabled(true);
   EDPanel->setEnabled(false);
@@ -33,7 +33,7 @@ void TAForm::WiederClick() {
 void TAForm::GBMemoMouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                              Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {
   if (!S.Run.KlartextMode) return;
-  ArbTimer.OnTimer = nullptr;
+  SetTimerEvent(nullptr);
 }
 
 // A selection is widened to whole notations and replayed at once; a plain click starts
@@ -59,7 +59,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
   RunState& R = S.Run;
   const std::string& text = S.Text.ReplayText;
   if (R.RunStep > static_cast<int>(text.size())) {
-    ArbTimer.OnTimer = nullptr;
+    SetTimerEvent(nullptr);
     EDPanel->setEnabled(true);
     plaintext::SelectInMemo(*this, S.Text.ReplaySelStart, S.Text.ReplaySelLength);
     if (WeiterBTN->text() == QLatin1String("Wieder.")) {
@@ -79,7 +79,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
     return;
   }
   S.Play.PlayStart = P.clock.NowMs();
-  FreiClick(S.Keys.CharButtons[k]);
+  RunPlay(S.Keys.CharButtons[k]);
 }
 
 }  // namespace velu

@@ -9,6 +9,7 @@
 
 #include "app/aunit.h"
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
@@ -72,7 +73,7 @@ void TAForm::KlartextStart() {
   AStB->Panels[1]->clear();
   AStB->Panels[2]->clear();
   S.Run.RepeatPass = false;
-  ArbTimer.OnTimer = [this](void*) { TextTimer(nullptr); };
+  SetTimerEvent(&TAForm::TextTimer);
   ArbTimer.SetEnabled(true);
 }
 
@@ -107,7 +108,7 @@ void TAForm::TextTimer(QObject* /*Sender*/) {
     return;
   }
   S.Play.PlayStart = P.clock.NowMs();
-  FreiClick(S.Keys.CharButtons[step.Key]);
+  if (!RunPlay(S.Keys.CharButtons[step.Key])) return;
   ++R.RunRepeat;
   plaintext::TypeAtMemoEnd(*this, "");
   if (R.RepeatPass)
@@ -119,7 +120,7 @@ void TAForm::TextTimer(QObject* /*Sender*/) {
 
 // Loop sends text after text, which only makes sense when the learner sees what was sent.
 void TAForm::LoopCBClick(QObject* /*Sender*/) {
-  if (LoopCB->isChecked()) DrcCB->setChecked(true);
+  if (LoopCB->isChecked()) CheckWithHandler(DrcCB);
 }
 
 }  // namespace velu
