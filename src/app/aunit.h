@@ -149,6 +149,19 @@ class TAForm : public QMainWindow {
   void WriteStart();
   // "Prüfen": the check pass of a writing run.
   void CheckPassStart();
+  // The writing run's steps: the draw (false when there is nothing to draw from), the "Real"
+  // dit length, the countdown and signs, the groups, a group's end and the pass's end.
+  bool MakeGroups(int n, bool runStart);
+  void RealTiming(int n);
+  void StartTimer(QObject* Sender);
+  void SendGroups(QObject* Sender);
+  void EndGroup();
+  void WriteFinish();
+  void SendSign(char sign);
+  void SetGroupGap();
+  // The memo as the writing run types and highlights it.
+  void TypeIntoMemo(const QString& text);
+  void SelectInMemo(int start, int length);
   // The work timer's handler, as the design installs it on ArbTimer.OnTimer; nullptr clears it.
   using TTimerEvent = void (TAForm::*)(QObject* Sender);
   void SetTimerEvent(TTimerEvent handler);

@@ -10,6 +10,7 @@
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "plaintext/texts.h"
+#include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -129,6 +130,7 @@ struct FormState {
   CourseState Course;
   RunState Run;
   TextState Text;
+  runs::WriteState Write;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

@@ -23,29 +23,17 @@ std::string MemoBytes(const TAForm& F) {
 
 void SetMemoText(TAForm& F, const std::string& bytes) {
   F.GBMemo->setPlainText(QString::fromStdString(CodePageToUtf8(bytes, F.LangCodePage())));
-  SelectInMemo(F, 0, 0);
+  F.SelectInMemo(0, 0);
 }
 
 void TypeAtMemoEnd(TAForm& F, const std::string& bytes) {
-  QTextCursor c = F.GBMemo->textCursor();
-  c.movePosition(QTextCursor::End);
-  c.insertText(QString::fromStdString(CodePageToUtf8(bytes, F.LangCodePage())));
-  F.GBMemo->setTextCursor(c);
-}
-
-void SelectInMemo(TAForm& F, int start, int length) {
-  const int size = static_cast<int>(F.GBMemo->toPlainText().size());
-  start = std::clamp(start, 0, size);
-  QTextCursor c = F.GBMemo->textCursor();
-  c.setPosition(start);
-  c.setPosition(std::clamp(start + length, start, size), QTextCursor::KeepAnchor);
-  F.GBMemo->setTextCursor(c);
+  F.TypeIntoMemo(QString::fromStdString(CodePageToUtf8(bytes, F.LangCodePage())));
 }
 
 void MarkInMemo(TAForm& F, int pos) {
   const int n = NotationLengthAt(MemoBytes(F), static_cast<std::size_t>(std::max(pos, 0)));
   const int length = std::max(n, 1);
-  SelectInMemo(F, pos, length);
+  F.SelectInMemo(pos, length);
   F.S.Text.MarkShift += length - 1;
 }
 

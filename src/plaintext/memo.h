@@ -15,8 +15,6 @@ std::string MemoBytes(const TAForm& F);
 void SetMemoText(TAForm& F, const std::string& bytes);
 // Moves the caret to the end of the memo (dropping any selection) and types there.
 void TypeAtMemoEnd(TAForm& F, const std::string& bytes);
-// Selects length characters from start (0-based), bounded by the memo's text.
-void SelectInMemo(TAForm& F, int start, int length);
 // Marks the character at pos, or the whole notation that begins there; MarkShift grows by the
 // notation's characters beyond its first.
 void MarkInMemo(TAForm& F, int pos);

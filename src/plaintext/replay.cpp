@@ -46,7 +46,7 @@ void TAForm::GBMemoMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
   const plaintext::Selection sel = plaintext::WidenToNotations(
       memo, {c.selectionStart(), c.selectionEnd() - c.selectionStart()});
   if (sel.Length == 0) return;
-  plaintext::SelectInMemo(*this, sel.Start, sel.Length);
+  SelectInMemo(sel.Start, sel.Length);
   S.Text.ReplayText = plaintext::ProsignChars(memo.substr(sel.Start, sel.Length));
   S.Text.ReplaySelStart = sel.Start;
   S.Text.ReplaySelLength = sel.Length;
@@ -61,7 +61,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
   if (R.RunStep > static_cast<int>(text.size())) {
     SetTimerEvent(nullptr);
     EDPanel->setEnabled(true);
-    plaintext::SelectInMemo(*this, S.Text.ReplaySelStart, S.Text.ReplaySelLength);
+    SelectInMemo(S.Text.ReplaySelStart, S.Text.ReplaySelLength);
     if (WeiterBTN->text() == QLatin1String("Wieder.")) {
       WeiterBTN->setEnabled(true);
       StartBtn->setText(QStringLiteral("Start"));

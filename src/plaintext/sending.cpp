@@ -105,12 +105,6 @@ Selection WidenToNotations(std::string_view memo, Selection sel) {
   return {start, end - start};
 }
 
-int WordPauseMs(int DitLen, int Spacing) {
-  // ((Spacing / 10 - 1) * 7 + 4) dits in whole numbers: (7 * (Spacing - 10) + 40) tenths.
-  const std::int64_t tenths = 7 * (Spacing - 10) + 40;
-  return static_cast<int>(tenths * DitLen * 1000 / (10 * 11025));
-}
-
 int ReachedSpeed(int chars, std::int64_t elapsedMs) {
   if (chars <= 0 || elapsedMs <= 0) return 0;
   const std::int64_t num = std::int64_t{chars} * 60000;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runs/writing.h"
+
 namespace velu::plaintext {
 
 // The text as it is sent: the lines joined by one space each, A to Z as a to z, only the
@@ -40,8 +42,9 @@ struct Selection {
 // taken as it stands; the memo's ends bound the selection.
 Selection WidenToNotations(std::string_view memo, Selection sel);
 
-// The pause of a word gap [ms]: ((Spacing/10 - 1) * 7 + 4) dits, truncated.
-int WordPauseMs(int DitLen, int Spacing);
+// The pause of a word gap [ms], after the letter gap: the writing run's gap between groups, so
+// that words stand 7 dits apart at spacing 10.
+inline int WordPauseMs(int DitLen, int Spacing) { return runs::GroupGapMs(Spacing, DitLen); }
 // The pause between two texts of a loop [ms].
 inline int LoopPauseMs(int DitLen, int Spacing) { return 10 * WordPauseMs(DitLen, Spacing); }
 

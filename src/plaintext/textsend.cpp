@@ -91,7 +91,7 @@ void TAForm::TextTimer(QObject* /*Sender*/) {
   if (step.Begins) {
     if (!R.RepeatPass) GBMemo->clear();
     S.Text.MarkShift = 0;
-    plaintext::SelectInMemo(*this, 0, 1);
+    SelectInMemo(0, 1);
     R.RunRepeat = 0;
     S.Text.RunStartTick = P.clock.NowMs();
   }

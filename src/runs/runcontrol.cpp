@@ -67,6 +67,12 @@ bool ReplayStep(TAForm& F, TMorseButton* right) {
   return true;
 }
 
+void SetPanelColor(QWidget* panel, unsigned bgr) {
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, VclColor(bgr));
+  panel->setPalette(pal);
+}
+
 void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
   F.S.Run.ErrorReplay = false;
   F.ArbTimer.SetInterval(kAskMs);
@@ -75,16 +81,6 @@ void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
 }
 
 }  // namespace runs
-
-namespace {
-
-void SetPanelColor(QWidget* panel, unsigned bgr) {
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, VclColor(bgr));
-  panel->setPalette(pal);
-}
-
-}  // namespace
 
 void TAForm::WireRunEvents() {
   Wire(this, StartBtn, &QPushButton::clicked, [this](bool) { StartBtnClick(StartBtn); });
@@ -159,7 +155,7 @@ void TAForm::RunLock() {
     w->setEnabled(false);
   if (S.Course.CurUb == 1) MPanel->setEnabled(false);
   if (S.Course.CurUb == 4) BPanel->setEnabled(false);
-  SetPanelColor(ImPanel, runs::kRed);
+  runs::SetPanelColor(ImPanel, runs::kRed);
 }
 
 void TAForm::RunEnd() {
@@ -217,7 +213,7 @@ void TAForm::RunEnd() {
   TestBtn->setEnabled(true);
   if (ub == 1 || ub == 2) MPanel->setEnabled(true);
   if (ub == 3 || ub == 4) BPanel->setEnabled(true);
-  SetPanelColor(ImPanel, runs::kBlue);
+  runs::SetPanelColor(ImPanel, runs::kBlue);
 }
 
 void TAForm::ArrangeStageIcons() {

@@ -89,20 +89,11 @@ TEST(WidenToNotations, EndsInsideANotationMoveToItsEdges) {
   }
 }
 
-TEST(WordPauseMs, SevenDitsAtSpacingTenWithoutRoundingErrors) {
-  struct Case {
-    int DitLen;
-    int Spacing;
-    int Ms;
-  };
-  // At spacing 10 the pause is 4 dits, which with the 3 of the letter gap makes 7.
-  const Case cases[] = {{1102, 10, 399},  {11025, 10, 4000},  {11025, 30, 18000},
-                        {1323, 30, 2160}, {11025, 60, 39000}, {882, 12, 432}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.DitLen << " " << c.Spacing);
-    EXPECT_EQ(WordPauseMs(c.DitLen, c.Spacing), c.Ms);
-    EXPECT_EQ(LoopPauseMs(c.DitLen, c.Spacing), 10 * c.Ms);
-  }
+TEST(LoopPauseMs, TenWordPauses) {
+  // At spacing 10 the word pause is 4 dits, which with the 3 of the letter gap makes 7.
+  EXPECT_EQ(WordPauseMs(1102, 10), 399);
+  EXPECT_EQ(LoopPauseMs(1102, 10), 3990);
+  EXPECT_EQ(LoopPauseMs(882, 12), 4320);
 }
 
 TEST(ReachedSpeed, CharactersPerMinuteRoundedHalfToEven) {
