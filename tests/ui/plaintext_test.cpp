@@ -16,6 +16,7 @@
 #include <set>
 
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "plaintext/sending.h"
 #include "sound/signal.h"
@@ -469,6 +470,9 @@ class PlaintextTest : public QObject {
     QVERIFY(F.W().IntCB->isEnabled());
     QVERIFY(!F.W().KTextPanel->isHidden());
     QCOMPARE(F.W().WeiterBTN->text(), QStringLiteral("Wieder."));
+    // Only the listening icon shows.
+    QVERIFY(!F.W().Hoer->isHidden());
+    for (QLabel* icon : {F.W().Auspr, F.W().Mous, F.W().Schreib}) QVERIFY(icon->isHidden());
     F.Start();
     F.RunToEnd();
     F.Click(F.W().WeiterBTN);
@@ -522,6 +526,37 @@ class PlaintextTest : public QObject {
     QVERIFY(!F.W().EDPanel1->isEnabled());
     QVERIFY(F.W().S.Run.IdleMode);
     QVERIFY(F.W().RegPanel->isEnabled());
+  }
+
+  // A switch of the text file while a text is sent (the program checks the radio button, the
+  // learner cannot: both are locked then) or replayed stops it and loads the other file.
+  void SwitchOfFileStopsTheText_data() {
+    QTest::addColumn<bool>("replay");
+    QTest::newRow("sending") << false;
+    QTest::newRow("replay") << true;
+  }
+  void SwitchOfFileStopsTheText() {
+    QFETCH(bool, replay);
+    Klartext F;
+    F.WriteTexts("QSOK.txt", {{"abc def"}});
+    F.WriteTexts("Texte.txt", {{"ghi"}});
+    F.Enter();
+    F.Start();
+    if (replay) {
+      F.RunToEnd();
+      F.Click(F.W().WeiterBTN);
+    }
+    QVERIFY(F.NextBuffer());
+    CheckWithHandler(F.W().TextRB);
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+    QCOMPARE(F.W().S.Text.TextFileName, std::string("Texte.txt"));
+    QVERIFY(F.W().S.Run.KlartextMode);
+    const std::size_t first = F.Buffers().size();
+    F.Clock.Advance(10000);
+    QCOMPARE(F.Buffers().size(), first);
+    F.Start();
+    F.RunToEnd();
+    QCOMPARE(F.Played(first), std::string("ghi"));
   }
 
   void MenuLektionLeavesTheMode() {
