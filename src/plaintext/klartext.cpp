@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,7 +166,7 @@ namespace {
 // The memo reports the learner's mouse to the replay; the memo itself still selects as usual.
 class MemoMouse : public QObject {
  public:
-  MemoMouse(TAForm* form) : QObject(form), form_(form) {}
+  explicit MemoMouse(TAForm* form) : QObject(form), form_(form) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type t = event->type();
     if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) {

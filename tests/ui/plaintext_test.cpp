@@ -528,6 +528,28 @@ class PlaintextTest : public QObject {
     QVERIFY(F.W().RegPanel->isEnabled());
   }
 
+  // "X" during the check pass of a writing run closes the memo for good: the pass does not
+  // come back to show it again.
+  void CloseButtonDuringACheckPass() {
+    Klartext F;
+    F.W().TimerCB->setChecked(false);
+    F.Start();
+    for (int i = 0; i < 300000 && F.W().StartBtn->text() != QStringLiteral("Prüfen"); ++i)
+      F.Clock.Advance(10);
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Prüfen"));
+    F.Start();  // the check pass
+    QVERIFY(F.NextBuffer());
+    QVERIFY(F.NextBuffer());
+    F.Click(F.W().SpeedButton1);
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+    const std::size_t played = F.Buffers().size();
+    F.Clock.Advance(120000);
+    QCOMPARE(F.Buffers().size(), played);
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+    QVERIFY(!F.W().S.Run.RepeatPass);
+    QVERIFY(!F.W().EDPanel1->isEnabled());
+  }
+
   // A switch of the text file while a text is sent (the program checks the radio button, the
   // learner cannot: both are locked then) or replayed stops it and loads the other file.
   void SwitchOfFileStopsTheText_data() {
