@@ -15,9 +15,18 @@
 #include "runs/runlogic.h"
 #include "sound/waveout.h"
 
+// The pictures live in the program's resources; a static library must register them itself.
+static void InitStageIcons() { Q_INIT_RESOURCE(stageicons); }
+
 namespace velu {
 
 namespace runs {
+
+QPixmap StageIconPicture(const char* name) {
+  static const bool registered = (InitStageIcons(), true);
+  (void)registered;
+  return QPixmap(QStringLiteral(":/runs/icons/") + QLatin1String(name) + QStringLiteral(".png"));
+}
 
 QString MerkText(const TAForm& F, const TMorseButton* key) {
   return key->text() + QLatin1Char('\n') +

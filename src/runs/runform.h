@@ -1,6 +1,7 @@
 #pragma once
 
 // What the run control and the stages share on the window.
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <string>
@@ -24,6 +25,9 @@ void SetPanelColor(QWidget* panel, unsigned bgr);
 inline bool AtFrontier(const CourseState& C) {
   return C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb;
 }
+
+// The picture of a stage icon (Auspr, Hoer, Mous, Schreib), built into the program.
+QPixmap StageIconPicture(const char* name);
 
 // A key's caption and, below it, its mnemonic word, as MerkLabel shows them.
 QString MerkText(const TAForm& F, const TMorseButton* key);

@@ -581,6 +581,46 @@ class RunsTest : public QObject {
       QVERIFY2(F.UntilNextPlay(), where);
     }
   }
+  // The stage icons show what the learner does: at rest and while each exercise runs, under
+  // both methods. Each is a picture of its own, 35 pixels wide.
+  void StageIconsShowTheStage() {
+    struct Case {
+      int ub, method;
+      bool shipped;
+      const char* idle;     // the visible icons by their left edges, Auspr Hoer Mous Schreib
+      const char* running;  // "-" hidden
+    };
+    const Case cases[] = {
+        {1, kMnemonic, true, "115 63 10 -", "85 40 - -"},
+        {2, kMnemonic, true, "115 63 10 -", "63 10 115 -"},
+        {3, kMnemonic, true, "115 63 10 -", "63 10 115 -"},
+        {4, kMnemonic, true, "115 63 10 -", "63 10 - 115"},
+        {1, kKlangbilder, false, "- 97 28 -", "- 63 - -"},
+        {3, kKlangbilder, false, "- 97 28 -", "- 28 97 -"},
+        {4, kKlangbilder, false, "- 97 28 -", "- 28 - 97"},
+    };
+    for (const Case& c : cases) {
+      Run F(3, c.ub, c.method, c.shipped);
+      const QByteArray where =
+          "exercise " + QByteArray::number(c.ub) + " method " + QByteArray::number(c.method);
+      QLabel* const icons[] = {F.W().Auspr, F.W().Hoer, F.W().Mous, F.W().Schreib};
+      auto places = [&] {
+        QStringList l;
+        for (QLabel* i : icons)
+          l << (i->isVisibleTo(F.W().ImPanel) ? QString::number(i->x()) : QStringLiteral("-"));
+        return l.join(QLatin1Char(' ')).toUtf8();
+      };
+      QVERIFY2(places() == c.idle, where + " idle " + places());
+      F.Start();
+      QVERIFY2(places() == c.running, where + " running " + places());
+      F.Start();
+      QVERIFY2(places() == c.idle, where + " after " + places());
+      for (QLabel* i : icons) {
+        QVERIFY2(!i->pixmap().isNull() && i->pixmap().width() == 35, where);
+        QVERIFY2(i->pixmap().toImage().pixelColor(0, 0).alpha() == 0, where);  // the panel shows
+      }
+    }
+  }
 };
 
 QTEST_MAIN(RunsTest)
