@@ -157,6 +157,8 @@ void TAForm::StartTimer(QObject* /*Sender*/) {
   ArbTimer.SetEnabled(false);
   switch (step) {
     case runs::FrameStep::Stopped:
+      // A countdown cut short starts again from five in the next check pass.
+      TimePanel->setText(QString::number(kCountdownFrom));
       WriteFinish();
       break;
     case runs::FrameStep::GroupsBegin:

@@ -389,16 +389,21 @@ class Ub4Test : public QObject {
 
   void StopInTheCheckPass_data() {
     QTest::addColumn<bool>("timerBox");
+    QTest::addColumn<int>("waitMs");     // from "Prüfen"
     QTest::addColumn<int>("stopAfter");  // buffers of the check pass
-    QTest::newRow("countdown") << true << 0;
-    QTest::newRow("start sign") << false << 0;
-    QTest::newRow("sending") << false << 9;
-    QTest::newRow("sending, countdown") << true << 9;
-    QTest::newRow("end sign") << false << 52;
+    QTest::addColumn<bool>("inGap");     // Stop between two sounds, not while one sounds
+    QTest::newRow("countdown") << true << 2500 << 0 << false;
+    QTest::newRow("start sign") << false << 0 << 0 << false;
+    QTest::newRow("sending") << false << 0 << 9 << false;
+    QTest::newRow("sending, in a gap") << false << 0 << 9 << true;
+    QTest::newRow("sending, countdown") << true << 0 << 9 << false;
+    QTest::newRow("end sign") << false << 0 << 52 << false;
   }
   void StopInTheCheckPass() {
     QFETCH(bool, timerBox);
+    QFETCH(int, waitMs);
     QFETCH(int, stopAfter);
+    QFETCH(bool, inGap);
     Writing F;
     F.W().TimerCB->setChecked(timerBox);
     F.Start();
@@ -406,8 +411,9 @@ class Ub4Test : public QObject {
     const std::vector<VirtualWaveDevice::Written> firstPass = F.Sent();
     F.Wave.ClearRecord();
     F.Start();  // "Prüfen"
-    F.Clock.Advance(300);
-    while (F.Sent().size() < static_cast<std::size_t>(stopAfter)) F.Clock.Advance(1);
+    F.Clock.Advance(waitMs);
+    while (F.Sent().size() < static_cast<std::size_t>(stopAfter) || (inGap && F.Wave.IsPlaying()))
+      F.Clock.Advance(1);
     F.Start();  // Stop
     QCOMPARE(F.StartCaption(), QStringLiteral("Prüfen"));
     QVERIFY(!F.R().RunActive && F.R().RepeatPass);
@@ -415,6 +421,7 @@ class Ub4Test : public QObject {
     QCOMPARE(F.Sent().size(), static_cast<std::size_t>(stopAfter));  // nothing after Stop
     QCOMPARE(F.StartCaption(), QStringLiteral("Prüfen"));
     QCOMPARE(F.Clock.Pending(), 0u);
+    QCOMPARE(F.W().TimePanel->text(), QStringLiteral("5"));
 
     // Another check pass from the first character.
     F.Wave.ClearRecord();
@@ -450,7 +457,7 @@ class Ub4Test : public QObject {
     QVERIFY(!F.W().GBMemo->toPlainText().contains(QLatin1Char('~')));
 
     Writing G;
-    G.W().S.Course.LektChars = "~";
+    G.W().S.Course.LektChars = std::string(1, '~');
     G.Start();
     QCOMPARE(G.Dialogs.Messages.size(), 2u);
     QCOMPARE(G.StartCaption(), QStringLiteral("Start"));
