@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sound/elements.h"
+#include "sound/signal.h"
 
 namespace velu::runs {
 
@@ -98,9 +99,8 @@ int RealDitLen(const std::vector<std::string_view>& patterns, int GroupCount, in
 }
 
 int GroupGapMs(int Spacing, int DitLen) {
-  // ((Spacing / 10 - 1) x 7 + 4) dits in ms, exactly in integers: in binary floating point
-  // 1.2 - 1 is just below 0.2, and the cut would lose a whole ms.
-  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 / 11025);
+  // The group gap is the word pause of the gap rule.
+  return sound::WordPauseMs(DitLen, Spacing);
 }
 
 void DrawGroupLens(std::array<std::uint8_t, kMaxGroups + 1>& GroupLens, bool RandomGroupLen,
