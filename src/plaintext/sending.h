@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "runs/writing.h"
 #include "sound/signal.h"
 
 namespace velu::plaintext {
