@@ -11,6 +11,7 @@
 #include "platform/wavedevice.h"
 #include "platform/worktimer.h"
 #include "sound/waveout.h"
+#include "store/progress.h"
 
 class QAction;
 class QCheckBox;
@@ -62,6 +63,7 @@ class TAForm : public QMainWindow {
 
   // Handlers.
   void FormActivate(QObject* Sender);
+  bool LoadCourse();
   bool StartLoad();
   void FormClose(QObject* Sender);
   bool ReadProgressRecord();
@@ -70,6 +72,14 @@ class TAForm : public QMainWindow {
   // The code page of the keyboard language: the keys, the words and the file names are in it.
   CodePage LangCodePage() const;
   bool KeyBUst();
+  // The method switch and the change of language: each keeps the record it leaves and brings
+  // back the one it comes to.
+  void Klangbilder1Click(QObject* Sender);
+  void Sprache1Click(QObject* Sender);
+  void StopForSwitch();
+  store::ProgressRec FreshRecord(int langMethod) const;
+  void SwitchRecords(std::string_view keepName, std::string_view restoreName,
+                     const store::ProgressRec& fresh);
   void MMWOMDONE();
   void SetGap();
   std::string SpokenFilePath(const std::string& wavName);
@@ -145,6 +155,7 @@ class TAForm : public QMainWindow {
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
+  QAction* Sprache1 = nullptr;
   QMenu* HilfeMenu = nullptr;
   QAction* VeluHilfe1 = nullptr;
   QAction* About1 = nullptr;

@@ -9,6 +9,7 @@
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "sound/elements.h"
+#include "store/progress.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -29,7 +30,7 @@ struct PlaybackState {
   std::int64_t PlayStart = 0;  // [ms] tick count taken just before a run plays a character
   std::int64_t DoneTick = 0;   // [ms] tick count of the last done report
   int GapMs = 0;
-  std::string WavName;  // spoken file to play after the Morse signal
+  std::string WavName;                 // spoken file to play after the Morse signal
   std::set<std::string> RefusedNames;  // spoken-file names already refused
   bool KeyLatch = false;
   int LastKey = 0;
@@ -90,7 +91,7 @@ struct KeyboardState {
   std::array<TMorseButton*, course::kMaxChars + 1> CharButtons{};
   int ButtonCount = 0;
   std::string KeyString;
-  std::array<TMorseButton*, 6> NewCharButtons{};  // [1..5]
+  std::array<TMorseButton*, 6> NewCharButtons{};           // [1..5]
   std::array<bool, course::kMaxChars + 1> CharSelected{};  // by character number
 };
 
@@ -99,6 +100,8 @@ struct FormState {
   CharsetState Charset;
   KeyboardState Keys;
   store::StatRec Stat;
+  // ProgressRec: the record in force, as the last load read it or the last save wrote it.
+  store::ProgressRec Progress;
   // The records are written at shutdown only when they were read, so that a start-up that
   // failed half-way never replaces the learner's files by defaults.
   bool ProgressLoaded = false;

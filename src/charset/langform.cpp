@@ -1,13 +1,16 @@
+#include <QComboBox>
 #include <QFont>
 #include <QPlainTextEdit>
 
 #include "app/aunit.h"
 #include "app/ldlg.h"
+#include "app/sprachdlg.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/keyboardlayout.h"
+#include "store/keptrecords.h"
 
 namespace velu {
 
@@ -37,8 +40,8 @@ bool TAForm::LoadLanguageFiles() {
   S.Charset.Chars = std::move(file.Chars);
   S.Charset.LangOrder = std::move(file.LangOrder);
   if (S.Course.KlangbilderMethod) {
-    std::optional<course::LessonTable> lessons =
-        course::ReadLessonFile(P.data, cp, S.Charset.Chars.CharList);
+    std::optional<course::LessonTable> lessons = course::ReadLessonFile(
+        P.data, cp, S.Charset.Chars.CharList, charset::LessonFileName(name, cp));
     if (!lessons) {
       P.dialogs.ShowMessage(std::string(course::kLessonFileMissing));
       close();
@@ -47,6 +50,31 @@ bool TAForm::LoadLanguageFiles() {
     S.Charset.Lessons = std::move(*lessons);
   }
   return true;
+}
+
+// Another keyboard language, under the same method. The language left keeps its record, and a
+// language the learner comes back to goes on where they left it.
+void TAForm::Sprache1Click(QObject* /*Sender*/) {
+  const charset::LangList& langs = Langs(LangDlg);
+  const int current = LangIndex(S);
+  const bool klangbilder = S.Course.KlangbilderMethod;
+  QStringList names;
+  for (int i = 0; i < LangDlg->LangCB->count(); ++i) names << LangDlg->LangCB->itemText(i);
+  TSprachDlg dlg(names, current, P.dialogs, [&](int index) -> std::optional<std::string> {
+    if (index == current) return std::nullopt;
+    if (!P.layouts.LoadKeyboardLayoutA(langs.KlidTable[index]))
+      return names[index].toStdString() + " keyboard is not installed.";
+    return charset::LanguageProblem(P.data, langs, index, klangbilder);
+  });
+  if (P.showModal(dlg) != QDialog::Accepted || dlg.LangIndex == current) return;
+  const auto stem = [&](int index) {
+    return charset::LangStemName(langs.Names[index], CodePageForLanguage(index));
+  };
+  StopForSwitch();
+  SwitchRecords(store::LanguageRecordName(klangbilder, stem(current)),
+                store::LanguageRecordName(klangbilder, stem(dlg.LangIndex)),
+                FreshRecord(dlg.LangIndex + (klangbilder ? 100 : 0)));
+  LoadCourse();
 }
 
 // Checks that the system has the language's keyboard layout and gives the memo the language's

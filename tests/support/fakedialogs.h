@@ -7,11 +7,17 @@
 
 namespace velu::test {
 
-// Records every message instead of showing it.
+// Records every message and question instead of showing it; questions get Answer.
 class FakeDialogs : public Dialogs {
  public:
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  bool AskYesNo(const std::string& caption, const std::string& text) override {
+    Questions.push_back(caption + ": " + text);
+    return Answer;
+  }
   std::vector<std::string> Messages;
+  std::vector<std::string> Questions;
+  bool Answer = true;
 };
 
 }  // namespace velu::test
