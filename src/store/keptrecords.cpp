@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/errors.h"
 #include "store/recordfile.h"
 
 namespace velu::store {
@@ -15,7 +16,12 @@ std::string LanguageRecordName(bool klangbilder, std::string_view langStem) {
 }
 
 std::optional<ProgressRec> PeekProgress(const DataDir& dir, std::string_view name) {
-  const std::optional<std::string> bytes = ReadRecordFile(dir.Resolve(name), kProgressRecBytes);
+  std::optional<std::string> bytes;
+  try {
+    bytes = ReadRecordFile(dir.Resolve(name), kProgressRecBytes);
+  } catch (const VeluError&) {
+    return std::nullopt;
+  }
   if (!bytes || bytes->size() < kProgressRecBytes) return std::nullopt;
   ProgressBytes raw{};
   std::copy_n(bytes->begin(), kProgressRecBytes, raw.begin());

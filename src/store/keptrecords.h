@@ -23,8 +23,8 @@ std::string_view MethodRecordName(bool klangbilder);
 // stem, UTF-8 as the file names on disk) and ".DAT".
 std::string LanguageRecordName(bool klangbilder, std::string_view langStem);
 
-// The record kept under the name, read without changing any file: nothing when there is none
-// or it is shorter than a record.
+// The record kept under the name, read without changing any file: nothing when there is none,
+// it is shorter than a record or it cannot be read (SwitchRecord then says why).
 std::optional<ProgressRec> PeekProgress(const DataDir& dir, std::string_view name);
 
 // Keeps the record in force under keepName and puts the record kept under restoreName in
