@@ -34,6 +34,8 @@ bool TAForm::LoadLanguageFiles() {
   const int index = LangIndex(S);
   const CodePage cp = LangCodePage();
   const std::string& name = charset::LangName(Langs(LangDlg), index);
+  // With one language there is no other to change to.
+  Sprache1->setEnabled(Langs(LangDlg).Names.size() > 1);
   charset::ReadKeyRows(P.data, charset::KeyFileName(name, cp), cp, S.Charset.KeyRows);
   course::CharFile file =
       course::ReadCharFile(P.data, charset::CharFileName(name, cp), cp, S.Course.KlangbilderMethod);
