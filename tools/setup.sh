@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig xkb-data
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

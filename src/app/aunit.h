@@ -29,7 +29,9 @@ class QWidget;
 namespace velu {
 
 class DataDir;
+class HelpViewer;
 class KeyboardLayouts;
+class TAboutBox;
 class TLangDlg;
 class TSpinButton;
 class TUpDown;
@@ -47,6 +49,8 @@ struct Platform {
   std::function<int(QDialog&)> showModal;
   // The desktop's volume control; none when the desktop has no such program.
   VolumeControl* mixer = nullptr;
+  // The program's help; none when it has no help installed.
+  HelpViewer* help = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -136,11 +140,18 @@ class TAForm : public QMainWindow {
   void SpinButton6UpClick(QObject* Sender);
   void WeiterBTNClick(QObject* Sender);
 
+  // The menus "Menü" and "Hilfe".
+  void Exit1Click(QObject* Sender);
+  void helpClick(QObject* Sender);
+  void About1Click(QObject* Sender);
+
   // State and platform.
   FormState S;
   Platform P;
   // The start dialog, made by the program block after the main window.
   TLangDlg* LangDlg = nullptr;
+  // The about box, made by the program block after the start dialog.
+  TAboutBox* AboutBox = nullptr;
   WorkTimer ArbTimer;
   sound::WaveOut Wave;
   // The done report as the device gets it: queued back to MMWOMDONE through the guard.

@@ -34,12 +34,6 @@ constexpr int kClientWidth = 677;
 constexpr int kClientHeight = 339;
 constexpr int kStatusBarHeight = 19;
 
-constexpr unsigned kBlue = 0xFF0000;  // 0x00BBGGRR
-constexpr unsigned kRed = 0x0000FF;
-constexpr unsigned kYellow = 0x00FFFF;
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlack = 0x000000;
-
 QFont PixelFont(const QFont& base, int pixelSize, bool bold = false) {
   QFont f = base;
   f.setPixelSize(pixelSize);
@@ -394,7 +388,9 @@ void TAForm::CreateControls() {
 }
 
 void TAForm::WireEvents() {
-  Wire(this, Exit1, &QAction::triggered, [this](bool) { close(); });
+  Wire(this, Exit1, &QAction::triggered, [this](bool) { Exit1Click(Exit1); });
+  Wire(this, VeluHilfe1, &QAction::triggered, [this](bool) { helpClick(VeluHilfe1); });
+  Wire(this, About1, &QAction::triggered, [this](bool) { About1Click(About1); });
   Wire(this, Klangbilder1, &QAction::triggered, [this](bool) { Klangbilder1Click(Klangbilder1); });
   Wire(this, Merkhilfe1, &QAction::triggered, [this](bool) { Klangbilder1Click(Merkhilfe1); });
   Wire(this, Sprache1, &QAction::triggered, [this](bool) { Sprache1Click(Sprache1); });

@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -90,6 +91,12 @@ void TStatusBar::Arrange() {
     Panels[i]->setGeometry(left, top, w, std::max(1, height() - top));
     left += w + gap;
   }
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit Click();
 }
 
 }  // namespace velu

@@ -66,4 +66,16 @@ class TStatusBar : public QWidget {
   std::vector<int> widths_;
 };
 
+// A caption that reports a click of the left mouse button, as the about box's addresses do.
+class TClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void Click();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
 }  // namespace velu

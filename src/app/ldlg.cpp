@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/dialogs.h"
+#include "platform/helpviewer.h"
 #include "platform/keyboardlayout.h"
 
 namespace velu {
@@ -130,6 +131,11 @@ void TLangDlg::HelpClick() {
   accept();
 }
 
-void TLangDlg::HelpBtnClick() { dialogs_.ShowMessage("Es ist keine Hilfe installiert."); }
+void TLangDlg::HelpBtnClick() {
+  if (Help)
+    Help->ShowKeyword("Erster Start");
+  else
+    dialogs_.ShowMessage("Es ist keine Hilfe installiert.");
+}
 
 }  // namespace velu

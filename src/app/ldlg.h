@@ -15,6 +15,7 @@ namespace velu {
 
 class DataDir;
 class Dialogs;
+class HelpViewer;
 class KeyboardLayouts;
 
 // The start dialog: on a first start the learner chooses the method; it also holds the list of
@@ -34,6 +35,8 @@ class TLangDlg : public QDialog {
   charset::LangList Langs;
   int LangIndex = 0;
   int LangMethod = 0;
+  // The program's help, which "Hilfe" opens; set by the program block.
+  HelpViewer* Help = nullptr;
 
   QLabel* Image1 = nullptr;
   QLabel* Label1 = nullptr;

@@ -1,17 +1,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
+#include <QIcon>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/abt.h"
 #include "app/aunit.h"
+#include "app/cmdline.h"
 #include "app/ldlg.h"
+#include "app/product.h"
 #include "platform/datadir.h"
+#include "platform/desktopshell.h"
 #include "platform/errors.h"
+#include "platform/helpwindow.h"
 #include "platform/keyboardlayout.h"
 #include "platform/mixer.h"
 #include "platform/qtdialogs.h"
@@ -46,8 +54,16 @@ std::filesystem::path ShippedData() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   const std::vector<std::string> args(argv, argv + argc);
+  // --help and --version print and end without a window, also where there is no display.
+  if (const std::optional<velu::InfoRequest> info = velu::AskedForInfo(args)) {
+    QCoreApplication core(argc, argv);
+    std::cout << velu::InfoText(*info, ShippedData());
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(velu::kAppId));
+  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(velu::kAppId)));
 
   velu::SteadyClock clock;
   velu::QtDialogs dialogs;
@@ -78,15 +94,20 @@ int main(int argc, char** argv) {
   }
 
   velu::DesktopMixer mixer;
+  velu::HelpWindow help(QStringLiteral(":/help"));
+  velu::DesktopShell shell;
 
   int rc = 0;
   {
     velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
                                      [](QDialog& d) { return d.exec(); },
-                                     mixer.Available() ? &mixer : nullptr});
+                                     mixer.Available() ? &mixer : nullptr, &help});
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);
     form.LangDlg = &langDlg;
+    langDlg.Help = &help;
+    velu::TAboutBox aboutBox(data, shell, &form);
+    form.AboutBox = &aboutBox;
     // A logout, Ctrl+C or a closed terminal closes the window as "Exit" does.
     velu::QuitSignals quit([&form] { form.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -160,7 +161,12 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
   return bytes;
 }
 
-void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                    const SaveCalls& calls) {
+  const auto sync = [&](int fd) { return calls.Fsync ? calls.Fsync(fd) : ::fsync(fd); };
+  const auto rename = [&](const char* from, const char* to) {
+    return calls.Rename ? calls.Rename(from, to) : std::rename(from, to);
+  };
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
   const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid());
@@ -193,16 +199,16 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd.Get()) != 0) fail(errno);
+  if (sync(fd.Get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
-  if (::rename(temp.c_str(), file.c_str()) != 0) fail(errno);
+  if (rename(temp.c_str(), file.c_str()) != 0) fail(errno);
 
   // The rename is done and the new content is whole; syncing the directory only makes the
   // rename itself survive a power loss, so a file system that cannot sync directories is no
   // failure of the save.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
-    ::fsync(dirFd);
+    sync(dirFd);
     ::close(dirFd);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +47,19 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // exist; any other failure throws VeluError.
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t maxBytes);
 
+// The calls by which a save puts its bytes on the disk and its file in place; an empty one is
+// the system's own. Tests pass their own to see the order of the calls or to make one fail.
+struct SaveCalls {
+  std::function<int(int fd)> Fsync;
+  std::function<int(const char* from, const char* to)> Rename;
+};
+
 // Replaces the file with bytes so that an interruption at any moment (crash, kill, full disk)
 // leaves either the old content or the new one whole: the bytes go to a temporary file in the
 // same directory, are flushed to the disk and renamed over the old file. Any failure throws
 // VeluError and leaves the old file as it was.
-void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                    const SaveCalls& calls = {});
 
 // Joins lines with CR LF after each, the line end of the data files.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);

@@ -132,6 +132,31 @@ class KeyboardTest : public QObject {
     QCOMPARE(F.Form.MerkLabel->text(), QStringLiteral("a\na-kon"));
   }
 
+  void BothPanelsStayLockedUntilTheLastDoneReport() {
+    Keyboard F;
+    F.SpokenFile("a.wav");
+    const auto locked = [&F] { return !F.Form.BPanel->isEnabled() && !F.Form.MPanel->isEnabled(); };
+    // Before the first character only the keyboard's panel is open; the first character's
+    // end opens both, so the second one starts with both open.
+    for (int round = 1; round <= 2; ++round) {
+      const QString row = QStringLiteral("character %1").arg(round);
+      const std::size_t before = F.Wave.WrittenBuffers().size();
+      QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
+      QVERIFY2(locked(), qPrintable(row));
+      const auto morse = F.Wave.WrittenBuffers()[before];
+      F.Clock.Advance(morse.EndMs - 1 - F.Clock.NowMs());
+      QVERIFY2(locked(), qPrintable(row));  // the last millisecond of the character
+      F.Clock.Advance(1);
+      QCOMPARE(F.Wave.WrittenBuffers().size(), before + 2);
+      QVERIFY2(locked(), qPrintable(row));  // the spoken word sounds on
+      const auto spoken = F.Wave.WrittenBuffers()[before + 1];
+      F.Clock.Advance(spoken.EndMs - 1 - F.Clock.NowMs());
+      QVERIFY2(locked(), qPrintable(row));
+      F.Clock.Advance(1);
+      QVERIFY2(F.Form.BPanel->isEnabled() && F.Form.MPanel->isEnabled(), qPrintable(row));
+    }
+  }
+
   void ComputerKeyPlaysOnReleaseOnce() {
     Keyboard F;
     QTest::keyPress(&F.Form, Qt::Key_S, Qt::NoModifier);

@@ -13,13 +13,18 @@ struct CharCase {
   std::string Utf8;
 };
 
-// Characters the keyboard languages need, as their code pages hold them.
+// Characters the keyboard languages need, as their code pages hold them, and the edges of each
+// code page's upper half: the last ASCII byte, the first byte above it and the last byte.
 const CharCase kChars[] = {
-    {CodePage::Cp1252, "\xE4", "ä"}, {CodePage::Cp1252, "\xDF", "ß"},
-    {CodePage::Cp1252, "\xA7", "§"}, {CodePage::Cp1251, "\xC0", "А"},
-    {CodePage::Cp1251, "\xFF", "я"}, {CodePage::Cp1251, "\xA7", "§"},
-    {CodePage::Cp1254, "\xD0", "Ğ"}, {CodePage::Cp1254, "\xFD", "ı"},
-    {CodePage::Cp1254, "\xA7", "§"}, {CodePage::Cp1252, "a.-", "a.-"},
+    {CodePage::Cp1252, "\xE4", "ä"},    {CodePage::Cp1252, "\xDF", "ß"},
+    {CodePage::Cp1252, "\xA7", "§"},    {CodePage::Cp1251, "\xC0", "А"},
+    {CodePage::Cp1251, "\xFF", "я"},    {CodePage::Cp1251, "\xA7", "§"},
+    {CodePage::Cp1254, "\xD0", "Ğ"},    {CodePage::Cp1254, "\xFD", "ı"},
+    {CodePage::Cp1254, "\xA7", "§"},    {CodePage::Cp1252, "a.-", "a.-"},
+    {CodePage::Cp1252, "\x7F", "\x7F"}, {CodePage::Cp1252, "\x80", "€"},
+    {CodePage::Cp1252, "\xFF", "ÿ"},    {CodePage::Cp1251, "\x7F", "\x7F"},
+    {CodePage::Cp1251, "\x80", "Ђ"},    {CodePage::Cp1254, "\x80", "€"},
+    {CodePage::Cp1254, "\xFF", "ÿ"},
 };
 
 TEST(CodePage, ConvertsBothWays) {
@@ -42,6 +47,7 @@ TEST(CodePage, WhatCannotBeConvertedBecomesAMark) {
       {CodePage::Cp1252, "a\xC3", "a?"},       // cut sequence
       {CodePage::Cp1252, "\xC0\x80x", "??x"},  // overlong NUL
       {CodePage::Cp1252, "😀", "?"},            // outside the basic plane
+      {CodePage::Cp1252, "\u0080", "?"},       // U+0080 is no character of it; 0x80 is "€"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Utf8);

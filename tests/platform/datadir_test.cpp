@@ -30,15 +30,22 @@ TEST(DataDir, MatchesNamesWithoutRegardToAsciiCase) {
   test::TempDir dir;
   dir.Write("CWK.DAT", "x");
   dir.Write("Äb.wav", "x");
+  dir.Write("A.WAV", "x");
+  dir.Write("z.wav", "x");
+  dir.Write("aZ.txt", "x");
+  dir.Write("@.wav", "x");
+  dir.Write("[.wav", "x");
   const DataDir data(dir.Path());
   struct Case {
     std::string Name;
     std::string Found;  // empty: no file
   };
+  // The ends of the alphabet fold; the bytes beside them ("@" and "[", "`" and "{") do not.
   const Case cases[] = {
-      {"CWK.dat", "CWK.DAT"}, {"cwk.dat", "CWK.DAT"}, {"CWK.DAT", "CWK.DAT"},
-      {"CWK.da", ""},         {"Äb.wav", "Äb.wav"},   {"äb.wav", ""},  // only ASCII folds
-      {"ÄB.WAV", "Äb.wav"},
+      {"CWK.dat", "CWK.DAT"}, {"cwk.dat", "CWK.DAT"}, {"CWK.DAT", "CWK.DAT"}, {"CWK.da", ""},
+      {"Äb.wav", "Äb.wav"},   {"äb.wav", ""},  // only ASCII folds
+      {"ÄB.WAV", "Äb.wav"},   {"a.wav", "A.WAV"},     {"Z.WAV", "z.wav"},     {"Az.TXT", "aZ.txt"},
+      {"`.wav", ""},          {"{.wav", ""},          {"@.WAV", "@.wav"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

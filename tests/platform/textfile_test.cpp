@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,6 +97,58 @@ TEST(SaveFileAtomic, ReplacesTheFileAndItsPermissionsStay) {
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_TRUE(Others(dir.Path(), "CWK.dat").empty());
+}
+
+// Records what a save asks the file system to do, each call with the file it concerns.
+struct RecordingCalls {
+  Lines Calls;
+  std::string Renamed;  // the temporary file, as the rename names it
+  int FsyncResult = 0;
+
+  static std::string FileOf(int fd) {
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename();
+  }
+  SaveCalls Make() {
+    return SaveCalls{
+        [this](int fd) {
+          struct stat st {};
+          ::fstat(fd, &st);
+          Calls.push_back("fsync " + FileOf(fd) +
+                          (S_ISREG(st.st_mode) ? " " + std::to_string(st.st_size) : ""));
+          if (FsyncResult != 0) errno = FsyncResult;
+          return FsyncResult != 0 ? -1 : ::fsync(fd);
+        },
+        [this](const char* from, const char* to) {
+          Renamed = std::filesystem::path(from).filename();
+          Calls.push_back("rename " + Renamed + " " +
+                          std::filesystem::path(to).filename().string());
+          return std::rename(from, to);
+        }};
+  }
+};
+
+TEST(SaveFileAtomic, SyncsTheWholeTemporaryFileBeforeTheRename) {
+  test::TempDir dir;
+  const std::string file = dir.Write("CWK.dat", "old content");
+  RecordingCalls rec;
+  SaveFileAtomic(file, "1234567", rec.Make());
+  const std::string temp = rec.Renamed;
+  EXPECT_NE(temp, "CWK.dat");
+  // The sync sees all seven bytes; the directory is synced after the rename, so the rename lasts.
+  EXPECT_EQ(rec.Calls, (Lines{"fsync " + temp + " 7", "rename " + temp + " CWK.dat",
+                              "fsync " + dir.Path().filename().string()}));
+  EXPECT_EQ(Slurp(file), "1234567");
+}
+
+TEST(SaveFileAtomic, AFailedSyncIsReportedAndTheOldFileStays) {
+  test::TempDir dir;
+  const std::string file = dir.Write("Stat.dat", "old content");
+  RecordingCalls rec;
+  rec.FsyncResult = EIO;
+  EXPECT_THROW(SaveFileAtomic(file, "new", rec.Make()), VeluError);
+  ASSERT_EQ(rec.Calls.size(), 1u);  // nothing renamed
+  EXPECT_EQ(Slurp(file), "old content");
+  EXPECT_TRUE(Others(dir.Path(), "Stat.dat").empty());
 }
 
 TEST(SaveFileAtomic, AFailedRenameIsReportedAndLeavesNoTrace) {

@@ -67,6 +67,43 @@ TEST(MakeElements, SineHasRampsAndStartsAndEndsInSilence) {
   }
 }
 
+TEST(MakeElements, EverySineSampleIsTheNearestByte) {
+  // One period of 18 samples, 20 degrees apart: 128 + 100 x sin rounded, so 86.6 gives 215
+  // and -86.6 gives 41, where cutting toward zero would give 214 and 42.
+  const int period[18] = {128, 162, 192, 215, 226, 226, 215, 192, 162,
+                          128, 94,  64,  41,  30,  30,  41,  64,  94};
+  Elements E;
+  MakeElements(E, ElementInput{60, 30, 1, 1, false}, 18, 0, false);
+  const int ramp = 11;
+  for (int i = ramp; i <= E.DitLen - ramp; ++i) ASSERT_EQ(E.DitBuf[i], period[i % 18]) << i;
+  for (int i = ramp; i <= E.DahLen - ramp; ++i) ASSERT_EQ(E.DahBuf[i], period[i % 18]) << i;
+}
+
+TEST(MakeElements, RampsRiseAndFallLinearlyAndAlike) {
+  // At the tone period of 4 samples the sine is 0, 1, 0, -1, so the ramp shows bare: sample i
+  // of a ramp of R samples is 128 + rounded 100 x i / R, with the sine's sign. Both elements
+  // (1102 and 3306 samples) end on the same phase they start with, so the falling ramp
+  // mirrors the rising one sample for sample.
+  struct Case {
+    int Attack, i, sample;
+  };
+  const Case cases[] = {
+      {1, 0, 128},  {1, 1, 137},   {1, 2, 128},   {1, 3, 101},    {1, 4, 128},  {1, 5, 173},
+      {1, 6, 128},  {1, 7, 64},    {1, 8, 128},   {1, 9, 210},    {1, 10, 128}, {1, 11, 28},
+      {1, 13, 228}, {4, 1, 130},   {4, 21, 176},  {4, 43, 30},    {4, 44, 128}, {4, 45, 228},
+      {11, 1, 129}, {11, 61, 178}, {11, 119, 30}, {11, 121, 228},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Attack " << c.Attack << " sample " << c.i);
+    Elements E;
+    MakeElements(E, ElementInput{60, 30, c.Attack, 1, false}, 4, 0, false);
+    EXPECT_EQ(E.DitBuf[c.i], c.sample);
+    EXPECT_EQ(E.DitBuf[E.DitLen - c.i], c.sample);
+    EXPECT_EQ(E.DahBuf[c.i], c.sample);
+    EXPECT_EQ(E.DahBuf[E.DahLen - c.i], c.sample);
+  }
+}
+
 TEST(MakeElements, ShortestTonePeriodAlternatesAtFullAmplitude) {
   Elements E;
   MakeElements(E, ElementInput{60, 30, 4, 1, false}, 4, 0, false);

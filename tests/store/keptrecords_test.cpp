@@ -58,7 +58,9 @@ TEST(SwitchRecord, KeepsTheRecordLeftAndBringsBackTheOneKept) {
     EXPECT_EQ(Slurp(dir, "CWKM.DAT"), Bytes(kGermanMerk));
     EXPECT_EQ(Slurp(dir, "CWK.dat"), Bytes(c.next));
     // The kept record stays where it was: a switch back finds it again.
-    if (!c.kept.empty()) EXPECT_EQ(Slurp(dir, "cwkk.dat"), c.kept);
+    if (!c.kept.empty()) {
+      EXPECT_EQ(Slurp(dir, "cwkk.dat"), c.kept);
+    }
   }
 }
 

@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 
+#include "app/abt.h"
 #include "app/aunit.h"
 #include "app/ldlg.h"
 #include "app/sprachdlg.h"
 #include "platform/datadir.h"
 #include "platform/keyboardlayout.h"
 #include "platform/virtualwave.h"
+#include "support/fakedesktop.h"
 #include "support/fakedialogs.h"
 #include "support/tempdir.h"
 #include "support/virtualclock.h"
@@ -58,8 +60,9 @@ inline void WriteSmallData(const TempDir& dir) {
 }
 
 // A fresh main window on a virtual clock and a virtual wave device, over a data directory of
-// its own; its messages are recorded, never shown, and the start dialog is answered by
-// AnswerStartDialog. Needs a QApplication (window tests).
+// its own; its messages, its help and the addresses it opens are recorded, never shown, the
+// start dialog is answered by AnswerStartDialog and every other modal dialog is recorded and
+// accepted. Needs a QApplication (window tests).
 struct FormFixture {
   TempDir Dir;
   DataDir Data{Dir.Path()};
@@ -67,7 +70,10 @@ struct FormFixture {
   VirtualWaveDevice Wave{Clock};
   FakeDialogs Dialogs;
   FakeLayouts Layouts;
+  FakeHelp Help;
+  FakeShell Shell;
   int StartDialogShown = 0;
+  std::vector<QDialog*> OtherDialogsShown;
   // The learner's answer on a first start: "Merkwörter", then OK.
   std::function<int(TLangDlg&)> AnswerStartDialog = [](TLangDlg& d) {
     d.MWCb->click();
@@ -81,23 +87,32 @@ struct FormFixture {
     d.OKBtn->click();
     return d.result();
   };
-  TAForm Form{Platform{Clock, Wave, Dialogs, Data, Layouts, [this](QDialog& d) {
+  TAForm Form{Platform{Clock, Wave, Dialogs, Data, Layouts,
+                       [this](QDialog& d) {
+                         if (auto* start = dynamic_cast<TLangDlg*>(&d)) {
+                           ++StartDialogShown;
+                           return AnswerStartDialog(*start);
+                         }
                          if (auto* lang = dynamic_cast<TSprachDlg*>(&d))
                            return AnswerLanguageDialog(*lang);
-                         ++StartDialogShown;
-                         return AnswerStartDialog(static_cast<TLangDlg&>(d));
-                       }}};
+                         OtherDialogsShown.push_back(&d);
+                         return int(QDialog::Accepted);
+                       },
+                       nullptr, &Help}};
   std::unique_ptr<TLangDlg> LangDlg;
+  TAboutBox AboutBox{Data, Shell, &Form};
 
   // writeData: the small data directory above; without it the test writes its own files and
   // calls MakeStartDialog itself.
   explicit FormFixture(bool writeData = true) {
+    Form.AboutBox = &AboutBox;
     if (!writeData) return;
     WriteSmallData(Dir);
     MakeStartDialog();
   }
   void MakeStartDialog() {
     LangDlg = std::make_unique<TLangDlg>(Data, Layouts, Dialogs);
+    LangDlg->Help = &Help;
     Form.LangDlg = LangDlg.get();
   }
   // The start-up load, as the first activation of the window runs it.

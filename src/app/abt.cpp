@@ -1,0 +1,148 @@
+#include "app/abt.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/controls.h"
+#include "app/product.h"
+#include "app/vclcolor.h"
+#include "platform/datadir.h"
+#include "platform/shell.h"
+
+namespace velu {
+
+namespace {
+
+constexpr int kClientWidth = 441;
+constexpr int kClientHeight = 351;
+
+QFont TimesFont(int pixelSize, bool bold) {
+  QFont f(QStringLiteral("Times New Roman"));
+  f.setStyleHint(QFont::Serif);
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+template <typename Label>
+Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, unsigned colour,
+                 bool bold) {
+  auto* l = new Label(text, parent);
+  l->setFont(TimesFont(20, bold));
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, VclColor(colour));
+  l->setPalette(pal);
+  l->move(left, top);
+  l->resize(kClientWidth - left - 4, l->sizeHint().height());
+  return l;
+}
+
+std::string MailAddress() { return std::string("mailto:") + kContactMail; }
+
+}  // namespace
+
+TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), data_(data), shell_(shell) {
+  setWindowTitle(QStringLiteral("About"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setModal(true);
+  QFont boxFont(QStringLiteral("MS Sans Serif"));
+  boxFont.setStyleHint(QFont::SansSerif);
+  boxFont.setPixelSize(14);
+  setFont(boxFont);
+
+  // A lowered outer and a raised inner bevel.
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+  Panel1->setGeometry(0, 0, kClientWidth, 306);
+
+  Image1 = new QLabel(Panel1);
+  Image1->setGeometry(0, 69, 444, 237);
+  Image1->setScaledContents(true);
+
+  ProductName = new QLabel(QStringLiteral("VELU-MTK ") + QLatin1String(kProductVersion), Panel1);
+  ProductName->setGeometry(2, 2, kClientWidth - 4, 68);
+  ProductName->setAlignment(Qt::AlignCenter);
+  ProductName->setFont(TimesFont(60, true));
+  ProductName->setAutoFillBackground(true);
+  QPalette pal = ProductName->palette();
+  pal.setColor(QPalette::Window, VclColor(kPurple));
+  pal.setColor(QPalette::WindowText, VclColor(kRed));
+  ProductName->setPalette(pal);
+
+  const QUrl homepage(QString::fromLatin1(kHomepage));
+  Label1 =
+      MakeLabel<QLabel>(Panel1, QStringLiteral("Aus dem Projekt VELU-MTK"), 75, 69, kBlue, true);
+  Label2 = MakeLabel<TClickLabel>(Panel1, QStringLiteral("Projektseite: ") + homepage.host(), 50,
+                                  98, kTeal, true);
+  Label3 = MakeLabel<QLabel>(Panel1, QStringLiteral("Programm und Hilfe: das VELU-MTK-Team"), 10,
+                             236, kAqua, false);
+  Version = MakeLabel<TClickLabel>(
+      Panel1,
+      QStringLiteral("Version %1: %2").arg(QLatin1String(kProductVersion), homepage.toString()), 10,
+      256, kAqua, false);
+  Comments = MakeLabel<TClickLabel>(
+      Panel1, QStringLiteral("E-Mail: ") + QLatin1String(kContactMail), 10, 276, kAqua, false);
+  Comments->setWordWrap(true);
+  for (QLabel* link : {static_cast<QLabel*>(Label2), static_cast<QLabel*>(Version),
+                       static_cast<QLabel*>(Comments)})
+    link->setCursor(Qt::PointingHandCursor);
+  connect(Label2, &TClickLabel::Click, this, [this] { Label2Click(); });
+  connect(Version, &TClickLabel::Click, this, [this] { VersionClick(); });
+  connect(Comments, &TClickLabel::Click, this, [this] { CommentsClick(); });
+
+  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton->setGeometry(174, 315, 92, 31);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+#define NAMED(member) std::pair<QObject*, const char*>(member, #member)
+  for (const auto& [object, name] :
+       {NAMED(Panel1), NAMED(ProductName), NAMED(Image1), NAMED(Label1), NAMED(Label2),
+        NAMED(Label3), NAMED(Version), NAMED(Comments), NAMED(OKButton)})
+    object->setObjectName(QLatin1String(name));
+#undef NAMED
+
+  FormCreate();
+}
+
+// The picture is decoration: when it is missing or cannot be read the box shows without it,
+// and the program starts all the same.
+void TAboutBox::FormCreate() {
+  std::optional<std::filesystem::path> file;
+  try {
+    file = data_.Find("fk.jpg");
+  } catch (const std::exception&) {
+  }
+  QPixmap picture;
+  if (file)
+    picture = QPixmap::fromImage(QImageReader(QString::fromStdString(file->string())).read());
+  Image1->setPixmap(picture);
+}
+
+void TAboutBox::Label2Click() { shell_.Open(kHomepage); }
+
+void TAboutBox::VersionClick() { shell_.Open(kHomepage); }
+
+void TAboutBox::CommentsClick() { shell_.Open(MailAddress()); }
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QDialog::showEvent(event);
+}
+
+}  // namespace velu

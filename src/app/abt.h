@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace velu {
+
+class DataDir;
+class Shell;
+class TClickLabel;
+
+// The about box: the product's name over its picture, where the program comes from, and the
+// project's page and mail address, which open through the desktop.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  TAboutBox(const DataDir& data, Shell& shell, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void Label2Click();
+  void VersionClick();
+  void CommentsClick();
+
+  QFrame* Panel1 = nullptr;
+  QLabel* ProductName = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  TClickLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  TClickLabel* Version = nullptr;
+  TClickLabel* Comments = nullptr;
+  QPushButton* OKButton = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  const DataDir& data_;
+  Shell& shell_;
+};
+
+}  // namespace velu

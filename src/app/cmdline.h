@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velu {
+
+// What the program prints, instead of starting, when asked on its command line.
+enum class InfoRequest { Help, Version };
+
+// The first "--help" ("-h") or "--version" among the arguments (the first one is the program);
+// the value of an option such as "--data-dir DIR" is never taken for one.
+std::optional<InfoRequest> AskedForInfo(const std::vector<std::string>& args);
+
+// The text printed for the request; the usage names the shipped data of this installation.
+std::string InfoText(InfoRequest request, const std::filesystem::path& shippedData);
+
+}  // namespace velu

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/shell.h"
+
+namespace velu {
+
+// Opens addresses through the desktop's handlers for their scheme.
+class DesktopShell : public Shell {
+ public:
+  void Open(const std::string& address) override;
+};
+
+}  // namespace velu

@@ -1,0 +1,54 @@
+#include "app/cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velu {
+namespace {
+
+TEST(AskedForInfo, FindsTheFirstRequestAndNeverAnOptionsValue) {
+  struct Case {
+    std::vector<std::string> Args;
+    std::optional<InfoRequest> Asked;
+  };
+  const Case cases[] = {
+      {{"velu-mtk"}, std::nullopt},
+      {{"velu-mtk", "--help"}, InfoRequest::Help},
+      {{"velu-mtk", "-h"}, InfoRequest::Help},
+      {{"velu-mtk", "--version"}, InfoRequest::Version},
+      {{"velu-mtk", "--audio", "virtual", "--version", "--help"}, InfoRequest::Version},
+      {{"velu-mtk", "--data-dir", "--help"}, std::nullopt},
+      {{"velu-mtk", "--data-dir", "--help", "--version"}, InfoRequest::Version},
+      {{"velu-mtk", "--data-dir=--help"}, std::nullopt},
+      {{"velu-mtk", "--audio", "--version"}, std::nullopt},
+      {{"--help"}, std::nullopt},  // the program's own name
+      {{"velu-mtk", "--helpme", "-version"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.Args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(AskedForInfo(c.Args), c.Asked);
+  }
+}
+
+TEST(InfoText, VersionIsTheProductAndItsVersion) {
+  EXPECT_EQ(InfoText(InfoRequest::Version, "/usr/share/velu-mtk/data"), "VELU-MTK 2.5\n");
+}
+
+TEST(InfoText, UsageNamesEveryOptionAndTheShippedData) {
+  const std::string usage = InfoText(InfoRequest::Help, "/opt/velu/share/velu-mtk/data");
+  EXPECT_EQ(usage.rfind("VELU-MTK 2.5", 0), 0u);
+  for (const char* part : {"--data-dir", "--audio", "sdl", "virtual", "wav:", "VELU_AUDIO",
+                           "--help", "--version", "KeyB.txt", "~/.local/share/velu-mtk",
+                           "\n  /opt/velu/share/velu-mtk/data\n", "Projektseite: " VELU_HOMEPAGE}) {
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(usage.back(), '\n');
+}
+
+}  // namespace
+}  // namespace velu

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the program into a fresh prefix and checks it as the desktop finds it there: the
+# desktop entry and the metainfo pass the desktop's own validators, the icon lies in the hicolor
+# theme in every size, the shipped data lies under share/velu-mtk, and the installed program
+# answers --version and --help without a display, naming the data of its own prefix.
+# Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION ICON_SIZE...
+set -euo pipefail
+build=$1 source_data=$2 app_id=$3 version=$4
+shift 4
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+desktop=$prefix/share/applications/$app_id.desktop
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+grep -qx 'Categories=Education;' "$desktop" || fail "the desktop entry is not in Education"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$prefix/bin/$program" ] || fail "Exec=$program is not installed in bin"
+
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo launches another desktop entry"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+word() { od -An -tu1 -j"$1" -N4 "$2" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
+for size in "$@"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  [ -f "$icon" ] || fail "no icon of $size pixels"
+  [ "$(word 16 "$icon") $(word 20 "$icon")" = "$size $size" ] || fail "$icon is not $size x $size"
+done
+
+data=$prefix/share/velu-mtk/data
+diff -r "$source_data" "$data" >/dev/null || fail "the installed data differ from $source_data"
+
+# No display at all: a program that opened a window here would fail.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none HOME="$prefix/home" \
+    XDG_DATA_HOME="$prefix/home/data" "$prefix/bin/velu-mtk" "$@"
+}
+answer=$(run --version) || fail "--version failed"
+[ "$answer" = "VELU-MTK $version" ] || fail "--version printed: $answer"
+answer=$(run --help) || fail "--help failed"
+grep -qxF "  $(realpath "$data")" <<<"$answer" || fail "--help names other shipped data: $answer"
+[ ! -e "$prefix/home" ] || fail "--help or --version wrote to the learner's directory"
+echo "installed and checked in $prefix"
