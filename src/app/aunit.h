@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/state.h"
 #include "platform/clock.h"
@@ -80,6 +82,7 @@ class TAForm : public QMainWindow {
   // back the one it comes to.
   void Klangbilder1Click(QObject* Sender);
   void Sprache1Click(QObject* Sender);
+  std::optional<std::string> LanguageRefusal(int langIndex, bool klangbilder) const;
   void StopForSwitch();
   store::ProgressRec FreshRecord(int langMethod) const;
   void SwitchRecords(std::string_view keepName, std::string_view restoreName,

@@ -54,6 +54,18 @@ bool TAForm::LoadLanguageFiles() {
   return true;
 }
 
+// Why the program cannot go over to the language under the method, or nothing: the system must
+// have its keyboard layout, and its files must carry the method.
+std::optional<std::string> TAForm::LanguageRefusal(int langIndex, bool klangbilder) const {
+  const charset::LangList& langs = Langs(LangDlg);
+  if (langIndex >= 0 && langIndex < static_cast<int>(langs.KlidTable.size()) &&
+      !P.layouts.LoadKeyboardLayoutA(langs.KlidTable[langIndex])) {
+    return CodePageToUtf8(langs.Names[langIndex], CodePageForLanguage(langIndex)) +
+           " keyboard is not installed.";
+  }
+  return charset::LanguageProblem(P.data, langs, langIndex, klangbilder);
+}
+
 // Another keyboard language, under the same method. The language left keeps its record, and a
 // language the learner comes back to goes on where they left it.
 void TAForm::Sprache1Click(QObject* /*Sender*/) {
@@ -64,9 +76,7 @@ void TAForm::Sprache1Click(QObject* /*Sender*/) {
   for (int i = 0; i < LangDlg->LangCB->count(); ++i) names << LangDlg->LangCB->itemText(i);
   TSprachDlg dlg(names, current, P.dialogs, [&](int index) -> std::optional<std::string> {
     if (index == current) return std::nullopt;
-    if (!P.layouts.LoadKeyboardLayoutA(langs.KlidTable[index]))
-      return names[index].toStdString() + " keyboard is not installed.";
-    return charset::LanguageProblem(P.data, langs, index, klangbilder);
+    return LanguageRefusal(index, klangbilder);
   });
   if (P.showModal(dlg) != QDialog::Accepted || dlg.LangIndex == current) return;
   const auto stem = [&](int index) {

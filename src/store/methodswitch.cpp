@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/aunit.h"
-#include "app/ldlg.h"
 #include "charset/langfiles.h"
 #include "store/keptrecords.h"
 
@@ -62,14 +61,13 @@ void TAForm::Klangbilder1Click(QObject* /*Sender*/) {
   const store::ProgressRec fresh =
       FreshRecord(leavingKlangbilder ? S.LangMethod - 100 : S.LangMethod + 100);
   const std::optional<store::ProgressRec> kept = store::PeekProgress(P.data, restoreName);
-  // A method that the language's files cannot carry is refused before anything changes.
+  // A method that the language's files cannot carry (or the language of the record kept) is
+  // refused before anything changes.
   const int next = kept ? kept->RecMethod : fresh.RecMethod;
-  if (LangDlg) {
-    if (const std::optional<std::string> problem = charset::LanguageProblem(
-            P.data, LangDlg->Langs, charset::LangIndexOf(next), next >= 100)) {
-      P.dialogs.ShowMessage(*problem);
-      return;
-    }
+  if (const std::optional<std::string> problem =
+          LanguageRefusal(charset::LangIndexOf(next), next >= 100)) {
+    P.dialogs.ShowMessage(*problem);
+    return;
   }
   const bool yes =
       P.dialogs.AskYesNo("Warnung", SwitchWarning(leavingKlangbilder, kept.has_value()));

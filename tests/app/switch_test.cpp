@@ -139,14 +139,32 @@ class SwitchTest : public QObject {
   }
 
   void AMethodTheLanguageCannotCarryIsRefusedBeforeTheQuestion() {
-    Small F;
-    std::filesystem::remove(F.Dir.File("gerKlekt.txt"));
-    F.Form.Klangbilder1->trigger();
-    QVERIFY(F.Dialogs.Questions.empty());
-    QCOMPARE(F.Dialogs.Messages.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(F.Dialogs.Messages[0]).contains(QStringLiteral("gerKlekt.txt")));
-    QCOMPARE(F.File("CWK.dat"), Record(3, 2, 1));
-    QVERIFY(!F.Form.S.Course.KlangbilderMethod);
+    struct Case {
+      const char* name;
+      bool lessons;         // gerKlekt.txt is there
+      bool keptEnglish;     // the Klangbilder record kept is an English one
+      const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"no lesson file", false, false, "gerKlekt.txt"},
+        {"the kept record's language has no layout", true, true,
+         "English keyboard is not installed."},
+    };
+    for (const Case& c : cases) {
+      Small F;
+      if (!c.lessons) std::filesystem::remove(F.Dir.File("gerKlekt.txt"));
+      if (c.keptEnglish) {
+        F.Dir.Write("CWKK.DAT", Record(2, 1, 100));
+        F.Layouts.Missing = {"00000409"};
+      }
+      F.Form.Klangbilder1->trigger();
+      QVERIFY2(F.Dialogs.Questions.empty(), c.name);
+      QVERIFY2(F.Dialogs.Messages.size() == 1, c.name);
+      QVERIFY2(QString::fromStdString(F.Dialogs.Messages[0]).contains(QString::fromUtf8(c.message)),
+               F.Dialogs.Messages[0].c_str());
+      QVERIFY2(F.File("CWK.dat") == Record(3, 2, 1), c.name);
+      QVERIFY2(!F.Form.S.Course.KlangbilderMethod, c.name);
+    }
   }
 
   void TheStartDialogOffersTheLanguagesWhenThereIsAChoice() {
