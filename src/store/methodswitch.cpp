@@ -2,7 +2,9 @@
 #include <string>
 
 #include "app/aunit.h"
+#include "app/ldlg.h"
 #include "charset/langfiles.h"
+#include "platform/codepage.h"
 #include "store/keptrecords.h"
 
 namespace velu {
@@ -12,14 +14,18 @@ namespace {
 const char* MethodName(bool klangbilder) { return klangbilder ? "Klangbilder" : "Merkhilfe"; }
 
 // The warning before a switch says what really happens: nothing is deleted, the method left
-// keeps its progress, and the method to come goes on where the learner left it.
-std::string SwitchWarning(bool leavingKlangbilder, bool comingBack) {
+// keeps its progress, and the method to come goes on where the learner left it, in the language
+// they had there (otherLanguage, when it is not the one in force).
+std::string SwitchWarning(bool leavingKlangbilder, bool comingBack,
+                          const std::string& otherLanguage) {
   const std::string left = MethodName(leavingKlangbilder);
   const std::string next = MethodName(!leavingKlangbilder);
   return "Achtung!\nIhre Dateien werden nicht gelöscht: Ihr Fortschritt mit der Methode \"" + left +
          "\" wird aufbewahrt und kommt zurück, wenn Sie wieder zu ihr wechseln.\n" +
          (comingBack
-              ? "Mit der Methode \"" + next + "\" machen Sie dort weiter, wo Sie aufgehört haben."
+              ? "Mit der Methode \"" + next + "\" machen Sie dort weiter, wo Sie aufgehört haben" +
+                    (otherLanguage.empty() ? "" : ", mit der Sprache \"" + otherLanguage + "\"") +
+                    "."
               : "Mit der Methode \"" + next + "\" beginnen Sie mit Lektion 1.") +
          "\nWollen Sie die Methode wechseln?";
 }
@@ -69,8 +75,13 @@ void TAForm::Klangbilder1Click(QObject* /*Sender*/) {
     P.dialogs.ShowMessage(*problem);
     return;
   }
-  const bool yes =
-      P.dialogs.AskYesNo("Warnung", SwitchWarning(leavingKlangbilder, kept.has_value()));
+  const int nextLang = charset::LangIndexOf(next);
+  const std::string otherLanguage =
+      nextLang == charset::LangIndexOf(S.LangMethod)
+          ? ""
+          : CodePageToUtf8(LangDlg->Langs.Names.at(nextLang), CodePageForLanguage(nextLang));
+  const bool yes = P.dialogs.AskYesNo(
+      "Warnung", SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
   StopForSwitch();
   if (yes) {
     SwitchRecords(store::MethodRecordName(leavingKlangbilder), restoreName, fresh);

@@ -121,6 +121,18 @@ class SwitchTest : public QObject {
     QCOMPARE(F.Form.S.Course.MaxLekt, 5);
   }
 
+  void TheWarningNamesTheLanguageOfTheRecordKept() {
+    Small F;
+    F.Dir.Write("Eng.txt", "as\r\na.-\r\ns...\r\n");
+    F.Dir.Write("EngKlekt.txt", "as\r\n$*\r\n");
+    F.Dir.Write("CWKK.DAT", Record(2, 1, 100));
+    F.Dialogs.Answer = false;
+    F.Form.Klangbilder1->trigger();
+    QVERIFY(QString::fromStdString(F.Dialogs.Questions.at(0))
+                .contains(QStringLiteral("wo Sie aufgehört haben, mit der Sprache \"English\".")));
+    QCOMPARE(F.File("CWK.dat"), Record(3, 2, 1));
+  }
+
   void ACopyThatFailsKeepsTheRecord() {
     // A record that cannot be kept, or one kept that cannot be read.
     for (const char* blocked : {"CWKM.DAT", "CWKK.DAT"}) {
