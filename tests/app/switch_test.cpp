@@ -193,6 +193,24 @@ class SwitchTest : public QObject {
     QVERIFY(one.LangDlg->LangCB->isHidden());
   }
 
+  void TheStartDialogRefusesAMethodTheLanguageCannotCarry() {
+    Shipped F;
+    std::filesystem::remove(F.Dir.Path() / "EngKlekt.txt");
+    TLangDlg& d = *F.LangDlg;
+    d.LangCB->setCurrentIndex(0);
+    d.DitCB->click();
+    d.BitBtn1->click();
+    QCOMPARE(d.result(), 0);
+    QCOMPARE(F.Dialogs.Messages.size(), std::size_t{1});
+    QVERIFY(
+        QString::fromStdString(F.Dialogs.Messages[0])
+            .contains(QStringLiteral("\"English\" lässt sich mit der Methode \"Klangbilder\"")));
+    d.MWCb->click();
+    d.BitBtn1->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.LangMethod, 0);
+  }
+
   void LanguageChangeThereAndBackKeepsBothRecords() {
     Shipped F(Record(3, 2, 1));
     F.Load();
