@@ -82,6 +82,9 @@ void TAForm::Klangbilder1Click(QObject* /*Sender*/) {
           : CodePageToUtf8(LangDlg->Langs.Names.at(nextLang), CodePageForLanguage(nextLang));
   const bool yes = P.dialogs.AskYesNo(
       "Warnung", SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
+  // The program may have been closed while the question waited (a logout): its shutdown has
+  // saved the progress, and nothing is switched behind it.
+  if (closed_) return;
   StopForSwitch();
   if (yes) {
     SwitchRecords(store::MethodRecordName(leavingKlangbilder), restoreName, fresh);

@@ -133,6 +133,15 @@ class SwitchTest : public QObject {
     QCOMPARE(F.File("CWK.dat"), Record(3, 2, 1));
   }
 
+  void AQuestionAnsweredAfterTheProgramClosedSwitchesNothing() {
+    Small F;
+    Progress(F.Form, 4, 1);
+    F.Dialogs.WhileAsking = [&F] { F.Form.close(); };
+    F.Form.Klangbilder1->trigger();
+    QCOMPARE(F.File("CWK.dat"), Record(4, 1, 1));
+    QCOMPARE(F.File("CWKM.DAT"), std::string("<missing>"));
+  }
+
   void ACopyThatFailsKeepsTheRecord() {
     // A record that cannot be kept, or one kept that cannot be read.
     for (const char* blocked : {"CWKM.DAT", "CWKK.DAT"}) {

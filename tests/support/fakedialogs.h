@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@ class FakeDialogs : public Dialogs {
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   bool AskYesNo(const std::string& caption, const std::string& text) override {
     Questions.push_back(caption + ": " + text);
+    if (WhileAsking) WhileAsking();
     return Answer;
   }
   std::vector<std::string> Messages;
   std::vector<std::string> Questions;
   bool Answer = true;
+  std::function<void()> WhileAsking;  // what happens while the question waits
 };
 
 }  // namespace velu::test
