@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QSlider>
 #include <string>
 
@@ -39,17 +40,18 @@ store::ProgressRec TAForm::FreshRecord(int langMethod) const {
                             langMethod);
 }
 
-// Nothing of a run may outlive the keys that a switch frees: the sound stops, the work timer
-// loses its handler and the program is idle.
+// Nothing of a run may outlive the keys that a switch frees: the sound stops, and whatever ran
+// (a run, a check pass or the Test key) ends as its Stop ends it, with the work timer's handler
+// detached; the program is idle.
 void TAForm::StopForSwitch() {
   sound::CloseWaveOut(Wave);
-  ArbTimer.OnTimer = nullptr;
-  ArbTimer.SetEnabled(false);
   S.Play.WavName.clear();
   S.Play.KeyLatch = false;
-  S.Run.RunActive = false;
   S.Run.TestKeyActive = false;
-  S.Run.IdleMode = true;
+  S.Run.RepeatPass = false;
+  StartBtn->setText(QStringLiteral("Start"));
+  StartBtn->setEnabled(true);
+  RunEnd();
 }
 
 // The progress of this session is in "CWK.dat" before the switch, so that it is what is kept.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,32 @@ class SwitchTest : public QObject {
     QCOMPARE(F.File("CWK.dat"), Record(2, 4, 101));
     QCOMPARE(F.Form.S.Course.CurLekt, 2);
     QVERIFY(F.Dialogs.Messages.empty());
+  }
+
+  void ASwitchDuringARunEndsIt() {
+    struct Case {
+      const char* name;
+      QPushButton* TAForm::*button;
+    };
+    const Case cases[] = {{"a presentation", &TAForm::StartBtn},
+                          {"the Test key", &TAForm::TestBtn}};
+    for (const Case& c : cases) {
+      Small F(3, 1);
+      QTest::mouseClick(F.Form.*c.button, Qt::LeftButton);
+      F.Clock.Advance(700);
+      QVERIFY2(!F.Form.S.Run.IdleMode || F.Form.S.Run.TestKeyActive, c.name);
+      F.Dialogs.Answer = false;
+      F.Form.Klangbilder1->trigger();
+      const std::size_t written = F.Wave.WrittenBuffers().size();
+      F.Clock.Advance(5000);
+      QVERIFY2(F.Wave.WrittenBuffers().size() == written, c.name);
+      QVERIFY2(F.Form.S.Run.IdleMode && !F.Form.S.Run.TestKeyActive, c.name);
+      QVERIFY2(!F.Form.ArbTimer.Enabled(), c.name);
+      QVERIFY2(F.Form.StartBtn->text() == QStringLiteral("Start") && F.Form.StartBtn->isEnabled(),
+               c.name);
+      QVERIFY2(F.Form.TestBtn->text() == QStringLiteral("Test"), c.name);
+      QVERIFY2(F.Form.SatzPanel->isEnabled() && F.Form.RegPanel->isEnabled(), c.name);
+    }
   }
 
   void NoAfterANewLessonLosesNothing() {
