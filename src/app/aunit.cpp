@@ -12,7 +12,9 @@
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "platform/datadir.h"
 #include "platform/mixer.h"
+#include "platform/textfile.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -83,6 +85,8 @@ void TAForm::RebuildElements() {
 // The start-up load: runs once, when the window first comes up.
 void TAForm::FormActivate(QObject* /*Sender*/) {
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
+  // Saves that a kill cut short left their temporary files behind; the records are whole.
+  RemoveStaleTempFiles(P.data.Path());
   if (!LoadCourse()) return;
   store::StatRead stat = store::LoadStatistics(P.data);
   S.Stat = stat.Rec;

@@ -89,6 +89,10 @@ class TAForm : public QMainWindow {
   void SwitchRecords(std::string_view keepName, std::string_view restoreName,
                      const store::ProgressRec& fresh);
   void MMWOMDONE();
+  // Nothing was written, so no done report will come: the device is closed, so the next sound
+  // tries afresh, and an idle key's panels are unlocked. The sound routines have said what
+  // failed.
+  void WaveNotWritten();
   void SetGap();
   std::string SpokenFilePath(const std::string& wavName);
   // MakeElements(TonTB position, Norm, not SinCB.Checked) with the current settings.
