@@ -170,6 +170,20 @@ class TAForm : public QMainWindow {
   void WriteStart();
   // "Prüfen": the check pass of a writing run.
   void CheckPassStart();
+  // The writing run's steps: the draw (false when there is nothing to draw from), the "Real"
+  // dit length, the countdown and signs, the groups, a group's end and the pass's end.
+  bool MakeGroups(int n, bool runStart);
+  void RealTiming(int n);
+  void StartTimer(QObject* Sender);
+  void SendGroups(QObject* Sender);
+  void EndGroup();
+  void WriteFinish();
+  void SendSign(char sign);
+  bool WritePlay(TMorseButton* key);
+  void SetGroupGap();
+  // The memo as the writing run types and highlights it.
+  void TypeIntoMemo(const QString& text);
+  void SelectInMemo(int start, int length);
   // The work timer's handler, as the design installs it on ArbTimer.OnTimer; nullptr clears it.
   using TTimerEvent = void (TAForm::*)(QObject* Sender);
   void SetTimerEvent(TTimerEvent handler);
@@ -189,6 +203,25 @@ class TAForm : public QMainWindow {
   void Exit1Click(QObject* Sender);
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
+
+  // Plain-text practice.
+  void Lernen1Click(QObject* Sender);
+  void KlTRBClick(QObject* Sender);
+  void QSORBClick(QObject* Sender);
+  void TextRBClick(QObject* Sender);
+  bool KlartextLoad();
+  void KlartextStart();
+  void ExamSpelling();
+  void TextTimer(QObject* Sender);
+  void LoopCBClick(QObject* Sender);
+  void WiederClick();
+  void GBMemoMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
+  void GBMemoMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
+  void SelTTimer(QObject* Sender);
+  void KlartextEnd();
+  void SpeedButton1Click(QObject* Sender);
 
   // State and platform.
   FormState S;
@@ -302,6 +335,7 @@ class TAForm : public QMainWindow {
  private:
   void CreateControls();
   void WireEvents();
+  void WirePlaintextEvents();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

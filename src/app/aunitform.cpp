@@ -331,6 +331,7 @@ void TAForm::CreateControls() {
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
   TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TimePanel->setFont(PixelFont(font(), 32, true));
+  SetColor(TimePanel, QPalette::WindowText, kBlack);
   TimePanel->hide();
   BPanel->raise();
 
@@ -430,6 +431,7 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
   WireRunEvents();
+  WirePlaintextEvents();
 }
 
 }  // namespace velu

@@ -82,6 +82,18 @@ bool ReplayStep(TAForm& F, TMorseButton* right) {
   return true;
 }
 
+std::string KeylessMessage(const TAForm& F, const std::string& keyless) {
+  return "Diese Zeichen der Lektion haben keine Taste auf der Tastatur und werden in der Übung "
+         "ausgelassen: " +
+         CodePageToUtf8(keyless, F.LangCodePage());
+}
+
+void SetPanelColor(QWidget* panel, unsigned bgr) {
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, VclColor(bgr));
+  panel->setPalette(pal);
+}
+
 void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
   F.S.Run.ErrorReplay = false;
   F.ArbTimer.SetInterval(kAskMs);
@@ -90,16 +102,6 @@ void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
 }
 
 }  // namespace runs
-
-namespace {
-
-void SetPanelColor(QWidget* panel, unsigned bgr) {
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, VclColor(bgr));
-  panel->setPalette(pal);
-}
-
-}  // namespace
 
 void TAForm::WireRunEvents() {
   Wire(this, StartBtn, &QPushButton::clicked, [this](bool) { StartBtnClick(StartBtn); });
@@ -126,8 +128,10 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
     sound::CloseWaveOut(Wave);
     R.IdleMode = false;
     RunLock();
-    // Plain-text practice starts its own sending.
-    if (R.KlartextMode) return;
+    if (R.KlartextMode) {
+      KlartextStart();
+      return;
+    }
     switch (S.Course.CurUb) {
       case 1:
         Ub1Start();
@@ -172,7 +176,7 @@ void TAForm::RunLock() {
     w->setEnabled(false);
   if (S.Course.CurUb == 1) MPanel->setEnabled(false);
   if (S.Course.CurUb == 4) BPanel->setEnabled(false);
-  SetPanelColor(ImPanel, runs::kRed);
+  runs::SetPanelColor(ImPanel, runs::kRed);
 }
 
 void TAForm::RunEnd() {
@@ -230,7 +234,7 @@ void TAForm::RunEnd() {
   TestBtn->setEnabled(true);
   if (ub == 1 || ub == 2) MPanel->setEnabled(true);
   if (ub == 3 || ub == 4) BPanel->setEnabled(true);
-  SetPanelColor(ImPanel, runs::kBlue);
+  runs::SetPanelColor(ImPanel, runs::kBlue);
 }
 
 void TAForm::ArrangeStageIcons() {
