@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/state.h"
 #include "platform/clock.h"
@@ -11,6 +13,7 @@
 #include "platform/wavedevice.h"
 #include "platform/worktimer.h"
 #include "sound/waveout.h"
+#include "store/progress.h"
 
 class QAction;
 class QCheckBox;
@@ -67,6 +70,7 @@ class TAForm : public QMainWindow {
 
   // Handlers.
   void FormActivate(QObject* Sender);
+  bool LoadCourse();
   bool StartLoad();
   void FormClose(QObject* Sender);
   bool ReadProgressRecord();
@@ -75,6 +79,15 @@ class TAForm : public QMainWindow {
   // The code page of the keyboard language: the keys, the words and the file names are in it.
   CodePage LangCodePage() const;
   bool KeyBUst();
+  // The method switch and the change of language: each keeps the record it leaves and brings
+  // back the one it comes to.
+  void Klangbilder1Click(QObject* Sender);
+  void Sprache1Click(QObject* Sender);
+  std::optional<std::string> LanguageRefusal(int langIndex, bool klangbilder) const;
+  void StopForSwitch();
+  store::ProgressRec FreshRecord(int langMethod) const;
+  void SwitchRecords(std::string_view keepName, std::string_view restoreName,
+                     const store::ProgressRec& fresh);
   void MMWOMDONE();
   // Nothing was written, so no done report will come: the device is closed, so the next sound
   // tries afresh, and an idle key's panels are unlocked. The sound routines have said what
@@ -231,6 +244,7 @@ class TAForm : public QMainWindow {
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
+  QAction* Sprache1 = nullptr;
   QMenu* HilfeMenu = nullptr;
   QAction* VeluHilfe1 = nullptr;
   QAction* About1 = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/abt.h"
 #include "app/aunit.h"
 #include "app/ldlg.h"
+#include "app/sprachdlg.h"
 #include "platform/datadir.h"
 #include "platform/keyboardlayout.h"
 #include "platform/virtualwave.h"
@@ -78,12 +80,21 @@ struct FormFixture {
     d.BitBtn1->click();
     return d.result();
   };
+  // The learner's answer to "Sprache…": the language of this index, then OK.
+  int ChooseLanguage = -1;
+  std::function<int(TSprachDlg&)> AnswerLanguageDialog = [this](TSprachDlg& d) {
+    d.LangCB->setCurrentIndex(ChooseLanguage);
+    d.OKBtn->click();
+    return d.result();
+  };
   TAForm Form{Platform{Clock, Wave, Dialogs, Data, Layouts,
                        [this](QDialog& d) {
                          if (auto* start = dynamic_cast<TLangDlg*>(&d)) {
                            ++StartDialogShown;
                            return AnswerStartDialog(*start);
                          }
+                         if (auto* lang = dynamic_cast<TSprachDlg*>(&d))
+                           return AnswerLanguageDialog(*lang);
                          OtherDialogsShown.push_back(&d);
                          return int(QDialog::Accepted);
                        },

@@ -312,7 +312,8 @@ void AFormTest::menusHoldTheirItems_data() {
   QTest::addColumn<QStringList>("items");
   QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"-", "Exit"};
   QTest::newRow("Übung") << QStringLiteral("Übung") << QStringList{"Lektion", "Klartext"};
-  QTest::newRow("Methode") << QStringLiteral("Methode") << QStringList{"Klangbilder", "Merkhilfe"};
+  QTest::newRow("Methode") << QStringLiteral("Methode")
+                           << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
 }
 
