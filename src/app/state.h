@@ -5,9 +5,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "plaintext/texts.h"
+#include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -73,6 +76,24 @@ struct RunState {
   bool NewCharIntroPending = false;
   bool ErrorReplay = false;
   int ErrorCount = 0;
+  // The characters of a run in sending order, [1..RunCount]; entry 0 is unused.
+  std::vector<int> RunSeq;
+  // Each key's own enabled state when a click test or writing run began, [1..ButtonCount];
+  // empty when no run has saved them, so an end without such a run leaves the keys alone.
+  std::vector<bool> SavedEnabled;
+};
+
+// Plain-text practice: the text file in use, the text being sent and the stretch replayed.
+struct TextState {
+  std::string TextFileName;
+  plaintext::TextFile Texts;      // TextLines, TextStarts, TextCount
+  std::string SendText;           // keyboard characters and single spaces, ending in a space
+  std::int64_t RunStartTick = 0;  // [ms] when the text began
+  // During a replay, the memo characters that notations took before the mark beyond their sign.
+  int MarkShift = 0;
+  std::string ReplayText;  // the selected stretch, prosigns as signs
+  int ReplaySelStart = 0;  // the learner's selection, widened to whole notations
+  int ReplaySelLength = 0;
 };
 
 // The character table and the keyboard rows of the keyboard language.
@@ -108,6 +129,8 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  TextState Text;
+  runs::WriteState Write;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;
