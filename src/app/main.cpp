@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "app/cmdline.h"
 #include "app/ldlg.h"
 #include "app/product.h"
+#include "export/command.h"
 #include "platform/datadir.h"
 #include "platform/desktopshell.h"
 #include "platform/errors.h"
@@ -51,6 +54,24 @@ std::filesystem::path ShippedData() {
   return exeDir.parent_path() / "share" / "velu-mtk" / "data";
 }
 
+std::atomic<bool> exportCancelled{false};
+
+// "velu-mtk export ...": the audio file is written without a window, also where there is no
+// display; Ctrl+C cancels it.
+int ExportCommand(const std::vector<std::string>& args) {
+  try {
+    const velu::audioexport::ExportOptions options = velu::ExportArgs(args);
+    const velu::DataDir data(velu::ChooseDataDir(
+        velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData())));
+    std::signal(SIGINT, [](int) { exportCancelled = true; });
+    std::signal(SIGTERM, [](int) { exportCancelled = true; });
+    return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +81,10 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     std::cout << velu::InfoText(*info, ShippedData());
     return 0;
+  }
+  if (velu::IsExportCommand(args)) {
+    QCoreApplication core(argc, argv);
+    return ExportCommand(args);
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(velu::kAppId));

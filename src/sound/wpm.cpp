@@ -24,7 +24,8 @@ std::string WpmNumber(double wpm) {
 
 std::string SpeedInWpm(int Speed, int Spacing, int Norm) {
   std::string text = WpmNumber(WordsPerMinute(Speed)) + " WpM";
-  if (Spacing > 10) text += ", mit Abstand " + WpmNumber(EffectiveWpm(Speed, Spacing, Norm)) + " WpM";
+  if (Spacing > 10)
+    text += ", mit Abstand " + WpmNumber(EffectiveWpm(Speed, Spacing, Norm)) + " WpM";
   return text;
 }
 
