@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/state.h"
+#include "export/render.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -28,6 +29,7 @@ class QWidget;
 namespace velu {
 
 class DataDir;
+class ExportProgress;
 class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
@@ -51,6 +53,8 @@ struct Platform {
   VolumeControl* mixer = nullptr;
   // The program's help; none when it has no help installed.
   HelpViewer* help = nullptr;
+  // The progress bar of a long export; none shows no progress.
+  ExportProgress* exportProgress = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -136,6 +140,11 @@ class TAForm : public QMainWindow {
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
 
+  // "Exportieren...": the lesson's groups or a text into an audio file.
+  void Export1Click(QObject* Sender);
+  audioexport::ToneSettings ExportTone() const;
+  audioexport::Script ExportLessonScript();
+
   // Exercise runs: the run control, the Test key and the four stages.
   void StartBtnClick(QObject* Sender);
   void RunLock();
@@ -219,6 +228,7 @@ class TAForm : public QMainWindow {
 
   // Controls (made by CreateControls).
   QMenu* MenuMenu = nullptr;
+  QAction* Export1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* UebungMenu = nullptr;
   QAction* Lektion1 = nullptr;
@@ -317,6 +327,7 @@ class TAForm : public QMainWindow {
   void CreateControls();
   void WireEvents();
   void WirePlaintextEvents();
+  void WireExportEvents();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

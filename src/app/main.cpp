@@ -19,6 +19,7 @@
 #include "app/ldlg.h"
 #include "app/product.h"
 #include "export/command.h"
+#include "export/qtprogress.h"
 #include "platform/datadir.h"
 #include "platform/desktopshell.h"
 #include "platform/errors.h"
@@ -122,11 +123,14 @@ int main(int argc, char** argv) {
   velu::HelpWindow help(QStringLiteral(":/help"));
   velu::DesktopShell shell;
 
+  velu::QtExportProgress exportProgress;
+
   int rc = 0;
   {
     velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
                                      [](QDialog& d) { return d.exec(); },
-                                     mixer.Available() ? &mixer : nullptr, &help});
+                                     mixer.Available() ? &mixer : nullptr, &help, &exportProgress});
+    exportProgress.Parent = &form;
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);
     form.LangDlg = &langDlg;

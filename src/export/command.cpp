@@ -31,28 +31,6 @@ bool IsProgramTextFile(const std::filesystem::path& p) {
 // A learner's own file may be a whole book: more than the data files' readers take.
 constexpr TextLimits kTextLimits{1 << 16, 1 << 20};
 
-std::vector<std::string> TextLines(const ExportOptions& o, const Learner& L, const DataDir& data,
-                                   std::mt19937& rng) {
-  std::filesystem::path path = o.Text;
-  const bool bare = !o.Text.has_parent_path();
-  if (bare && !std::filesystem::exists(path))
-    if (std::optional<std::filesystem::path> found = data.Find(o.Text.string())) path = *found;
-  std::optional<std::vector<std::string>> lines = ReadRawLines(path, kTextLimits);
-  if (!lines) throw VeluError("Die Textdatei \"" + o.Text.string() + "\" gibt es nicht.");
-  LinesToCodePage(*lines, L.Cp);
-  // A text file of the program holds texts between empty lines; one of them is sent, the one
-  // asked for or, as Start would, one drawn at random.
-  if (!o.TextNumber && !(bare && IsProgramTextFile(o.Text))) return *lines;
-  const plaintext::TextFile file = plaintext::ParseTextFile(*lines);
-  if (file.TextCount < 2)
-    throw VeluError("In \"" + o.Text.string() + "\" steht kein Text zwischen zwei Leerzeilen.");
-  const int k = o.TextNumber ? *o.TextNumber : *plaintext::ChooseText(file, rng);
-  if (k < 1 || k > file.TextCount - 1)
-    throw VeluError("In \"" + o.Text.string() + "\" gibt es die Texte 1 bis " +
-                    std::to_string(file.TextCount - 1) + ".");
-  return plaintext::TextOf(file, k);
-}
-
 // The characters of a UTF-8 option, selected by their numbers in the character table.
 void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string& utf8,
             const Learner& L) {
@@ -62,6 +40,28 @@ void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string
 }
 
 }  // namespace
+
+std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::optional<int> number,
+                                     CodePage cp, const DataDir& data, std::mt19937& rng) {
+  std::filesystem::path path = text;
+  const bool bare = !text.has_parent_path();
+  if (bare && !std::filesystem::exists(path))
+    if (std::optional<std::filesystem::path> found = data.Find(text.string())) path = *found;
+  std::optional<std::vector<std::string>> lines = ReadRawLines(path, kTextLimits);
+  if (!lines) throw VeluError("Die Textdatei \"" + text.string() + "\" gibt es nicht.");
+  LinesToCodePage(*lines, cp);
+  // A text file of the program holds texts between empty lines; one of them is sent, the one
+  // asked for or, as Start would, one drawn at random.
+  if (!number && !(bare && IsProgramTextFile(text))) return *lines;
+  const plaintext::TextFile file = plaintext::ParseTextFile(*lines);
+  if (file.TextCount < 2)
+    throw VeluError("In \"" + text.string() + "\" steht kein Text zwischen zwei Leerzeilen.");
+  const int k = number ? *number : *plaintext::ChooseText(file, rng);
+  if (k < 1 || k > file.TextCount - 1)
+    throw VeluError("In \"" + text.string() + "\" gibt es die Texte 1 bis " +
+                    std::to_string(file.TextCount - 1) + ".");
+  return plaintext::TextOf(file, k);
+}
 
 KeyPatterns KeysOf(const charset::KeyRowTable& rows, const course::CharTable& chars) {
   KeyPatterns keys;
@@ -131,7 +131,8 @@ ToneSettings ToneOf(const ExportOptions& o, const Learner& L) {
 
 Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, std::mt19937& rng) {
   const ToneSettings tone = ToneOf(o, L);
-  if (!o.Text.empty()) return TextScript(TextLines(o, L, data, rng), o.Exam, L.Keys, tone);
+  if (!o.Text.empty())
+    return TextScript(TextLinesOf(o.Text, o.TextNumber, L.Cp, data, rng), o.Exam, L.Keys, tone);
 
   const int lastLesson = L.Klangbilder ? L.LastLekt : L.LastLekt + 1;
   const int lekt = o.Lesson.value_or(L.CurLekt);

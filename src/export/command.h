@@ -63,6 +63,14 @@ Learner LoadLearner(const DataDir& data);
 // with its character's pattern (none for a character the table lacks).
 KeyPatterns KeysOf(const charset::KeyRowTable& rows, const course::CharTable& chars);
 
+// The lines of a text to export (code-page bytes): a file as given, or a bare name found in
+// the data directory. Of a text file of the program ("QSOK.txt", "Texte.txt" by bare name), or
+// when a number is given, text number of it, else one drawn as Start draws it; of any other
+// file all its lines. UTF-8 files are brought into the code page. Throws VeluError for a file
+// or text that does not exist.
+std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::optional<int> number,
+                                     CodePage cp, const DataDir& data, std::mt19937& rng);
+
 // The tone period of TonTB nearest to a pitch in Hz (4..32).
 int TonePeriodOfHz(double hz);
 

@@ -29,4 +29,12 @@ std::string SpeedInWpm(int Speed, int Spacing, int Norm) {
   return text;
 }
 
+std::string ReachedWpm(int charsPerMinute) {
+  return WpmNumber(WordsPerMinute(charsPerMinute)) + " WpM";
+}
+
+std::string ReachedSpeedText(int charsPerMinute) {
+  return std::to_string(charsPerMinute) + " Bpm = " + ReachedWpm(charsPerMinute);
+}
+
 }  // namespace velu::sound

@@ -21,4 +21,9 @@ std::string WpmNumber(double wpm);
 // "12 WpM", and with Spacing above 10 also the effective speed: "12 WpM, mit Abstand 6,4 WpM".
 std::string SpeedInWpm(int Speed, int Spacing, int Norm);
 
+// A speed reached [characters per minute] in words per minute: "11,4 WpM".
+std::string ReachedWpm(int charsPerMinute);
+// The same with the characters per minute before it: "57 Bpm = 11,4 WpM".
+std::string ReachedSpeedText(int charsPerMinute);
+
 }  // namespace velu::sound
