@@ -143,6 +143,7 @@ class TAForm : public QMainWindow {
   // "Exportieren...": the lesson's groups or a text into an audio file.
   void Export1Click(QObject* Sender);
   audioexport::ToneSettings ExportTone() const;
+  audioexport::KeyPatterns ExportKeys() const;
   audioexport::Script ExportLessonScript();
 
   // Exercise runs: the run control, the Test key and the four stages.

@@ -20,9 +20,8 @@
 
 namespace velu {
 
-namespace {
-
-audioexport::KeyPatterns WindowKeys(const FormState& S) {
+// The keys as they stand, each with the pattern it plays.
+audioexport::KeyPatterns TAForm::ExportKeys() const {
   audioexport::KeyPatterns keys;
   keys.KeyString = S.Keys.KeyString;
   for (int k = 1; k <= static_cast<int>(S.Keys.KeyString.size()); ++k) {
@@ -31,8 +30,6 @@ audioexport::KeyPatterns WindowKeys(const FormState& S) {
   }
   return keys;
 }
-
-}  // namespace
 
 // The settings of the tone and tempo panels as they stand.
 audioexport::ToneSettings TAForm::ExportTone() const {
@@ -65,7 +62,7 @@ audioexport::Script TAForm::ExportLessonScript() {
   in.CharList = S.Charset.Chars.CharList;
   in.CharSelected = &S.Keys.CharSelected;
   in.KeyString = S.Keys.KeyString;
-  return audioexport::LessonScript(in, R.RandomGroupLen, !TimerCB->isChecked(), WindowKeys(S),
+  return audioexport::LessonScript(in, R.RandomGroupLen, !TimerCB->isChecked(), ExportKeys(),
                                    ExportTone(), S.Rng);
 }
 
@@ -104,7 +101,7 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
                                        LangCodePage(), P.data, S.Rng);
     // The last text was sent in the spelling it was sent in; a file follows the exam option.
     const bool exam = !dlg.LastTextRB->isChecked() && TextRB->isChecked() && IntCB->isChecked();
-    script = audioexport::TextScript(lines, exam, WindowKeys(S), ExportTone());
+    script = audioexport::TextScript(lines, exam, ExportKeys(), ExportTone());
   }
   audioexport::ExportJob job(std::move(script), ExportTone(), file, LangCodePage());
   if (P.exportProgress) P.exportProgress->Begin("Exportieren nach " + file.filename().string());
