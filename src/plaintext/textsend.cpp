@@ -19,7 +19,6 @@ namespace velu {
 
 namespace {
 
-// The spelling was "Wählen Sie biite, ein andere Text".
 const char* const kNoText = "Wählen Sie bitte einen anderen Text.";
 
 int WordPause(const TAForm& F) {
