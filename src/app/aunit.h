@@ -177,6 +177,7 @@ class TAForm : public QMainWindow {
   void EndGroup();
   void WriteFinish();
   void SendSign(char sign);
+  bool WritePlay(TMorseButton* key);
   void SetGroupGap();
   // The memo as the writing run types and highlights it.
   void TypeIntoMemo(const QString& text);

@@ -50,14 +50,6 @@ QFont CourierFont(int pixelSize, bool bold) {
 
 void SetTag(QObject* o, int tag) { o->setProperty("tag", tag); }
 
-// A label inside a panel that a run locks keeps its text as it is, not greyed.
-void KeepTextWhenLocked(QWidget* w) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Disabled, QPalette::WindowText,
-               pal.color(QPalette::Active, QPalette::WindowText));
-  w->setPalette(pal);
-}
-
 void SetColor(QWidget* w, QPalette::ColorRole role, unsigned bgr) {
   QPalette pal = w->palette();
   pal.setColor(role, VclColor(bgr));
@@ -337,9 +329,8 @@ void TAForm::CreateControls() {
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
   TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TimePanel->setFont(PixelFont(font(), 32, true));
+  SetColor(TimePanel, QPalette::WindowText, kBlack);
   TimePanel->hide();
-  KeepTextWhenLocked(Label8);
-  KeepTextWhenLocked(TimePanel);
   BPanel->raise();
 
   // The bottom row.

@@ -21,6 +21,11 @@ int NewCount(const FormState& S) { return std::min(static_cast<int>(S.Course.New
 
 void TAForm::Ub1Start() {
   RunState& R = S.Run;
+  // A lesson without new characters has nothing to present, and nothing to pass.
+  if (NewCount(S) == 0) {
+    RunEnd();
+    return;
+  }
   // A click does nothing during the presentation.
   for (int i = 1; i <= 5; ++i)
     if (TMorseButton* b = S.Keys.NewCharButtons[i]) b->OnClick = nullptr;

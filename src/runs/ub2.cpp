@@ -22,6 +22,11 @@ int NewCount(const FormState& S) { return std::min(static_cast<int>(S.Course.New
 void TAForm::Ub2Start() {
   RunState& R = S.Run;
   const int n = NewCount(S);
+  // A lesson without new characters has nothing to ask, and nothing to pass.
+  if (n == 0) {
+    RunEnd();
+    return;
+  }
   for (int k = 1; k <= n; ++k) S.Keys.NewCharButtons[k]->OnClick = &TAForm::Ub2Click;
   R.RunCount = n * runs::kUb2PerChar;
   Ub2Sequence(R.RunCount);

@@ -30,6 +30,7 @@ void TAForm::Ub3Start() {
   for (int k = 1; k <= S.Keys.ButtonCount; ++k) S.Keys.CharButtons[k]->OnClick = &TAForm::Ub3Click;
   R.RunCount = runs::kUb3Count;
   Ub3Sequence(R.RunCount);
+  // No character of the lesson can be played: nothing to ask.
   if (R.RunSeq.size() < 2) {
     RunEnd();
     return;

@@ -49,13 +49,14 @@ void WriteRunData(const test::TempDir& dir) {
 // A window started at a frontier position of its progress record, over the shipped data or
 // the small course above.
 struct Run : test::FormFixture {
+  // lekt 0: a first start, without a progress record; the start dialog is answered.
   Run(int lekt, int ub, int method = kMnemonic, bool shipped = true) : test::FormFixture(false) {
     if (shipped)
       for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
         std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
     else
       WriteRunData(Dir);
-    Dir.Write("CWK.dat", ProgressBytes(lekt, ub, method));
+    if (lekt > 0) Dir.Write("CWK.dat", ProgressBytes(lekt, ub, method));
     MakeStartDialog();
     Load();
   }
@@ -123,6 +124,16 @@ struct Run : test::FormFixture {
   // Advances until the device is quiet again (the done report has come).
   void UntilQuiet() {
     while (Form.Wave.WavePlaying) Clock.Advance(1);
+  }
+  // Answers every character of a click run rightly, on the big buttons or the keyboard, until
+  // the run is over.
+  void AnswerAll() {
+    while (!R().IdleMode && UntilNextPlay()) {
+      UntilQuiet();
+      const char c = Plays().back().c;
+      Click(Form.S.Course.CurUb == 2 ? Big(BigOf(c)) : Key(c));
+    }
+    Clock.Advance(1000);
   }
   // Every character the device sent since the counts were before, asked or replayed, counts
   // as a play of its character.
@@ -620,6 +631,40 @@ class RunsTest : public QObject {
         QVERIFY2(i->pixmap().toImage().pixelColor(0, 0).alpha() == 0, where);  // the panel shows
       }
     }
+  }
+  // A new learner from the first start: the presentation and hear-and-click of lesson 1 are
+  // passed and Weiter moves on (lesson 1 has no click test: Weiter leads to the writing
+  // exercise); the click test of lesson 2 passed opens its writing exercise.
+  void NewLearnerPassesAndMovesOn() {
+    Run F(0, 0);
+    QCOMPARE(F.StartDialogShown, 1);
+    const CourseState& C = F.W().S.Course;
+    QCOMPARE(C.CurLekt, 1);
+    QCOMPARE(C.CurUb, 1);
+    F.Start();
+    F.Clock.Advance(200'000);
+    QVERIFY(F.Idle());
+    QVERIFY(F.W().WeiterBTN->isEnabled());
+    F.Click(F.W().WeiterBTN);
+    QCOMPARE(C.CurUb, 2);
+    QVERIFY(!F.W().WeiterBTN->isEnabled());
+    F.Start();
+    F.AnswerAll();
+    QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+    F.Click(F.W().WeiterBTN);
+    QCOMPARE(C.CurLekt, 1);
+    QCOMPARE(C.CurUb, 4);
+    QCOMPARE(C.MaxUb, 4);
+
+    Run G(2, 3);
+    G.Start();
+    G.AnswerAll();
+    QCOMPARE(G.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+    QVERIFY(G.W().WeiterBTN->isEnabled());
+    G.Click(G.W().WeiterBTN);
+    QCOMPARE(G.W().S.Course.CurUb, 4);
+    QCOMPARE(G.W().S.Course.MaxUb, 4);
+    QVERIFY(G.W().BPanel->isEnabled());
   }
 };
 
