@@ -16,6 +16,7 @@
 #include "export/exportdlg.h"
 #include "export/job.h"
 #include "export/progress.h"
+#include "plaintext/texts.h"
 #include "platform/errors.h"
 
 namespace velu {
@@ -74,7 +75,6 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   TExportDlg dlg(this);
   const bool klartext = S.Run.KlartextMode;
   dlg.LessonRB->setText(QStringLiteral("Gruppen der Lektion %1").arg(S.Course.CurLekt));
-  dlg.LessonRB->setEnabled(!klartext);
   dlg.LastTextRB->setEnabled(!S.Text.SendText.empty());
   dlg.TextFileEdit->setText(QString::fromStdString(
       S.Text.TextFileName.empty() ? std::string(plaintext::kQsoFileName) : S.Text.TextFileName));

@@ -157,7 +157,10 @@ Script TextScript(const std::vector<std::string>& lines, bool examSpelling, cons
     s.Chars.push_back(SentChar{PatternOf(keys, step.Key), s.Chars.empty() ? 0 : pauseMs});
     pauseMs = 0;
   }
-  s.Text = sendText.empty() ? sendText : sendText.substr(0, sendText.size() - 1);
+  if (s.Chars.empty())
+    throw VeluError(
+        "Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.");
+  s.Text = sendText.substr(0, sendText.size() - 1);
   s.CharCount = static_cast<int>(s.Chars.size());
   return s;
 }

@@ -74,7 +74,7 @@ Script LessonScript(const runs::GroupInput& groups, bool RandomGroupLen, bool Si
 // A plain text from its lines (code-page bytes) as plain-text practice sends it: prepared,
 // with the exam's spelling when asked, a word pause at every space. Under "Real" the text
 // sounds as under "Codex", as in plain-text practice. Characters that no key sends are left out
-// and named in Missing.
+// and named in Missing; a text without any character to send throws VeluError.
 Script TextScript(const std::vector<std::string>& lines, bool examSpelling, const KeyPatterns& keys,
                   const ToneSettings& tone);
 

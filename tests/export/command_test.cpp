@@ -150,6 +150,10 @@ TEST(RunExport, CancelledOrFailedLeavesNoFile) {
   EXPECT_NE(out.find("Die Lektion 99 gibt es nicht"), std::string::npos) << out;
   EXPECT_EQ(d.Run({"--text", "fehlt.txt", d.Dir.File("c.ogg")}, &out), 1);
   EXPECT_EQ(d.Run({d.Dir.File("c.aiff")}, &out), 1);
+  d.Dir.Write("leer.txt", "\x93 \x94\r\n");
+  EXPECT_EQ(d.Run({"--text", d.Dir.File("leer.txt"), d.Dir.File("c.ogg")}, &out), 1);
+  EXPECT_NE(out.find("Der Text hat kein Zeichen, das eine Taste gibt"), std::string::npos) << out;
+  std::filesystem::remove(d.Dir.File("leer.txt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Dir.Path()),
                           std::filesystem::directory_iterator()),
             before);
