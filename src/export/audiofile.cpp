@@ -57,6 +57,12 @@ std::string FileError(const std::filesystem::path& file, const std::string& why)
 
 std::atomic<unsigned> tempCounter{0};
 
+std::string NotWritable(AudioFormat format) {
+  return "Das Format " + FormatName(format) +
+         " kann diese Installation nicht schreiben (ihrer Bibliothek libsndfile fehlt es). "
+         "Wählen Sie bitte .wav oder .flac.";
+}
+
 }  // namespace
 
 std::optional<AudioFormat> FormatOfName(const std::filesystem::path& file) {
@@ -78,16 +84,13 @@ AudioFormat CheckedFormat(const std::filesystem::path& file) {
   if (!format)
     throw VeluError("Die Endung von \"" + file.filename().string() +
                     "\" nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3.");
-  if (!CanWrite(*format))
-    throw VeluError("Das Format " + FormatName(*format) +
-                    " kann diese Installation nicht schreiben (ihrer Bibliothek libsndfile fehlt "
-                    "es). Wählen Sie bitte .wav oder .flac.");
+  if (!CanWrite(*format)) throw VeluError(NotWritable(*format));
   return *format;
 }
 
 AudioFileWriter::AudioFileWriter(std::filesystem::path file, AudioFormat format)
     : file_(std::move(file)), format_(format) {
-  if (!CanWrite(format_)) CheckedFormat(file_);
+  if (!CanWrite(format_)) throw VeluError(NotWritable(format_));
   const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";
   const std::string stem = "." + file_.filename().string() + ".tmp-" + std::to_string(::getpid());
   for (int attempt = 0; fd_ < 0; ++attempt) {

@@ -21,6 +21,8 @@ class ExportJob {
  public:
   // Throws VeluError when the file's format cannot be written or the file cannot be made.
   ExportJob(Script script, const ToneSettings& tone, std::filesystem::path file, CodePage cp);
+  ExportJob(const ExportJob&) = delete;
+  ExportJob& operator=(const ExportJob&) = delete;
 
   // Renders and writes about one minute of audio.
   void Step();

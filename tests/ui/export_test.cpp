@@ -3,8 +3,8 @@
 // material; the menu command writes the files, shows its progress and can be cancelled.
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -13,10 +13,12 @@
 #include <sstream>
 
 #include "app/controls.h"
+#include "export/command.h"
 #include "export/exportdlg.h"
 #include "export/progress.h"
 #include "export/render.h"
 #include "platform/codepage.h"
+#include "sound/wpm.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 
@@ -145,6 +147,8 @@ class ExportTest : public QObject {
     QCOMPARE(script.CharCount, timerBox ? 50 : 52);
     const Pcm8 exported = audioexport::RenderAll(script);
     QVERIFY2(exported == live, FirstDifference(exported, live));
+    QCOMPARE(F.Form.SkrLabel->toolTip(),
+             QString::fromStdString(sound::ReachedSpeedText(F.Form.SkrLabel->text().toInt())));
     // The text beside it is the memo the run typed, between the signs.
     const QString memo = F.Form.GBMemo->toPlainText();
     const std::string text = audioexport::LearnerText(script, CodePage::Cp1252);
@@ -225,6 +229,40 @@ class ExportTest : public QObject {
     QCOMPARE(F.FilesInDir(), before);
     QCOMPARE(F.Dialogs.Messages.back(),
              std::string("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
+  }
+
+  // The command line loads the learner's course as the window does: the same keys with the
+  // same patterns, the same settings and lesson, so its files are the window's.
+  void TheCommandLoadsTheLearnerAsTheWindowDoes() {
+    Exporting F;
+    const audioexport::Learner L = audioexport::LoadLearner(F.Data);
+    const audioexport::KeyPatterns keys = F.Form.ExportKeys();
+    QCOMPARE(L.Keys.KeyString, keys.KeyString);
+    QVERIFY(L.Keys.Patterns == keys.Patterns);
+    const audioexport::ToneSettings tone = F.Form.ExportTone();
+    QCOMPARE(L.Tone.Speed, tone.Speed);
+    QCOMPARE(L.Tone.Spacing, tone.Spacing);
+    QCOMPARE(L.Tone.TonePeriod, tone.TonePeriod);
+    QCOMPARE(L.Tone.Square, tone.Square);
+    QCOMPARE(L.Tone.Ratio, tone.Ratio);
+    QCOMPARE(L.Tone.Attack, tone.Attack);
+    QCOMPARE(L.Tone.Norm, tone.Norm);
+    QCOMPARE(L.CurLekt, F.Form.S.Course.CurLekt);
+    audioexport::ExportOptions o;
+    std::mt19937 rng;
+    const audioexport::Script script = audioexport::ScriptOf(o, L, F.Data, rng);
+    for (const char c : script.Text)
+      QVERIFY(c == '\n' || c == ' ' || c == '\xA7' || c == '+' ||
+              F.Form.S.Course.LektChars.find(c) != std::string::npos);
+  }
+
+  // While a run is under way the export waits: the dialog is not shown.
+  void NoExportDuringARun() {
+    Exporting F;
+    F.Start();
+    F.Form.Export1->trigger();
+    QVERIFY(F.OtherDialogsShown.empty());
+    QCOMPARE(F.Dialogs.Messages.back(), std::string("Exportieren geht, wenn keine Übung läuft."));
   }
 
   // A file name whose extension names no audio format is refused with a message.
