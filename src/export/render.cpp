@@ -85,29 +85,45 @@ Script GroupsScript(const GroupsInput& in, const KeyPatterns& keys, const ToneSe
   };
   if (in.Signs && sign(runs::kStartSign, 0)) s.Text += '\n';
 
+  // The steps of the groups' work-timer handler, as the run takes them.
   std::array<std::uint8_t, runs::kMaxGroups + 1> lens = in.GroupLens;
-  int groupIdx = 1, inGroup = 1, lineGroups = 1;
+  runs::GroupStepInput at;
+  at.WriteTotal = n;
+  at.TimerBox = !in.Signs;
+  at.FrameSigns = in.Signs ? 0 : -1;
+  int groupIdx = 1, lineGroups = 1;
   int pauseMs = in.Signs ? groupGapMs : 0;
-  for (int k = 1; k <= n; ++k) {
-    if (inGroup > lens[groupIdx]) {
-      inGroup = 1;
-      ++lineGroups;
-      if (++groupIdx > runs::kMaxGroups) {
-        runs::DrawGroupLens(lens, in.RandomGroupLen, rng);
-        groupIdx = 1;
+  for (bool more = true; more;) {
+    at.GroupLen = lens[groupIdx];
+    switch (runs::NextGroupStep(at)) {
+      case runs::GroupStep::Char: {
+        const int key = in.RunSeq[at.RunStep];
+        s.Chars.push_back(SentChar{PatternOf(keys, key), pauseMs});
+        s.Text += keys.KeyString[key - 1];
+        pauseMs = 0;
+        ++at.RunStep;
+        ++at.RunRepeat;
+        break;
       }
-      s.Text += runs::GroupSeparator(in.RandomGroupLen, lineGroups);
-      pauseMs = groupGapMs;
+      case runs::GroupStep::GroupEnd:
+        at.RunRepeat = 1;
+        ++lineGroups;
+        if (++groupIdx > runs::kMaxGroups) {
+          runs::DrawGroupLens(lens, in.RandomGroupLen, rng);
+          groupIdx = 1;
+        }
+        s.Text += runs::GroupSeparator(in.RandomGroupLen, lineGroups);
+        pauseMs = groupGapMs;
+        break;
+      case runs::GroupStep::EndSign:
+        s.Text += '\n';
+        if (!sign(runs::kEndSign, groupGapMs)) s.Text.pop_back();
+        at.FrameSigns = -1;
+        break;
+      default:
+        more = false;
+        break;
     }
-    const int key = in.RunSeq[k];
-    s.Chars.push_back(SentChar{PatternOf(keys, key), pauseMs});
-    s.Text += keys.KeyString[key - 1];
-    pauseMs = 0;
-    ++inGroup;
-  }
-  if (in.Signs) {
-    s.Text += '\n';
-    if (!sign(runs::kEndSign, groupGapMs)) s.Text.pop_back();
   }
   s.CharCount = static_cast<int>(s.Chars.size());
   return s;
