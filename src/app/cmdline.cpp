@@ -173,7 +173,7 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)\n"
          "  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)\n"
          "  --spacing X         Abstand (1.0 bis 6.0)\n"
-         "  --norm NORM         paris, codex oder real\n"
+         "  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)\n"
          "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
          "  --attack MS         Anstieg in ms (1 bis 11)\n"
          "  --form FORM         sinus oder rechteck\n"
