@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
@@ -66,7 +68,8 @@ int ExportCommand(const std::vector<std::string>& args) {
         velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData())));
     std::signal(SIGINT, [](int) { exportCancelled = true; });
     std::signal(SIGTERM, [](int) { exportCancelled = true; });
-    return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled);
+    return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled,
+                                        ::isatty(STDERR_FILENO) != 0);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 2;

@@ -167,7 +167,7 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
 }
 
 int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, std::ostream& err,
-              const std::atomic<bool>& cancel) {
+              const std::atomic<bool>& cancel, bool progress) {
   try {
     const Learner L = LoadLearner(data);
     std::mt19937 rng(std::random_device{}());
@@ -175,13 +175,13 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     int shown = -1;
     const bool done = RunJob(job, [&](double fraction) {
       const int percent = static_cast<int>(fraction * 100);
-      if (percent != shown) {
+      if (progress && percent != shown) {
         err << "\rExportieren: " << percent << " %" << std::flush;
         shown = percent;
       }
       return !cancel.load();
     });
-    err << "\n";
+    if (progress) err << "\n";
     if (!done) {
       err << "Der Export ist abgebrochen; es ist keine Datei geschrieben.\n";
       return 130;

@@ -80,9 +80,10 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
 // The settings of the export: the learner's, with what the options set.
 ToneSettings ToneOf(const ExportOptions& o, const Learner& L);
 
-// Runs the command: progress on err, the summary on out. cancel, set from a signal handler,
-// stops the export and leaves no file. Returns the exit status: 0 done, 1 failed, 130 cancelled.
+// Runs the command: the progress on err (when progress is set: err is a terminal), messages on
+// err, the summary on out. cancel, set from a signal handler, stops the export and leaves no
+// file. Returns the exit status: 0 done, 1 failed, 130 cancelled.
 int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, std::ostream& err,
-              const std::atomic<bool>& cancel);
+              const std::atomic<bool>& cancel, bool progress = true);
 
 }  // namespace velu::audioexport
