@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cmdline.h"
+#include "course/lesson.h"
 #include "export/job.h"
 #include "platform/datadir.h"
 #include "platform/errors.h"
@@ -112,6 +113,23 @@ TEST(RunExport, ALessonWithTheLearnersSettingsAndTheOptions) {
   EXPECT_EQ(groups.back(), '+');
   for (const char c : groups.substr(4, groups.size() - 5))
     EXPECT_TRUE(c == ' ' || std::string("etaniomsrdukwghlfbzp").find(c) != std::string::npos) << c;
+}
+
+// Under the Klangbilder method the lesson comes from the lesson file.
+TEST(RunExport, AKlangbilderLessonFromTheLessonFile) {
+  ShippedCopy d;
+  d.Dir.Write("CWK.dat", std::string("\x03\x01\x3c\x17\x1e\x08\x65", 7));  // lesson 3, method 101
+  const Learner L = LoadLearner(d.Data);
+  ASSERT_TRUE(L.Klangbilder);
+  ExportOptions o;
+  std::mt19937 rng(7);
+  const Script s = ScriptOf(o, L, d.Data, rng);
+  const std::string lesson = course::TableLesson(L.Lessons, 3).LektChars;
+  EXPECT_EQ(s.CharCount, 52);
+  for (const char c : s.Text)
+    EXPECT_TRUE(c == '\n' || c == ' ' || c == '\xA7' || c == '+' ||
+                lesson.find(c) != std::string::npos)
+        << c;
 }
 
 TEST(RunExport, ATextOfAProgramFileByNumberSkipsWhatNoKeySends) {
