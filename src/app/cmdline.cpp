@@ -7,15 +7,17 @@
 
 #include "app/product.h"
 #include "platform/errors.h"
+#include "platform/latency.h"
 
 namespace velu {
 
 namespace {
 
 // The options that take the next argument as their value.
-constexpr std::array<std::string_view, 15> kValueOptions = {
-    "--data-dir", "--audio", "--lesson", "--groups", "--speed", "--ratio",   "--spacing", "--tone",
-    "--attack",   "--norm",  "--x2",     "--only",   "--text",  "--text-nr", "--form"};
+constexpr std::array<std::string_view, 16> kValueOptions = {
+    "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups", "--speed",
+    "--ratio",    "--spacing", "--tone",       "--attack", "--norm",   "--x2",
+    "--only",     "--text",    "--text-nr",    "--form"};
 
 [[noreturn]] void Refuse(const std::string& what) {
   throw VeluError(what + " (velu-mtk --help zeigt die Optionen)");
@@ -79,7 +81,7 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) Refuse(a + " braucht einen Wert");
       value = args[++i];
     }
-    if (a == "--data-dir" || a == "--audio") continue;
+    if (a == "--data-dir" || a == "--audio" || a == "--latency-ms") continue;
     if (a == "--lesson")
       o.Lesson = IntValue(a, value, 1, 99);
     else if (a == "--groups")
@@ -152,6 +154,12 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
          "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
+         "  --latency-ms MS     wie lange der Ton nach dem Tastendruck kommt, " +
+         std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) +
+         " ms\n"
+         "                      (Vorgabe " +
+         std::to_string(kDefaultLatencyMs) +
+         "); auch VELU_LATENCY_MS=MS\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
          "\n"
