@@ -139,17 +139,6 @@ class TAForm : public QMainWindow {
   void SpinButton6UpClick(QObject* Sender);
   void WeiterBTNClick(QObject* Sender);
 
-  // The menus "Menü" and "Hilfe".
-  void Exit1Click(QObject* Sender);
-  void helpClick(QObject* Sender);
-  void About1Click(QObject* Sender);
-
-  // "Exportieren...": the lesson's groups or a text into an audio file.
-  void Export1Click(QObject* Sender);
-  audioexport::ToneSettings ExportTone() const;
-  audioexport::KeyPatterns ExportKeys() const;
-  audioexport::Script ExportLessonScript();
-
   // Exercise runs: the run control, the Test key and the four stages.
   void StartBtnClick(QObject* Sender);
   void RunLock();
@@ -200,6 +189,17 @@ class TAForm : public QMainWindow {
   // The end of a click run (stages 2 and 3): idle again, the result, Weiter at the frontier.
   void ClickRunEnd();
   void WireRunEvents();
+
+  // The menus "Menü" and "Hilfe".
+  void Exit1Click(QObject* Sender);
+  void helpClick(QObject* Sender);
+  void About1Click(QObject* Sender);
+
+  // "Exportieren...": the lesson's groups or a text into an audio file.
+  void Export1Click(QObject* Sender);
+  audioexport::ToneSettings ExportTone() const;
+  audioexport::KeyPatterns ExportKeys() const;
+  audioexport::Script ExportLessonScript();
 
   // Plain-text practice.
   void Lernen1Click(QObject* Sender);

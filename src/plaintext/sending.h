@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runs/writing.h"
+#include "sound/signal.h"
 
 namespace velu::plaintext {
 
@@ -44,7 +44,7 @@ Selection WidenToNotations(std::string_view memo, Selection sel);
 
 // The pause of a word gap [ms], after the letter gap: the writing run's gap between groups, so
 // that words stand 7 dits apart at spacing 10.
-inline int WordPauseMs(int DitLen, int Spacing) { return runs::GroupGapMs(Spacing, DitLen); }
+inline int WordPauseMs(int DitLen, int Spacing) { return sound::WordPauseMs(DitLen, Spacing); }
 // The pause between two texts of a loop [ms].
 inline int LoopPauseMs(int DitLen, int Spacing) { return 10 * WordPauseMs(DitLen, Spacing); }
 

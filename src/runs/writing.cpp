@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sound/elements.h"
+#include "sound/signal.h"
 
 namespace velu::runs {
 
@@ -98,10 +99,8 @@ int RealDitLen(const std::vector<std::string_view>& patterns, int GroupCount, in
 }
 
 int GroupGapMs(int Spacing, int DitLen) {
-  // ((Spacing / 10 - 1) * 7 + 4) dits in whole numbers, as (7 * (Spacing - 10) + 40) tenths, so
-  // that a gap of whole milliseconds is not truncated to one less.
-  const std::int64_t tenths = 7 * (Spacing - 10) + 40;
-  return static_cast<int>(tenths * DitLen * 1000 / (10 * 11025));
+  // The group gap is the word pause of the gap rule.
+  return sound::WordPauseMs(DitLen, Spacing);
 }
 
 void DrawGroupLens(std::array<std::uint8_t, kMaxGroups + 1>& GroupLens, bool RandomGroupLen,
