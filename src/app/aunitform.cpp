@@ -163,6 +163,7 @@ void TAForm::CreateControls() {
   MenuMenu = menuBar()->addMenu(QStringLiteral("Menü"));
   MenuMenu->setSeparatorsCollapsible(false);
   Export1 = MenuMenu->addAction(QStringLiteral("Exportieren…"));
+  Export1->setObjectName(QStringLiteral("Export1"));
   MenuMenu->addSeparator();
   Exit1 = MenuMenu->addAction(QStringLiteral("Exit"));
 
@@ -351,26 +352,26 @@ void TAForm::CreateControls() {
   // Every control carries its name, as the form designer gives it, for tests and diagnostics.
 #define NAMED(member) std::pair<QObject*, const char*>(member, #member)
   for (const auto& [object, name] :
-       {NAMED(MenuMenu),     NAMED(Export1),   NAMED(Exit1),        NAMED(UebungMenu),
-        NAMED(Lektion1),     NAMED(Klartext1), NAMED(MethodeMenu),  NAMED(Klangbilder1),
-        NAMED(Merkhilfe1),   NAMED(HilfeMenu), NAMED(VeluHilfe1),   NAMED(About1),
-        NAMED(Client),       NAMED(SatzPanel), NAMED(BuchRB),       NAMED(ZiffRB),
-        NAMED(ZeichRB),      NAMED(AllRB),     NAMED(KlTRB),        NAMED(IntCB),
-        NAMED(RegPanel),     NAMED(Panel2),    NAMED(NormalRB),     NAMED(x2RB),
-        NAMED(OnlyRB),       NAMED(GrLabel),   NAMED(SpinButton6),  NAMED(RadioButton1),
-        NAMED(RadioButton2), NAMED(ImPanel),   NAMED(Auspr),        NAMED(Hoer),
-        NAMED(Mous),         NAMED(Schreib),   NAMED(LektLabel),    NAMED(LektSB),
-        NAMED(UBLabel),      NAMED(UbSB),      NAMED(SPPanel),      NAMED(SPLabel),
-        NAMED(SpeedSB),      NAMED(VerLb),     NAMED(VerRB),        NAMED(AbstLB),
-        NAMED(AbstSB),       NAMED(SpNLb),     NAMED(SpNSB),        NAMED(TonPanel),
-        NAMED(TonTB),        NAMED(FontTB),    NAMED(SinCB),        NAMED(SpeedButton2),
-        NAMED(UpDown1),      NAMED(BPanel),    NAMED(Label8),       NAMED(TimePanel),
-        NAMED(MPanel),       NAMED(Label11),   NAMED(MerkLabel),    NAMED(EDPanel1),
-        NAMED(EDPanel),      NAMED(GBMemo),    NAMED(SpeedButton1), NAMED(RealLabel),
-        NAMED(SkrLabel),     NAMED(BpmLabel),  NAMED(KTextPanel),   NAMED(QSORB),
-        NAMED(TextRB),       NAMED(DrcCB),     NAMED(LoopCB),       NAMED(TestBtn),
-        NAMED(ActCB),        NAMED(MerkCB),    NAMED(StartBtn),     NAMED(WeiterBTN),
-        NAMED(TimerCB),      NAMED(AStB)})
+       {NAMED(MenuMenu),  NAMED(Exit1),        NAMED(UebungMenu),   NAMED(Lektion1),
+        NAMED(Klartext1), NAMED(MethodeMenu),  NAMED(Klangbilder1), NAMED(Merkhilfe1),
+        NAMED(HilfeMenu), NAMED(VeluHilfe1),   NAMED(About1),       NAMED(Client),
+        NAMED(SatzPanel), NAMED(BuchRB),       NAMED(ZiffRB),       NAMED(ZeichRB),
+        NAMED(AllRB),     NAMED(KlTRB),        NAMED(IntCB),        NAMED(RegPanel),
+        NAMED(Panel2),    NAMED(NormalRB),     NAMED(x2RB),         NAMED(OnlyRB),
+        NAMED(GrLabel),   NAMED(SpinButton6),  NAMED(RadioButton1), NAMED(RadioButton2),
+        NAMED(ImPanel),   NAMED(Auspr),        NAMED(Hoer),         NAMED(Mous),
+        NAMED(Schreib),   NAMED(LektLabel),    NAMED(LektSB),       NAMED(UBLabel),
+        NAMED(UbSB),      NAMED(SPPanel),      NAMED(SPLabel),      NAMED(SpeedSB),
+        NAMED(VerLb),     NAMED(VerRB),        NAMED(AbstLB),       NAMED(AbstSB),
+        NAMED(SpNLb),     NAMED(SpNSB),        NAMED(TonPanel),     NAMED(TonTB),
+        NAMED(FontTB),    NAMED(SinCB),        NAMED(SpeedButton2), NAMED(UpDown1),
+        NAMED(BPanel),    NAMED(Label8),       NAMED(TimePanel),    NAMED(MPanel),
+        NAMED(Label11),   NAMED(MerkLabel),    NAMED(EDPanel1),     NAMED(EDPanel),
+        NAMED(GBMemo),    NAMED(SpeedButton1), NAMED(RealLabel),    NAMED(SkrLabel),
+        NAMED(BpmLabel),  NAMED(KTextPanel),   NAMED(QSORB),        NAMED(TextRB),
+        NAMED(DrcCB),     NAMED(LoopCB),       NAMED(TestBtn),      NAMED(ActCB),
+        NAMED(MerkCB),    NAMED(StartBtn),     NAMED(WeiterBTN),    NAMED(TimerCB),
+        NAMED(AStB)})
     object->setObjectName(QLatin1String(name));
 #undef NAMED
 
