@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsndfile1-dev
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
 )

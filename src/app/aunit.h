@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/state.h"
+#include "export/render.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -31,6 +32,7 @@ class QWidget;
 namespace velu {
 
 class DataDir;
+class ExportProgress;
 class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
@@ -54,6 +56,8 @@ struct Platform {
   VolumeControl* mixer = nullptr;
   // The program's help; none when it has no help installed.
   HelpViewer* help = nullptr;
+  // The progress bar of a long export; none shows no progress.
+  ExportProgress* exportProgress = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -204,6 +208,12 @@ class TAForm : public QMainWindow {
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
 
+  // "Exportieren...": the lesson's groups or a text into an audio file.
+  void Export1Click(QObject* Sender);
+  audioexport::ToneSettings ExportTone() const;
+  audioexport::KeyPatterns ExportKeys() const;
+  audioexport::Script ExportLessonScript();
+
   // Plain-text practice.
   void Lernen1Click(QObject* Sender);
   void KlTRBClick(QObject* Sender);
@@ -237,6 +247,7 @@ class TAForm : public QMainWindow {
 
   // Controls (made by CreateControls).
   QMenu* MenuMenu = nullptr;
+  QAction* Export1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* UebungMenu = nullptr;
   QAction* Lektion1 = nullptr;
@@ -336,6 +347,7 @@ class TAForm : public QMainWindow {
   void CreateControls();
   void WireEvents();
   void WirePlaintextEvents();
+  void WireExportEvents();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

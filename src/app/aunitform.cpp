@@ -162,6 +162,8 @@ void TAForm::CreateControls() {
   // Main menu.
   MenuMenu = menuBar()->addMenu(QStringLiteral("Menü"));
   MenuMenu->setSeparatorsCollapsible(false);
+  Export1 = MenuMenu->addAction(QStringLiteral("Exportieren…"));
+  Export1->setObjectName(QStringLiteral("Export1"));
   MenuMenu->addSeparator();
   Exit1 = MenuMenu->addAction(QStringLiteral("Exit"));
 
@@ -432,6 +434,7 @@ void TAForm::WireEvents() {
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
   WireRunEvents();
   WirePlaintextEvents();
+  WireExportEvents();
 }
 
 }  // namespace velu

@@ -62,7 +62,7 @@ inline void WriteSmallData(const TempDir& dir) {
 // A fresh main window on a virtual clock and a virtual wave device, over a data directory of
 // its own; its messages, its help and the addresses it opens are recorded, never shown, the
 // start dialog is answered by AnswerStartDialog and every other modal dialog is recorded and
-// accepted. Needs a QApplication (window tests).
+// answered by AnswerDialog. Needs a QApplication (window tests).
 struct FormFixture {
   TempDir Dir;
   DataDir Data{Dir.Path()};
@@ -74,6 +74,8 @@ struct FormFixture {
   FakeShell Shell;
   int StartDialogShown = 0;
   std::vector<QDialog*> OtherDialogsShown;
+  // Answers the other modal dialogs in the learner's place; without it they are accepted.
+  std::function<int(QDialog&)> AnswerDialog;
   // The learner's answer on a first start: "Merkwörter", then OK.
   std::function<int(TLangDlg&)> AnswerStartDialog = [](TLangDlg& d) {
     d.MWCb->click();
@@ -96,7 +98,7 @@ struct FormFixture {
                          if (auto* lang = dynamic_cast<TSprachDlg*>(&d))
                            return AnswerLanguageDialog(*lang);
                          OtherDialogsShown.push_back(&d);
-                         return int(QDialog::Accepted);
+                         return AnswerDialog ? AnswerDialog(d) : int(QDialog::Accepted);
                        },
                        nullptr, &Help}};
   std::unique_ptr<TLangDlg> LangDlg;

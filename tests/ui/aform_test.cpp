@@ -310,7 +310,7 @@ void AFormTest::colouredLabelsAndPanels() {
 void AFormTest::menusHoldTheirItems_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QStringList>("items");
-  QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"-", "Exit"};
+  QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"Exportieren…", "-", "Exit"};
   QTest::newRow("Übung") << QStringLiteral("Übung") << QStringList{"Lektion", "Klartext"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
