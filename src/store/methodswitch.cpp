@@ -52,6 +52,8 @@ void TAForm::StopForSwitch() {
   StartBtn->setText(QStringLiteral("Start"));
   StartBtn->setEnabled(true);
   RunEnd();
+  // Plain-text practice is left as its "X" leaves it, so the reload comes back to the course.
+  if (S.Run.KlartextMode) KlartextEnd();
 }
 
 // The progress of this session is in "CWK.dat" before the switch, so that it is what is kept.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -131,6 +132,27 @@ class SwitchTest : public QObject {
                c.name);
       QVERIFY2(F.Form.TestBtn->text() == QStringLiteral("Test"), c.name);
       QVERIFY2(F.Form.SatzPanel->isEnabled() && F.Form.RegPanel->isEnabled(), c.name);
+    }
+  }
+
+  void ASwitchDuringPlainTextLeavesIt() {
+    for (const bool yes : {false, true}) {
+      Shipped F(Record(3, 4, 1));
+      F.Load();
+      F.Form.Klartext1->trigger();
+      QVERIFY(F.Form.S.Run.KlartextMode);
+      QTest::mouseClick(F.Form.StartBtn, Qt::LeftButton);
+      F.Clock.Advance(3000);
+      QVERIFY(!F.Wave.WrittenBuffers().empty());
+      F.Dialogs.Answer = yes;
+      F.Form.Klangbilder1->trigger();
+      const std::size_t written = F.Wave.WrittenBuffers().size();
+      F.Clock.Advance(5000);
+      QCOMPARE(F.Wave.WrittenBuffers().size(), written);
+      QVERIFY(!F.Form.S.Run.KlartextMode && F.Form.S.Run.IdleMode);
+      QVERIFY(F.Form.KTextPanel->isHidden());
+      QCOMPARE(F.Form.StartBtn->text(), QStringLiteral("Start"));
+      QCOMPARE(F.Form.S.LangMethod, yes ? 101 : 1);
     }
   }
 
