@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/mixer.h"
@@ -85,10 +86,11 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   BuildNewCharButtons();
   LektLabel->setText(QString::number(S.Course.CurLekt));
   LektBerechnen();
-  if (S.Course.MaxLekt >= S.Course.LastLekt) TimerCB->setChecked(false);
+  if (S.Course.MaxLekt >= S.Course.LastLekt) CheckWithHandler(TimerCB, false);
   RebuildElements();
   UpdateCourseView();
   S.Run.IdleMode = true;
+  ArrangeStageIcons();
   store::StatRead stat = store::LoadStatistics(P.data);
   S.Stat = stat.Rec;
   S.StatLoaded = true;

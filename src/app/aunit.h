@@ -32,6 +32,7 @@ class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
 class TLangDlg;
+class TMorseButton;
 class TSpinButton;
 class TUpDown;
 class TStatusBar;
@@ -134,6 +135,56 @@ class TAForm : public QMainWindow {
   void Exit1Click(QObject* Sender);
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
+
+  // Exercise runs: the run control, the Test key and the four stages.
+  void StartBtnClick(QObject* Sender);
+  void RunLock();
+  void RunEnd();
+  void ArrangeStageIcons();
+  void TestBtnClick(QObject* Sender);
+  void TestKeyTimer(QObject* Sender);
+  void Ub1Start();
+  void Ub1Timer(QObject* Sender);
+  void Ub2Start();
+  void Ub2Sequence(int count);
+  void UB2Timer(QObject* Sender);
+  void Ub2Click(QObject* Sender);
+  void FehlerTimer(QObject* Sender);
+  void Ub3Start();
+  void Ub3Sequence(int count);
+  void UB3Timer(QObject* Sender);
+  void Ub3Click(QObject* Sender);
+  void Fehler3Timer(QObject* Sender);
+  void WriteStart();
+  // "Prüfen": the check pass of a writing run.
+  void CheckPassStart();
+  // The writing run's steps: the draw (false when there is nothing to draw from), the "Real"
+  // dit length, the countdown and signs, the groups, a group's end and the pass's end.
+  bool MakeGroups(int n, bool runStart);
+  void RealTiming(int n);
+  void StartTimer(QObject* Sender);
+  void SendGroups(QObject* Sender);
+  void EndGroup();
+  void WriteFinish();
+  void SendSign(char sign);
+  void SetGroupGap();
+  // The memo as the writing run types and highlights it.
+  void TypeIntoMemo(const QString& text);
+  void SelectInMemo(int start, int length);
+  // The work timer's handler, as the design installs it on ArbTimer.OnTimer; nullptr clears it.
+  using TTimerEvent = void (TAForm::*)(QObject* Sender);
+  void SetTimerEvent(TTimerEvent handler);
+  TTimerEvent TimerEvent = nullptr;
+  // Plays a key for a run. False when the wave device failed: its error has been shown and
+  // the run is over, so the caller stops its step.
+  bool RunPlay(TMorseButton* key);
+  // The status bar: "Übrig: " n, "Fehler: " n, and the result after "Ergebnis:".
+  void ShowRemaining(int n);
+  void ShowErrors(int n);
+  void ShowResult(int ErrorCount);
+  // The end of a click run (stages 2 and 3): idle again, the result, Weiter at the frontier.
+  void ClickRunEnd();
+  void WireRunEvents();
 
   // State and platform.
   FormState S;

@@ -24,6 +24,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "app/vclcolor.h"
+#include "runs/runform.h"
 
 namespace velu {
 
@@ -142,14 +143,6 @@ QSlider* MakeVerticalTrackBar(QWidget* parent, int min, int max, int position, i
   return t;
 }
 
-// Runs fn for the signal through the form's guard, so an error in a handler is shown as a
-// message and that handler is abandoned; an exception never leaves the slot.
-template <typename Obj, typename Signal, typename Fn>
-void Wire(TAForm* form, Obj* sender, Signal signal, Fn fn) {
-  QObject::connect(sender, signal, form,
-                   [form, fn](auto&&... args) { form->Guard([&] { fn(args...); }); });
-}
-
 }  // namespace
 
 void TAForm::CreateControls() {
@@ -235,11 +228,12 @@ void TAForm::CreateControls() {
   ImPanel = MakePanel(RegPanel, 204, 7, 160, 51, QFrame::Sunken);
   SetColor(ImPanel, QPalette::Window, kBlue);
   int iconLeft = 6;
-  for (QLabel** icon : {&Auspr, &Hoer, &Mous, &Schreib}) {
+  for (const auto& [icon, name] : {std::pair{&Auspr, "Auspr"}, std::pair{&Hoer, "Hoer"},
+                                   std::pair{&Mous, "Mous"}, std::pair{&Schreib, "Schreib"}}) {
     *icon = new QLabel(ImPanel);
     (*icon)->setGeometry(iconLeft, 8, 35, 35);
     (*icon)->setAlignment(Qt::AlignCenter);
-    (*icon)->setPixmap(QPixmap());
+    (*icon)->setPixmap(runs::StageIconPicture(name));
     iconLeft += 37;
   }
 
@@ -312,10 +306,13 @@ void TAForm::CreateControls() {
   KTextPanel->hide();
 
   MPanel = MakePanel(Client, 106, 68, 553, 209);
-  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 6,
-                      537, 34, Qt::AlignCenter);
-  Label11->setFont(PixelFont(font(), 13, true));
+  // The instruction holds up to three lines: the presentation's is that long.
+  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2,
+                      537, 42, Qt::AlignCenter);
+  Label11->setFont(PixelFont(font(), 12, true));
   Label11->setWordWrap(true);
+  // The instructions stay readable while a sound locks their panel.
+  SetColor(Label11, QPalette::WindowText, kBlack);
   // The character and its mnemonic word, one above the other, above the big buttons.
   MerkLabel = MakeLabel(MPanel, QString(), 96, 44, 360, 72, Qt::AlignCenter);
   MerkLabel->setFont(PixelFont(font(), 24, true));
@@ -327,9 +324,11 @@ void TAForm::CreateControls() {
   Label8 = MakeLabel(BPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
                      400, 20);
   Label8->setFont(PixelFont(font(), 13, true));
+  SetColor(Label8, QPalette::WindowText, kBlack);
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);
   TimePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   TimePanel->setFont(PixelFont(font(), 32, true));
+  SetColor(TimePanel, QPalette::WindowText, kBlack);
   TimePanel->hide();
   BPanel->raise();
 
@@ -425,6 +424,7 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::DownClick, [this] { SpinButton6DownClick(SpinButton6); });
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
+  WireRunEvents();
 }
 
 }  // namespace velu

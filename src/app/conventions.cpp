@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "app/aunit.h"
 
@@ -16,6 +17,13 @@ void WireRadioClick(TAForm* form, QRadioButton* button, std::function<void()> ha
 void WireCheckClick(TAForm* form, QCheckBox* box, std::function<void()> handler) {
   QObject::connect(box, &QAbstractButton::toggled, form,
                    [form, handler](bool) { form->Guard(handler); });
+}
+
+void CheckWithHandler(QAbstractButton* button, bool checked) { button->setChecked(checked); }
+
+void CheckQuietly(QAbstractButton* button, bool checked) {
+  const QSignalBlocker quiet(button);
+  button->setChecked(checked);
 }
 
 }  // namespace velu

@@ -5,9 +5,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
 
@@ -73,6 +75,11 @@ struct RunState {
   bool NewCharIntroPending = false;
   bool ErrorReplay = false;
   int ErrorCount = 0;
+  // The characters of a run in sending order, [1..RunCount]; entry 0 is unused.
+  std::vector<int> RunSeq;
+  // Each key's own enabled state when a click test or writing run began, [1..ButtonCount];
+  // empty when no run has saved them, so an end without such a run leaves the keys alone.
+  std::vector<bool> SavedEnabled;
 };
 
 // The character table and the keyboard rows of the keyboard language.
@@ -108,6 +115,7 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  runs::WriteState Write;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

@@ -27,6 +27,16 @@ QFont KeyFont(int pointSize) {
   return f;
 }
 
+// A click on a key runs the key's click handler, FreiClick unless a run has put its own.
+void WireKeyClick(TAForm& F, TMorseButton* b) {
+  b->OnClick = &TAForm::FreiClick;
+  QObject::connect(b, &QToolButton::clicked, &F, [&F, b] {
+    F.Guard([&F, b] {
+      if (b->OnClick) (F.*(b->OnClick))(b);
+    });
+  });
+}
+
 }  // namespace
 
 void TAForm::BuildKeyboard() {
@@ -63,7 +73,7 @@ static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
   b->MerkWort = p && withWord ? t.MerkList[p] : std::string();
   b->setProperty("keyNumber", k);
   F.S.Keys.CharButtons[k] = b;
-  QObject::connect(b, &QToolButton::clicked, &F, [&F, b] { F.Guard([&F, b] { F.FreiClick(b); }); });
+  WireKeyClick(F, b);
   return b;
 }
 
@@ -131,7 +141,7 @@ void TAForm::BuildNewCharButtons() {
     b->SetFontColor(kRed);
     b->setCursor(Qt::PointingHandCursor);
     S.Keys.NewCharButtons[i] = b;
-    connect(b, &QToolButton::clicked, this, [this, b] { Guard([this, b] { FreiClick(b); }); });
+    WireKeyClick(*this, b);
   }
 }
 

@@ -1,5 +1,8 @@
 #include "charset/morsebutton.h"
 
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
 #include "app/vclcolor.h"
 
 namespace velu {
@@ -21,6 +24,26 @@ void TMorseButton::SetFlat(bool flat) {
   flat_ = flat;
   setAutoRaise(flat);
   setDown(flat);
+}
+
+void TMorseButton::SetEnabled(bool on) {
+  setEnabled(on);
+  // Under a locked panel the change is the key's own and shows at once.
+  update();
+}
+
+// A locked panel holds off the clicks, but each key shows its own state: the lit key of the
+// presentation and the coloured key of an error replay stay visible while their panel waits
+// for the end of a sound.
+void TMorseButton::paintEvent(QPaintEvent* /*event*/) {
+  QStylePainter p(this);
+  QStyleOptionToolButton opt;
+  initStyleOption(&opt);
+  if (!isEnabled() && OwnEnabled()) {
+    opt.state |= QStyle::State_Enabled;
+    opt.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+  }
+  p.drawComplexControl(QStyle::CC_ToolButton, opt);
 }
 
 void TMorseButton::ApplyLook() {

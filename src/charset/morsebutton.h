@@ -6,6 +6,13 @@
 
 namespace velu {
 
+class TAForm;
+class TMorseButton;
+
+// What a click on a key runs: one of the main window's handlers (FreiClick while idle, a
+// stage's click handler during a run), or nothing.
+using TClickEvent = void (TAForm::*)(QObject* Sender);
+
 // A character key: a flat-capable push button that carries its character followed by its Morse
 // pattern (MZeichen, code-page bytes) and its mnemonic word (MerkWort, code-page bytes). The
 // first byte of MZeichen identifies the key, whatever its caption shows.
@@ -17,6 +24,7 @@ class TMorseButton : public QToolButton {
   std::string MZeichen;
   std::string MerkWort;
   bool GebMW = false;
+  TClickEvent OnClick = nullptr;
 
   // The caption as the product sets it (its font colour is a product colour, 0x00BBGGRR).
   void SetFontColor(unsigned bgr);
@@ -26,6 +34,12 @@ class TMorseButton : public QToolButton {
   bool Flat() const { return flat_; }
   // The character of the key: the first byte of MZeichen, 0 when it is empty.
   char Char() const { return MZeichen.empty() ? '\0' : MZeichen[0]; }
+  // The key's own state, whatever its panel's: a key lit inside a locked panel looks lit.
+  void SetEnabled(bool on);
+  bool OwnEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void ApplyLook();

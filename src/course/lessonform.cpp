@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "app/aunit.h"
+#include "app/conventions.h"
 #include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
@@ -62,7 +63,7 @@ void TAForm::LektBerechnen() {
   C.NewChars = std::move(l.NewChars);
   // The sign block's last keys keep their state here: a run decides them.
   EnableLessonKeys(S, 1, S.Keys.ButtonCount - kIdleKeys);
-  if (C.CurLekt > C.LastLekt) AllRB->setChecked(true);
+  if (C.CurLekt > C.LastLekt) CheckWithHandler(AllRB);
   if (S.Run.IdleMode) OfferIdleKeys(S, kIdleKeys);
   UBBerechnen();
   if (C.MaxLekt > C.LastLekt) IntCB->setEnabled(true);
@@ -83,7 +84,7 @@ void TAForm::LektFromTable() {
   } else {
     for (QWidget* w : std::initializer_list<QWidget*>{BuchRB, ZiffRB, ZeichRB, IntCB})
       w->setEnabled(false);
-    AllRB->setChecked(true);
+    CheckWithHandler(AllRB);
     AllRB->setEnabled(true);
   }
   // Checking AllRB above may have moved the position and recomputed the lesson.
@@ -177,19 +178,19 @@ void TAForm::UpdateCourseView() {
       ZeichRB->setEnabled(true);
       if (C.MaxLekt <= C.LastLekt && !AllRB->isChecked() && C.LastZiffLekt < C.CurLekt &&
           C.CurLekt <= C.LastLekt)
-        ZeichRB->setChecked(true);
+        CheckWithHandler(ZeichRB);
     }
     if (C.MaxLekt > C.LastBuchLekt) {
       ZiffRB->setEnabled(true);
       if (C.MaxLekt <= C.LastZiffLekt && !AllRB->isChecked() && C.LastBuchLekt < C.CurLekt &&
           C.CurLekt <= C.LastZiffLekt)
-        ZiffRB->setChecked(true);
+        CheckWithHandler(ZiffRB);
     }
     if (C.MaxLekt > C.LastBuchLekt) {
       AllRB->setEnabled(true);
     } else {
       AllRB->setEnabled(false);
-      BuchRB->setChecked(true);
+      CheckWithHandler(BuchRB);
       BuchRB->setEnabled(true);
       ZiffRB->setEnabled(false);
       ZeichRB->setEnabled(false);

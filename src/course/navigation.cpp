@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/aunit.h"
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 
@@ -39,7 +40,7 @@ void TAForm::LektSBDownClick(QObject* /*Sender*/) {
     return;
   }
   if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 2;
-  if (C.KlangbilderMethod) AllRB->setChecked(true);
+  if (C.KlangbilderMethod) CheckWithHandler(AllRB);
   LektLabel->setText(QString::number(C.CurLekt));
   WeiterBTN->setEnabled(false);
   UpdateCourseView();
@@ -64,7 +65,7 @@ void TAForm::LektSBUpClick(QObject* /*Sender*/) {
     return;
   }
   if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 4;
-  if (C.KlangbilderMethod) AllRB->setChecked(true);
+  if (C.KlangbilderMethod) CheckWithHandler(AllRB);
   WeiterBTN->setEnabled(S.Run.UbDone && C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb);
   LektLabel->setText(QString::number(C.CurLekt));
   UpdateCourseView();
@@ -79,11 +80,11 @@ void TAForm::LektSBUpClick(QObject* /*Sender*/) {
 void TAForm::ClassFromLesson() {
   const CourseState& C = S.Course;
   if (C.CurLekt > C.LastZiffLekt)
-    ZeichRB->setChecked(true);
+    CheckWithHandler(ZeichRB);
   else if (C.CurLekt > C.LastBuchLekt)
-    ZiffRB->setChecked(true);
+    CheckWithHandler(ZiffRB);
   else
-    BuchRB->setChecked(true);
+    CheckWithHandler(BuchRB);
 }
 
 // The exercise steps keep the lesson's characters.
@@ -200,7 +201,7 @@ void TAForm::IntCBClick(QObject* /*Sender*/) {
 }
 
 void TAForm::NormalRBClick(QObject* /*Sender*/) {
-  NormalRB->setChecked(true);
+  CheckWithHandler(NormalRB);
   S.Keys.CharSelected.fill(false);
   for (int k = 1; k <= S.Keys.ButtonCount; ++k)
     if (TMorseButton* b = S.Keys.CharButtons[k]; b && b->FontColor() == kYellow)
@@ -260,7 +261,7 @@ void TAForm::WeiterBTNClick(QObject* /*Sender*/) {
     if (C.MaxLekt < C.CurLekt) {
       C.MaxLekt = C.CurLekt;
       C.CurUb = 4;
-      AllRB->setChecked(true);
+      CheckWithHandler(AllRB);
     }
   }
   C.MaxUb = C.CurUb;

@@ -5,14 +5,16 @@
 #include "app/aunit.h"
 #include "app/vclcolor.h"
 #include "charset/langfiles.h"
+#include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "runs/runlogic.h"
 #include "sound/signal.h"
 
 namespace velu {
 
 // The device has played the written buffer: close it, play a queued spoken file, then let
-// the current activity go on.
+// the current activity go on, as the run state decides.
 void TAForm::MMWOMDONE() {
   sound::CloseWaveOut(Wave);
   if (!S.Play.WavName.empty() && MerkCB->isChecked()) {
@@ -21,36 +23,17 @@ void TAForm::MMWOMDONE() {
     // The spoken file comes back as a done report of its own.
     if (Wave.WavePlaying) return;
   }
-  if (S.Run.KlartextMode || S.Run.TestKeyIndex > 0) {
-    SetGap();
-    ArbTimer.SetEnabled(true);
-    return;
+  const RunState& R = S.Run;
+  const runs::DoneStep next = runs::AfterSound(
+      {R.KlartextMode, R.TestKeyIndex, R.RunActive, R.ErrorReplay, S.Course.CurUb});
+  if (next.SetGap) SetGap();
+  if (next.EnableTimer) ArbTimer.SetEnabled(true);
+  if (next.DarkenBigButton && R.RunStep >= 1 && R.RunStep <= 5)
+    if (TMorseButton* b = S.Keys.NewCharButtons[R.RunStep]) b->SetEnabled(false);
+  if (next.UnlockPanels) {
+    BPanel->setEnabled(true);
+    MPanel->setEnabled(true);
   }
-  if (S.Run.RunActive || S.Run.ErrorReplay) {
-    switch (S.Course.CurUb) {
-      case 4:
-        SetGap();
-        ArbTimer.SetEnabled(true);
-        break;
-      case 1:
-        ArbTimer.SetEnabled(true);
-        break;
-      case 2:
-      case 3:
-        if (!S.Run.ErrorReplay) {
-          BPanel->setEnabled(true);
-          MPanel->setEnabled(true);
-        } else {
-          ArbTimer.SetEnabled(true);
-        }
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-  BPanel->setEnabled(true);
-  MPanel->setEnabled(true);
 }
 
 // The spoken file of a character is named after it; its name on disk is in UTF-8. A name that

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/aunit.h"
+#include "app/conventions.h"
 #include "app/ldlg.h"
 #include "store/progress.h"
 
@@ -42,7 +43,7 @@ bool TAForm::ReadProgressRecord() {
   const bool klangbilder = S.LangMethod >= 100;
   MerkLabel->setVisible(!klangbilder);
   MerkCB->setVisible(!klangbilder);
-  MerkCB->setChecked(!klangbilder);
+  CheckWithHandler(MerkCB, !klangbilder);
   Klangbilder1->setEnabled(!klangbilder);
   Merkhilfe1->setEnabled(klangbilder);
   S.Course.KlangbilderMethod = klangbilder;

@@ -1,0 +1,353 @@
+// The rhythm of whole writing runs through the main window: the window's own handlers on the
+// steady clock and the real SDL2 layer on SDL's disk driver, whose file is the stream as played.
+// Each character's first sample is compared with where the gap rule and the group gap put it,
+// counted from the start sign; the pauses between groups are measured in dits.
+//
+//   runtiming [--groups N] [--settings 25/10,60/30,...] [--busy] [--no-real] [--keep DIR]
+//
+// --busy keeps every core busy with spinning threads while the runs are sent.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/aunit.h"
+#include "app/ldlg.h"
+#include "charset/morsebutton.h"
+#include "platform/datadir.h"
+#include "platform/dialogs.h"
+#include "platform/keyboardlayout.h"
+#include "platform/sdlwave.h"
+#include "platform/steadyclock.h"
+#include "platform/virtualwave.h"
+#include "runs/writing.h"
+#include "sound/signal.h"
+#include "store/progress.h"
+
+namespace {
+
+using namespace velu;
+
+struct Setting {
+  int Bpm = 60;
+  int Spacing = 10;
+  bool Real = false;
+};
+
+struct Args {
+  int Groups = 10;
+  std::vector<Setting> Settings{{25, 10}, {25, 30}, {60, 10}, {60, 30}, {150, 10}, {150, 30}};
+  bool Busy = false;
+  bool Real = true;
+  std::string Keep;
+};
+
+class PrintDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string& text) override {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+  }
+};
+
+// The layouts do not matter for the sound.
+class AnyLayouts : public KeyboardLayouts {
+ public:
+  bool LoadKeyboardLayoutA(const std::string&) override { return true; }
+};
+
+struct Spread {
+  double Median = 0, P99 = 0, Max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  Spread s;
+  if (v.empty()) return s;
+  std::sort(v.begin(), v.end());
+  s.Median = v[v.size() / 2];
+  s.P99 = v[static_cast<std::size_t>(std::ceil(0.99 * v.size())) - 1];
+  s.Max = v.back();
+  return s;
+}
+
+// The tones of the stream, each from its first sample to the one after its last: a character
+// is a tone after at least minGap samples of silence.
+struct Tone {
+  std::size_t On = 0, Off = 0;
+};
+std::vector<Tone> Tones(const Pcm8& s, std::size_t minGap) {
+  std::vector<Tone> t;
+  std::size_t silent = minGap;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == kSilence) {
+      ++silent;
+      continue;
+    }
+    if (silent >= minGap) t.push_back({i, i + 1});
+    t.back().Off = i + 1;
+    silent = 0;
+  }
+  return t;
+}
+
+// What a run sent, taken from the window before it closes.
+struct Sent {
+  std::vector<std::string> Patterns;  // the start sign, the characters, the end sign
+  std::vector<bool> GroupBefore;      // a group gap comes before this one
+  sound::Elements Elements;
+  int WriteTotal = 0;
+  double RunS = 0;
+  SdlWaveDevice::Stats Device;
+  std::string Memo;
+  bool Finished = false;
+};
+
+void RunLoopFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::string Pattern(const TAForm& F, char c) {
+  const int key = course::PosIn(c, F.S.Keys.KeyString);
+  return key > 0 ? F.S.Keys.CharButtons[key]->MZeichen.substr(1) : std::string();
+}
+
+Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data,
+             const std::string& diskFile) {
+  setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
+  auto device = std::make_unique<SdlWaveDevice>(clock);
+  if (!device->DeviceOpened()) {
+    std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
+    std::exit(1);
+  }
+  PrintDialogs dialogs;
+  AnyLayouts layouts;
+  Sent r;
+  {
+    TAForm F(Platform{clock, *device, dialogs, data, layouts, [](QDialog&) { return 0; }});
+    TLangDlg langDlg(data, layouts, dialogs, &F);
+    F.LangDlg = &langDlg;
+    F.S.Loaded = true;
+    F.Guard([&F] { F.FormActivate(nullptr); });
+    F.ActCB->setChecked(false);  // the work timer runs whether or not the window is active
+    F.TimerCB->setChecked(false);
+    F.S.Tone.Speed = set.Bpm;
+    F.S.Tone.Spacing = set.Spacing;
+    F.S.Tone.Norm = set.Real ? 2 : 0;
+    F.S.Run.GroupCount = a.Groups;
+    F.RebuildElements();
+
+    RunLoopFor(100);
+    const std::int64_t real0 = clock.RealNowUs();
+    F.StartBtn->click();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (F.StartBtn->text() != QLatin1String("Stop")) loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    r.RunS = (clock.RealNowUs() - real0) / 1e6;
+    r.Finished = F.StartBtn->text() == QStringLiteral("Prüfen");
+    RunLoopFor(200);
+
+    r.Elements = F.S.Elements;
+    r.WriteTotal = F.S.Write.WriteTotal;
+    r.Memo = F.GBMemo->toPlainText().toStdString();
+    r.Patterns.push_back(Pattern(F, runs::kStartSign));
+    r.GroupBefore.push_back(false);
+    int inGroup = 0, group = 1;
+    for (int k = 1; k <= r.WriteTotal; ++k) {
+      const int key = F.S.Run.RunSeq[k];
+      r.Patterns.push_back(F.S.Keys.CharButtons[key]->MZeichen.substr(1));
+      const bool first = inGroup == 0;
+      r.GroupBefore.push_back(first);
+      if (++inGroup == F.S.Write.GroupLens[group]) inGroup = 0, ++group;
+    }
+    r.Patterns.push_back(Pattern(F, runs::kEndSign));
+    r.GroupBefore.push_back(true);
+    r.Device = device->GetStats();
+  }
+  device.reset();
+  return r;
+}
+
+void Print(const char* what, const Spread& s) {
+  std::printf("%s: median %.3f p99 %.3f max %.3f\n", what, s.Median, s.P99, s.Max);
+}
+
+bool ParseArgs(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string k = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (k == "--groups" && hasValue) {
+      a.Groups = std::clamp(std::atoi(argv[++i]), 1, 50);
+    } else if (k == "--settings" && hasValue) {
+      a.Settings.clear();
+      std::stringstream list(argv[++i]);
+      std::string item;
+      while (std::getline(list, item, ',')) {
+        Setting s;
+        if (std::sscanf(item.c_str(), "%d/%d", &s.Bpm, &s.Spacing) < 1) return false;
+        a.Settings.push_back(s);
+      }
+    } else if (k == "--busy") {
+      a.Busy = true;
+    } else if (k == "--no-real") {
+      a.Real = false;
+    } else if (k == "--keep" && hasValue) {
+      a.Keep = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Keeps every core busy until destroyed.
+class BusyCores {
+ public:
+  explicit BusyCores(bool on) {
+    if (!on) return;
+    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < n; ++i)
+      threads_.emplace_back([this] {
+        volatile unsigned long x = 0;
+        while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
+      });
+  }
+  ~BusyCores() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  std::size_t Count() const { return threads_.size(); }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  QApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Args a;
+  if (!ParseArgs(argc, argv, a)) {
+    std::fprintf(stderr,
+                 "usage: runtiming [--groups N] [--settings BPM/SPACING,...] [--busy] "
+                 "[--no-real] [--keep DIR]\n");
+    return 2;
+  }
+  if (a.Real) a.Settings.push_back({60, 10, true});
+
+  const std::filesystem::path dir =
+      a.Keep.empty()
+          ? std::filesystem::temp_directory_path() / ("velu_runtiming_" + std::to_string(getpid()))
+          : std::filesystem::path(a.Keep);
+  const std::filesystem::path dataDir = dir / "data";
+  std::filesystem::create_directories(dataDir);
+  for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
+    std::filesystem::copy_file(e.path(), dataDir / e.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  // Lesson 3 of the German Merkwörter course, at its writing exercise.
+  const store::ProgressBytes rec =
+      store::EncodeProgress(store::SetProgress(3, 4, 60, 23, 10, 8, 1));
+  std::ofstream(dataDir / "CWK.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(rec.data()), rec.size());
+  const DataDir data(dataDir);
+
+  SteadyClock clock;
+  clock.OnError = [](const std::string& text) {
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+  };
+  BusyCores busy(a.Busy);
+  std::printf(
+      "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
+      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "idle machine");
+
+  for (const Setting& set : a.Settings) {
+    const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
+                             "_" + std::to_string(set.Spacing);
+    const std::string raw = (dir / (name + ".raw")).string();
+    const Sent r = RunOnce(a, set, clock, data, raw);
+
+    std::ifstream f(raw, std::ios::binary);
+    const Pcm8 stream((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const int DitLen = r.Elements.DitLen;
+    const std::vector<Tone> tones = Tones(stream, 2 * static_cast<std::size_t>(DitLen));
+
+    // Where the window should have started each one, in whole ms from the start sign.
+    auto sig = std::make_unique<sound::Signal>();
+    const int groupGapMs = runs::GroupGapMs(set.Spacing, DitLen);
+    std::vector<std::int64_t> wantMs{0};
+    for (std::size_t i = 1; i < r.Patterns.size(); ++i) {
+      const int PlayMs = sound::MakeSignal(*sig, r.Elements, r.Patterns[i - 1]);
+      wantMs.push_back(wantMs.back() + sound::GapMs(DitLen, set.Spacing, 0, PlayMs, 0) +
+                       (r.GroupBefore[i] ? groupGapMs : 0));
+    }
+
+    std::printf(
+        "\n%s%d Bpm, spacing %d: %zu sent (start sign, %d characters, end sign) in %.1f s, "
+        "dit %.2f ms%s\n",
+        set.Real ? "Real, " : "", set.Bpm, set.Spacing, r.Patterns.size(), r.WriteTotal, r.RunS,
+        DitLen * 1000.0 / kSampleRate, r.Finished ? "" : ", NOT FINISHED");
+    if (tones.size() != r.Patterns.size())
+      std::printf("WARNING: %zu tones found in the stream for %zu sent\n", tones.size(),
+                  r.Patterns.size());
+    const std::size_t n = std::min(tones.size(), r.Patterns.size());
+    std::vector<double> errMs;
+    double gapMin = 1e9, gapMax = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double want = wantMs[i] * (kSampleRate / 1000.0);
+      const double got = static_cast<double>(tones[i].On - tones[0].On);
+      errMs.push_back(std::abs(got - want) * 1000.0 / kSampleRate);
+      if (i > 0 && r.GroupBefore[i]) {
+        const double dits = static_cast<double>(tones[i].On - tones[i - 1].Off) / DitLen;
+        gapMin = std::min(gapMin, dits);
+        gapMax = std::max(gapMax, dits);
+      }
+    }
+    Print("run onset error ms", SpreadOf(errMs));
+    std::printf("group gap dits: min %.3f max %.3f\n", gapMin, gapMax);
+    if (set.Real && n == r.Patterns.size() && n >= 3) {
+      // From the first character's first sample to the last one's end.
+      const double lengthS = (tones[n - 2].Off - tones[1].On) / static_cast<double>(kSampleRate);
+      const int targetS = sound::RoundEven(r.WriteTotal * 60.0 / set.Bpm);
+      std::printf("real run length s: %.3f target %d (%+.3f s)\n", lengthS, targetS,
+                  lengthS - targetS);
+    }
+    std::printf("late writes %lld, re-anchors %lld\n", static_cast<long long>(r.Device.LateWrites),
+                static_cast<long long>(r.Device.Reanchors));
+
+    if (!a.Keep.empty()) {
+      const Pcm8 wav = MakeWavFile(stream);
+      std::ofstream(dir / (name + ".wav"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(wav.data()),
+                 static_cast<std::streamsize>(wav.size()));
+      std::ofstream(dir / (name + ".txt")) << r.Memo << "\n";
+    }
+    std::filesystem::remove(raw);
+  }
+  if (a.Keep.empty()) std::filesystem::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the run control and the stages share on the window.
+#include <QPixmap>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/aunit.h"
+
+namespace velu::runs {
+
+inline constexpr unsigned kRed = 0x0000FF;  // 0x00BBGGRR
+inline constexpr unsigned kBlue = 0xFF0000;
+inline constexpr char kClickToHear[] = "Klicken Sie ein Zeichen an, um es zu hören!";
+inline constexpr char kClickHeard[] = "Klicken Sie das gehörte Zeichen an!";
+// From Start, a right answer or the end of a replay to the next character of a click stage.
+inline constexpr int kAskMs = 500;
+
+// A panel's background colour, 0x00BBGGRR (ImPanel: red while a run is under way).
+void SetPanelColor(QWidget* panel, unsigned bgr);
+
+// The exercise being run is the progress frontier: passing it opens Weiter.
+inline bool AtFrontier(const CourseState& C) {
+  return C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb;
+}
+
+// The picture of a stage icon (Auspr, Hoer, Mous, Schreib), built into the program.
+QPixmap StageIconPicture(const char* name);
+
+// A key's caption and, below it, its mnemonic word, as MerkLabel shows them.
+QString MerkText(const TAForm& F, const TMorseButton* key);
+// The spoken file a run queues after a key: named after its caption (a key that shows a
+// picture has none, so ".wav" alone), in the language's code page.
+std::string CaptionWavName(const TAForm& F, const TMorseButton* key);
+
+// One step of a click stage: the next character of RunSeq sounds (asked gives its key), or
+// after the last the run ends. The learner's click enables the timer again.
+void AskNext(TAForm& F, const std::function<TMorseButton*()>& asked);
+// The click stages' answer to a wrong click: the right key turns blue, every other one of keys
+// is locked, and the replay handler takes over the timer at intervalMs.
+void StartReplay(TAForm& F, const std::vector<TMorseButton*>& keys, TMorseButton* right,
+                 TAForm::TTimerEvent replay, int intervalMs);
+// One replay of the right key: its colour shifts for the last two, it sounds and its spoken
+// file is queued. False when the three replays are over.
+bool ReplayStep(TAForm& F, TMorseButton* right);
+// After the replay: the stage's handler asks the next character 500 ms later.
+void EndReplay(TAForm& F, TAForm::TTimerEvent stage);
+
+}  // namespace velu::runs

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace velu::runs {
+
+// What the done report of a sound does next, after a queued spoken file has had its turn.
+struct DoneState {
+  bool KlartextMode = false;
+  int TestKeyIndex = 0;
+  bool RunActive = false;
+  bool ErrorReplay = false;
+  int CurUb = 0;
+};
+struct DoneStep {
+  bool SetGap = false;       // the next character's interval by the gap rule
+  bool EnableTimer = false;  // the run's next step comes on the work timer
+  // The presentation's flash: the big button at RunStep goes dark until its next light-up.
+  bool DarkenBigButton = false;
+  bool UnlockPanels = false;  // the learner may click again
+  bool operator==(const DoneStep&) const = default;
+};
+DoneStep AfterSound(const DoneState& s);
+
+// The pass rule of the click stages: at most one wrong click.
+inline bool Passed(int ErrorCount) { return ErrorCount < 2; }
+
+// A run's order of indexes 1..n (count entries): each drawn uniformly, never the previous one
+// again and never one whose tally is above limit. Where the rule leaves no index, the draw takes
+// one of the least drawn indexes other than the previous one (with a single index, that one).
+std::vector<int> DrawSequence(int count, int n, int limit, std::mt19937& rng);
+// Stage 2: five per new character, none more than six times.
+inline constexpr int kUb2PerChar = 5;
+inline constexpr int kUb2Limit = 5;
+// Stage 3: 50 characters of the m practised, limit 50 / m + 1.
+inline constexpr int kUb3Count = 50;
+inline int Ub3Limit(int count, int m) { return count / m + 1; }
+
+// The pause before each replay of a missed character in stage 3: 14 whole-ms dits.
+int Replay3IntervalMs(int DitLen);
+
+// The four stage icons on ImPanel, in the order Auspr, Hoer, Mous, Schreib.
+enum StageIcon { kAuspr, kHoer, kMous, kSchreib };
+struct IconPlace {
+  bool Visible = false;
+  int Left = 0;
+  bool operator==(const IconPlace&) const = default;
+};
+struct StageIconState {
+  int PanelWidth = 0;
+  int Width[4] = {};  // each icon's width
+  bool Klangbilder = false;
+  bool KlartextMode = false;
+  bool IdleMode = false;
+  bool RepeatPass = false;
+  int CurUb = 0;
+};
+using StageIconPlaces = std::vector<IconPlace>;  // by StageIcon
+// Where each icon stands in the state; none when the state leaves them as they are.
+std::optional<StageIconPlaces> ArrangeStageIcons(const StageIconState& s);
+
+}  // namespace velu::runs

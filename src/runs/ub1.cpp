@@ -1,0 +1,105 @@
+// Stage 1: the presentation of the new characters. Each is played six times while its big
+// button is the only one lit; between the plays the button goes dark and lights up again.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "charset/morsebutton.h"
+#include "runs/runform.h"
+
+namespace velu {
+
+namespace {
+
+constexpr int kPlaysPerChar = 6;
+constexpr int kStepMs = 1500;
+
+int NewCount(const FormState& S) { return std::min(static_cast<int>(S.Course.NewChars.size()), 5); }
+
+}  // namespace
+
+void TAForm::Ub1Start() {
+  RunState& R = S.Run;
+  // A lesson without new characters has nothing to present, and nothing to pass.
+  if (NewCount(S) == 0) {
+    RunEnd();
+    return;
+  }
+  // A click does nothing during the presentation.
+  for (int i = 1; i <= 5; ++i)
+    if (TMorseButton* b = S.Keys.NewCharButtons[i]) b->OnClick = nullptr;
+  // MerkCB is shown under the Merkwörter method only.
+  Label11->setText(QStringLiteral("Die Vorstellung der neuen Zeichen.\nHören Sie konzentriert zu") +
+                   (MerkCB->isVisibleTo(this)
+                        ? QStringLiteral(", schauen Sie dabei auf das Zeichen und wiederholen "
+                                         "das Merkwort.")
+                        : QStringLiteral(" und schauen Sie dabei auf das Zeichen")));
+  R.RunStep = 1;
+  R.RunRepeat = 1;
+  MPanel->setEnabled(true);
+  R.RunActive = true;
+  // The first play comes after the interval the timer last had.
+  SetTimerEvent(&TAForm::Ub1Timer);
+  ArbTimer.SetEnabled(true);
+  ArrangeStageIcons();
+  const int n = NewCount(S);
+  if (n > 0) MerkLabel->setText(runs::MerkText(*this, S.Keys.NewCharButtons[1]));
+  for (int i = 2; i <= n; ++i) S.Keys.NewCharButtons[i]->SetEnabled(false);
+}
+
+void TAForm::Ub1Timer(QObject* /*Sender*/) {
+  RunState& R = S.Run;
+  ArbTimer.SetEnabled(false);
+  if (Wave.WavePlaying) {
+    ArbTimer.SetEnabled(true);
+    return;
+  }
+  const int n = NewCount(S);
+  // The light-up: the button of the character presented is the only one lit.
+  if (R.RunStep <= n && R.RunActive && !S.Keys.NewCharButtons[R.RunStep]->OwnEnabled()) {
+    TMorseButton* lit = S.Keys.NewCharButtons[R.RunStep];
+    lit->SetEnabled(true);
+    MerkLabel->setText(runs::MerkText(*this, lit));
+    for (int i = 1; i <= n; ++i)
+      if (i != R.RunStep) S.Keys.NewCharButtons[i]->SetEnabled(false);
+    ArbTimer.SetEnabled(true);
+    return;
+  }
+  if (R.RunActive && R.RunStep <= n) {
+    TMorseButton* b = S.Keys.NewCharButtons[R.RunStep];
+    if (!RunPlay(b)) return;
+    S.Play.WavName = runs::CaptionWavName(*this, b);
+  }
+  // The done report of the sound enables the timer again.
+  if (++R.RunRepeat <= kPlaysPerChar) {
+    ArbTimer.SetInterval(kStepMs);
+    return;
+  }
+  if (++R.RunStep <= n) {
+    R.RunRepeat = 1;
+    ArbTimer.SetInterval(kStepMs);
+    return;
+  }
+  MPanel->setEnabled(true);
+  if (R.RunActive) {
+    // The next step, after the last sound, closes the stage.
+    ArbTimer.SetEnabled(true);
+    R.RunActive = false;
+    return;
+  }
+  for (int i = 1; i <= n; ++i) {
+    TMorseButton* b = S.Keys.NewCharButtons[i];
+    b->SetEnabled(true);
+    b->OnClick = &TAForm::FreiClick;
+  }
+  MerkLabel->clear();
+  if (runs::AtFrontier(S.Course)) {
+    WeiterBTN->setEnabled(true);
+    R.UbDone = true;
+  }
+  RunEnd();
+  Label11->setText(QStringLiteral("Klicken Sie den Buchstabe an, um ihn zu hören!"));
+}
+
+}  // namespace velu

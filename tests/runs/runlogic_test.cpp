@@ -1,0 +1,150 @@
+#include "runs/runlogic.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace velu::runs;
+
+TEST(AfterSound, EachActivityGoesOnItsOwnWay) {
+  struct Case {
+    const char* what;
+    DoneState state;
+    DoneStep next;
+  };
+  const Case cases[] = {
+      {"idle", {false, 0, false, false, 2}, {false, false, false, true}},
+      {"idle in exercise 4", {false, 0, false, false, 4}, {false, false, false, true}},
+      {"plain text", {true, 0, false, false, 4}, {true, true, false, false}},
+      {"plain text before a run flag", {true, 0, true, false, 2}, {true, true, false, false}},
+      {"Test key", {false, 3, false, false, 1}, {true, true, false, false}},
+      {"Test key during a run", {false, 3, true, false, 2}, {true, true, false, false}},
+      {"presentation", {false, 0, true, false, 1}, {false, true, true, false}},
+      {"presentation's last sound", {false, 0, false, false, 1}, {false, false, false, true}},
+      {"hear and click", {false, 0, false, false, 2}, {false, false, false, true}},
+      {"click test", {false, 0, true, false, 3}, {false, false, false, true}},
+      {"replay in exercise 2", {false, 0, false, true, 2}, {false, true, false, false}},
+      {"replay in exercise 3", {false, 0, true, true, 3}, {false, true, false, false}},
+      {"writing run", {false, 0, true, false, 4}, {true, true, false, false}},
+      {"run flag in another exercise", {false, 0, true, false, 5}, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AfterSound(c.state), c.next);
+  }
+}
+
+TEST(PassRule, AtMostOneWrongClick) {
+  EXPECT_TRUE(Passed(0));
+  EXPECT_TRUE(Passed(1));
+  EXPECT_FALSE(Passed(2));
+  EXPECT_FALSE(Passed(7));
+}
+
+// The rule allows an index limit + 1 times. In stage 2 with three to five characters the
+// draw can come to a state where only the previous index is left (so can stage 3 with three);
+// that draw goes one over.
+TEST(DrawSequence, NeverTwiceInARowAndNeverAboveTheLimitOverManySeeds) {
+  struct Case {
+    int count, n, limit, most;
+  };
+  const Case cases[] = {{10, 2, 5, 5}, {15, 3, 5, 7},   {20, 4, 5, 7},
+                        {25, 5, 5, 7}, {50, 2, 26, 25}, {50, 3, 17, 19},
+                        {50, 7, 8, 9}, {50, 10, 6, 7},  {50, 41, 2, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " of " << c.n << ", limit " << c.limit);
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+      std::mt19937 rng(seed);
+      const std::vector<int> seq = DrawSequence(c.count, c.n, c.limit, rng);
+      ASSERT_EQ(seq.size(), static_cast<std::size_t>(c.count));
+      std::map<int, int> tally;
+      for (std::size_t i = 0; i < seq.size(); ++i) {
+        ASSERT_GE(seq[i], 1);
+        ASSERT_LE(seq[i], c.n);
+        if (i > 0) ASSERT_NE(seq[i], seq[i - 1]) << "at " << i;
+        ++tally[seq[i]];
+      }
+      for (const auto& [j, times] : tally) ASSERT_LE(times, c.most) << "index " << j;
+    }
+  }
+}
+
+TEST(DrawSequence, TwoCharactersAlternateStrictly) {
+  std::mt19937 rng(7);
+  const std::vector<int> seq = DrawSequence(50, 2, Ub3Limit(50, 2), rng);
+  int ones = 0;
+  for (std::size_t i = 1; i < seq.size(); ++i) EXPECT_NE(seq[i], seq[i - 1]);
+  for (int j : seq) ones += j == 1;
+  EXPECT_EQ(ones, 25);
+}
+
+// Where the rule leaves no index the draw still ends: a single character repeats, and with
+// more the least drawn other than the previous one goes over the limit.
+TEST(DrawSequence, ADrawWithNoIndexAllowedStillEnds) {
+  std::mt19937 rng(1);
+  EXPECT_EQ(DrawSequence(5, 1, 5, rng), std::vector<int>(5, 1));
+  EXPECT_EQ(DrawSequence(50, 1, 51, rng).size(), 50u);
+  for (std::uint32_t seed = 0; seed < 200; ++seed) {
+    std::mt19937 r(seed);
+    const std::vector<int> seq = DrawSequence(30, 3, 5, r);  // 30 > 3 x 6: must go over
+    for (std::size_t i = 1; i < seq.size(); ++i) ASSERT_NE(seq[i], seq[i - 1]);
+  }
+  EXPECT_TRUE(DrawSequence(5, 0, 5, rng).empty());
+}
+
+TEST(Ub3Limit, CountDivPractisedPlusOne) {
+  EXPECT_EQ(Ub3Limit(50, 10), 6);
+  EXPECT_EQ(Ub3Limit(50, 2), 26);
+  EXPECT_EQ(Ub3Limit(50, 60), 1);
+}
+
+TEST(Replay3Interval, FourteenWholeMillisecondDits) {
+  EXPECT_EQ(Replay3IntervalMs(1102), 1386);  // 99.95 ms: 99 whole ms
+  EXPECT_EQ(Replay3IntervalMs(1103), 1400);
+  EXPECT_EQ(Replay3IntervalMs(441), 14 * 40);
+}
+
+TEST(ArrangeStageIcons, EveryStateUnderBothMethods) {
+  constexpr IconPlace off{};
+  auto on = [](int left) { return IconPlace{true, left}; };
+  struct Case {
+    const char* what;
+    bool klangbilder, klartext, idle, repeat;
+    int ub;
+    StageIconPlaces places;  // Auspr, Hoer, Mous, Schreib
+  };
+  // ImPanel 160 wide, icons 35: W/2 = 80, w/2 = 17.
+  const Case cases[] = {
+      {"plain text", false, true, true, false, 2, {off, on(63), off, off}},
+      {"plain text, Klangbilder", true, true, false, true, 4, {off, on(63), off, off}},
+      {"idle", false, false, true, false, 4, {on(115), on(63), on(10), off}},
+      {"idle, Klangbilder", true, false, true, false, 1, {off, on(97), on(28), off}},
+      {"check pass", false, false, false, true, 4, {on(85), on(40), off, off}},
+      {"check pass, Klangbilder", true, false, false, true, 4, {on(85), on(40), off, off}},
+      {"exercise 1", false, false, false, false, 1, {on(85), on(40), off, off}},
+      {"exercise 1, Klangbilder", true, false, false, false, 1, {off, on(63), off, off}},
+      {"exercise 2", false, false, false, false, 2, {on(63), on(10), on(115), off}},
+      {"exercise 3", false, false, false, false, 3, {on(63), on(10), on(115), off}},
+      {"exercise 3, Klangbilder", true, false, false, false, 3, {off, on(28), on(97), off}},
+      {"exercise 4", false, false, false, false, 4, {on(63), on(10), off, on(115)}},
+      {"exercise 4, Klangbilder", true, false, false, false, 4, {off, on(28), off, on(97)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StageIconState s{160, {35, 35, 35, 35}, c.klangbilder, c.klartext, c.idle, c.repeat, c.ub};
+    const std::optional<StageIconPlaces> got = ArrangeStageIcons(s);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, c.places);
+  }
+  EXPECT_FALSE(ArrangeStageIcons({160, {35, 35, 35, 35}, false, false, false, false, 5}));
+}
+
+// Each icon is placed by its own width; the Klangbilder rows measure by Hoer's.
+TEST(ArrangeStageIcons, WidthsOfTheirOwn) {
+  const StageIconState idle{161, {30, 36, 40, 34}, false, false, true, false, 2};
+  EXPECT_EQ(*ArrangeStageIcons(idle),
+            (StageIconPlaces{{true, 110}, {true, 62}, {true, 0}, {false, 0}}));
+  const StageIconState kb{161, {30, 36, 40, 34}, true, false, false, false, 4};
+  EXPECT_EQ(*ArrangeStageIcons(kb),
+            (StageIconPlaces{{false, 0}, {true, 26}, {false, 0}, {true, 98}}));
+}
