@@ -100,6 +100,7 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   memoFont.setPointSize(12);
   memoFont.setFamily(QStringLiteral("Courier New"));
   GBMemo->setFont(memoFont);
+  LoadLogSettings();
 }
 
 // Applies the progress record, reads the language files and builds the keyboard. False when

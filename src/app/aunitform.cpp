@@ -373,6 +373,7 @@ void TAForm::CreateControls() {
     object->setObjectName(QLatin1String(name));
 #undef NAMED
 
+  CreateLogControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -425,6 +426,7 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
   WireRunEvents();
+  WireLogEvents();
 }
 
 }  // namespace velu

@@ -9,6 +9,7 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "log/logstate.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
@@ -116,6 +117,7 @@ struct FormState {
   CourseState Course;
   RunState Run;
   runs::WriteState Write;
+  trainlog::LogState Log;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

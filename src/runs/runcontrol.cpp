@@ -118,6 +118,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
     RunLock();
     // Plain-text practice starts its own sending.
     if (R.KlartextMode) return;
+    LogRunStarts();
     switch (S.Course.CurUb) {
       case 1:
         Ub1Start();
@@ -167,6 +168,7 @@ void TAForm::RunLock() {
 
 void TAForm::RunEnd() {
   RunState& R = S.Run;
+  LogRunEnds();
   const int newCount = std::min(static_cast<int>(S.Course.NewChars.size()), 5);
   if (StartBtn->text() == QLatin1String("Stop")) StartBtn->setText(QStringLiteral("Start"));
   for (int i = 1; i <= 5; ++i)
@@ -272,6 +274,7 @@ void TAForm::ShowResult(int ErrorCount) {
 
 void TAForm::ClickRunEnd() {
   RunState& R = S.Run;
+  LogRunFinished();
   RunEnd();
   R.RunActive = false;
   ShowRemaining(0);
