@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "app/aunit.h"
-#include "app/conventions.h"
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "app/vclcolor.h"
 #include "charset/morsebutton.h"
 #include "log/statwindow.h"
@@ -97,12 +97,15 @@ void TAForm::CreateLogControls() {
     object->setObjectName(QLatin1String(name));
 
   S.Log.Now = [] {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    return QDateTime::currentDateTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
   };
 }
 
 void TAForm::WireLogEvents() {
-  Wire(this, Mitschreiben1, &QAction::triggered, [this](bool) { Mitschreiben1Click(Mitschreiben1); });
+  Wire(this, Mitschreiben1, &QAction::triggered,
+       [this](bool) { Mitschreiben1Click(Mitschreiben1); });
   Wire(this, Protokoll1, &QAction::triggered, [this](bool) { Protokoll1Click(Protokoll1); });
   Wire(this, Schwach1, &QAction::triggered, [this](bool) { Schwach1Click(Schwach1); });
   Wire(this, Statistik1, &QAction::triggered, [this](bool) { Statistik1Click(Statistik1); });
@@ -127,7 +130,7 @@ void TAForm::LogFailed() {
 bool TAForm::OpenLog() {
   trainlog::LogState& L = S.Log;
   if (L.Log) return true;
-  L.Log = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName));
+  L.Log = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName), L.BusyMs);
   if (!L.Log->Open()) {
     LogFailed();
     return false;
@@ -139,7 +142,9 @@ bool TAForm::OpenLog() {
 void TAForm::SaveLogSettings() {
   trainlog::LogState& L = S.Log;
   if (!L.Log) return;
-  const auto save = [&](const char* key, bool on) { return L.Log->SetSetting(key, on ? "1" : "0"); };
+  const auto save = [&](const char* key, bool on) {
+    return L.Log->SetSetting(key, on ? "1" : "0");
+  };
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()))
     LogFailed();
@@ -205,7 +210,7 @@ void TAForm::LogRunStarts() {
   L.WrongClicks.clear();
   L.Confused.clear();
   L.Score = {};
-  if (CopyView->isVisible()) {
+  if (!CopyView->isHidden()) {
     CopyView->hide();
     GBMemo->setGeometry(kMemoPlace);
   }
@@ -234,8 +239,8 @@ void TAForm::LogRunEnds() {
 void TAForm::ShowTypedCopy(const std::vector<std::string>& groups) {
   trainlog::LogState& L = S.Log;
   const CodePage cp = LangCodePage();
-  const std::string copy = trainlog::PrepareCopy(
-      Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
+  const std::string copy =
+      trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
   L.Score = trainlog::ScoreCopy(groups, copy);
   const trainlog::CopyScore& sc = L.Score;
 
@@ -338,8 +343,8 @@ void TAForm::LogRunFinished() {
       const trainlog::CopyScore& sc = L.Score;
       rec.CharsSent = static_cast<int>(sc.Sent.size());
       rec.Errors = sc.Wrong + sc.Missed;
-      rec.Copy = trainlog::CopyTotals{sc.Right, sc.Wrong, sc.Missed,
-                                      static_cast<int>(sc.Extra.size())};
+      rec.Copy =
+          trainlog::CopyTotals{sc.Right, sc.Wrong, sc.Missed, static_cast<int>(sc.Extra.size())};
       for (const trainlog::SentMark& m : sc.Sent) {
         ask(m.Sent);
         if (m.What != trainlog::Mark::Right) ++tallies[m.Sent].Wrong;
@@ -350,8 +355,7 @@ void TAForm::LogRunFinished() {
     default:
       break;
   }
-  for (const auto& [c, t] : tallies)
-    rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
+  for (const auto& [c, t] : tallies) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
   for (const auto& [pair, n] : L.Confused)
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
   if (L.Log && Protokoll1->isChecked() && !L.Log->Record(rec)) LogFailed();
@@ -362,7 +366,8 @@ std::optional<std::array<double, 256>> TAForm::HardWeights() {
   if (!Schwach1->isChecked() || !L.Log) return std::nullopt;
   const CodePage cp = LangCodePage();
   std::vector<std::pair<char, double>> rates;
-  for (const trainlog::CharRate& r : L.Log->ErrorRates(S.Course.KlangbilderMethod, S.LangMethod % 100)) {
+  for (const trainlog::CharRate& r :
+       L.Log->ErrorRates(S.Course.KlangbilderMethod, S.LangMethod % 100)) {
     const std::string c = Utf8ToCodePage(r.Char, cp);
     if (c.size() == 1) rates.push_back({c[0], r.Rate()});
   }

@@ -20,6 +20,8 @@ struct LogState {
   bool Failed = false;
   // The local date and time as the log writes it, "YYYY-MM-DD HH:MM:SS".
   std::function<std::string()> Now;
+  // How long a write waits for a lock another program holds on the file [ms].
+  int BusyMs = 100;
 
   // The run under way since Start; cleared when it ends.
   bool Recording = false;

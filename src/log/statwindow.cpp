@@ -108,7 +108,8 @@ QChart* DaysChart(const StatData& data) {
   double fastest = 0;
   QDateTime first, last;
   for (const trainlog::DayFigures& d : data.Days) {
-    const QDateTime day(QDate::fromString(QString::fromStdString(d.Day), Qt::ISODate), QTime(12, 0));
+    const QDateTime day(QDate::fromString(QString::fromStdString(d.Day), Qt::ISODate),
+                        QTime(12, 0));
     if (!day.isValid()) continue;
     if (!first.isValid()) first = day;
     last = day;
