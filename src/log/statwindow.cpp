@@ -41,6 +41,14 @@ QChart* NewChart(const QString& title) {
   return chart;
 }
 
+// Category labels small enough that a character stands beneath each of sixty bars.
+void SmallLabels(QAbstractAxis* axis) {
+  QFont f = axis->labelsFont();
+  f.setPixelSize(11);
+  axis->setLabelsFont(f);
+  axis->setTruncateLabels(false);
+}
+
 void SetChart(QChartView* view, QChart* chart) {
   QChart* old = view->chart();
   view->setChart(chart);
@@ -62,8 +70,10 @@ QChart* PlaysChart(const StatData& data) {
   chart->addSeries(series);
   auto* x = new QBarCategoryAxis;
   x->append(labels);
+  SmallLabels(x);
   auto* y = new QValueAxis;
-  y->setRange(0, std::max(most, 1));
+  y->setRange(0, std::max(most, 4));
+  y->applyNiceNumbers();
   y->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -77,6 +87,7 @@ QChart* RatesChart(const StatData& data) {
   auto* set = new QBarSet(QStringLiteral("Fehler in %"));
   QStringList labels;
   const int shown = std::min<int>(kRatesShown, static_cast<int>(data.Rates.size()));
+  const double hardest = shown > 0 ? 100.0 * data.Rates[0].Rate() : 0.0;
   // The hardest on top: a horizontal bar chart draws its first category at the bottom.
   for (int i = shown - 1; i >= 0; --i) {
     *set << 100.0 * data.Rates[i].Rate();
@@ -87,8 +98,11 @@ QChart* RatesChart(const StatData& data) {
   chart->addSeries(series);
   auto* y = new QBarCategoryAxis;
   y->append(labels);
+  SmallLabels(y);
   auto* x = new QValueAxis;
-  x->setRange(0, 100);
+  // The scale reaches just past the hardest character, at least to 10 %.
+  x->setRange(0, std::clamp(hardest * 1.1, 10.0, 100.0));
+  x->applyNiceNumbers();
   x->setLabelFormat(QStringLiteral("%d %%"));
   chart->addAxis(y, Qt::AlignLeft);
   chart->addAxis(x, Qt::AlignBottom);
@@ -125,6 +139,7 @@ QChart* DaysChart(const StatData& data) {
   if (first.isValid()) x->setRange(first.addDays(-1), last.addDays(1));
   auto* ySpeed = new QValueAxis;
   ySpeed->setRange(0, std::max(fastest * 1.1, 10.0));
+  ySpeed->applyNiceNumbers();
   ySpeed->setLabelFormat(QStringLiteral("%d"));
   ySpeed->setTitleText(QStringLiteral("Bpm"));
   auto* yRight = new QValueAxis;
