@@ -24,10 +24,10 @@ icon Auspr \
   -fill '#FF7A8C' -draw "path 'M 10,70 C 40,120 100,120 130,70 Z'" \
   -fill none -draw "path 'M 14,70 C 50,82 90,82 126,70'"
 
-# The ear: the outer rim as a thick curve open to the left, the inner fold and the lobe.
+# The ear: the whole ear filled, the curve of its inner fold drawn in.
 icon Hoer \
-  -fill '#FFD9A8' -draw "path 'M 50,22 C 100,0 132,40 110,78 C 98,98 92,100 88,118 C 84,136 52,136 46,112 L 64,106 C 68,118 76,116 76,104 C 78,88 96,76 98,58 C 102,30 70,24 58,40 Z'" \
-  -fill none -strokewidth 6 -draw "path 'M 66,56 C 70,40 90,42 86,60 C 84,72 72,74 72,86'"
+  -fill '#FFD9A8' -draw "path 'M 44,44 C 44,8 112,0 116,54 C 118,82 96,88 92,110 C 88,136 54,138 48,114 C 58,96 42,72 44,44 Z'" \
+  -fill none -strokewidth 6 -draw "path 'M 64,52 C 68,30 100,36 96,62 C 92,80 76,80 76,98'"
 
 # The mouse: the body, the line between its two buttons and the cable.
 icon Mous \

@@ -7,7 +7,6 @@
 namespace velu {
 
 class TAForm;
-class TMorseButton;
 
 // What a click on a key runs: one of the main window's handlers (FreiClick while idle, a
 // stage's click handler during a run), or nothing.

@@ -37,6 +37,12 @@ std::string CaptionWavName(const TAForm& F, const TMorseButton* key) {
   return Utf8ToCodePage(key->text().toStdString(), F.LangCodePage()) + ".wav";
 }
 
+void ShowRunStart(TAForm& F, int count) {
+  F.ShowRemaining(count);
+  F.ShowErrors(0);
+  F.AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+}
+
 void AskNext(TAForm& F, const std::function<TMorseButton*()>& asked) {
   RunState& R = F.S.Run;
   F.ArbTimer.SetEnabled(false);
@@ -169,7 +175,7 @@ void TAForm::RunLock() {
 void TAForm::RunEnd() {
   RunState& R = S.Run;
   LogRunEnds();
-  const int newCount = std::min(static_cast<int>(S.Course.NewChars.size()), 5);
+  const int newCount = runs::NewCount(S);
   if (StartBtn->text() == QLatin1String("Stop")) StartBtn->setText(QStringLiteral("Start"));
   for (int i = 1; i <= 5; ++i)
     if (TMorseButton* b = S.Keys.NewCharButtons[i]) b->OnClick = &TAForm::FreiClick;

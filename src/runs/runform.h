@@ -3,6 +3,7 @@
 // What the run control and the stages share on the window.
 #include <QPixmap>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ void SetPanelColor(QWidget* panel, unsigned bgr);
 inline bool AtFrontier(const CourseState& C) {
   return C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb;
 }
+
+// The number of big buttons that take part: one per new character, at most five.
+inline int NewCount(const FormState& S) {
+  return std::min(static_cast<int>(S.Course.NewChars.size()), 5);
+}
+
+// The status bar at the start of a click run of count characters.
+void ShowRunStart(TAForm& F, int count);
 
 // The picture of a stage icon (Auspr, Hoer, Mous, Schreib), built into the program.
 QPixmap StageIconPicture(const char* name);

@@ -15,14 +15,12 @@ namespace {
 constexpr int kPlaysPerChar = 6;
 constexpr int kStepMs = 1500;
 
-int NewCount(const FormState& S) { return std::min(static_cast<int>(S.Course.NewChars.size()), 5); }
-
 }  // namespace
 
 void TAForm::Ub1Start() {
   RunState& R = S.Run;
   // A lesson without new characters has nothing to present, and nothing to pass.
-  if (NewCount(S) == 0) {
+  if (runs::NewCount(S) == 0) {
     RunEnd();
     return;
   }
@@ -43,7 +41,7 @@ void TAForm::Ub1Start() {
   SetTimerEvent(&TAForm::Ub1Timer);
   ArbTimer.SetEnabled(true);
   ArrangeStageIcons();
-  const int n = NewCount(S);
+  const int n = runs::NewCount(S);
   if (n > 0) MerkLabel->setText(runs::MerkText(*this, S.Keys.NewCharButtons[1]));
   for (int i = 2; i <= n; ++i) S.Keys.NewCharButtons[i]->SetEnabled(false);
 }
@@ -55,7 +53,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
     ArbTimer.SetEnabled(true);
     return;
   }
-  const int n = NewCount(S);
+  const int n = runs::NewCount(S);
   // The light-up: the button of the character presented is the only one lit.
   if (R.RunStep <= n && R.RunActive && !S.Keys.NewCharButtons[R.RunStep]->OwnEnabled()) {
     TMorseButton* lit = S.Keys.NewCharButtons[R.RunStep];

@@ -12,16 +12,13 @@ namespace velu {
 
 namespace {
 
-constexpr int kAskMs = 500;      // from Start or a right answer to the next character
 constexpr int kReplayMs = 1000;  // from a wrong click, and after each replay, to the next
-
-int NewCount(const FormState& S) { return std::min(static_cast<int>(S.Course.NewChars.size()), 5); }
 
 }  // namespace
 
 void TAForm::Ub2Start() {
   RunState& R = S.Run;
-  const int n = NewCount(S);
+  const int n = runs::NewCount(S);
   // A lesson without new characters has nothing to ask, and nothing to pass.
   if (n == 0) {
     RunEnd();
@@ -36,9 +33,7 @@ void TAForm::Ub2Start() {
   R.RunStep = 0;
   SetTimerEvent(&TAForm::UB2Timer);
   R.ErrorCount = 0;
-  ShowRemaining(R.RunCount - R.RunStep);
-  ShowErrors(0);
-  AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+  runs::ShowRunStart(*this, R.RunCount - R.RunStep);
   ArbTimer.SetInterval(runs::kAskMs);
   ArbTimer.SetEnabled(true);
 }
@@ -46,7 +41,7 @@ void TAForm::Ub2Start() {
 void TAForm::Ub2Sequence(int count) {
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
   S.Run.RunSeq = {0};
-  for (int j : runs::DrawSequence(count, NewCount(S), runs::kUb2Limit, S.Rng))
+  for (int j : runs::DrawSequence(count, runs::NewCount(S), runs::kUb2Limit, S.Rng))
     S.Run.RunSeq.push_back(j);
 }
 
@@ -77,7 +72,7 @@ void TAForm::FehlerTimer(QObject* /*Sender*/) {
   MerkLabel->setText(runs::MerkText(*this, right));
   ArbTimer.SetEnabled(false);
   if (runs::ReplayStep(*this, right)) return;
-  for (int k = 1; k <= NewCount(S); ++k) {
+  for (int k = 1; k <= runs::NewCount(S); ++k) {
     S.Keys.NewCharButtons[k]->SetEnabled(true);
     S.Keys.NewCharButtons[k]->SetFontColor(runs::kRed);
   }

@@ -41,9 +41,7 @@ void TAForm::Ub3Start() {
   ArrangeStageIcons();
   Label8->setText(QString::fromUtf8(runs::kClickHeard));
   R.RunStep = 0;
-  ShowRemaining(R.RunCount - R.RunStep);
-  ShowErrors(0);
-  AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+  runs::ShowRunStart(*this, R.RunCount - R.RunStep);
   R.SavedEnabled.assign(S.Keys.ButtonCount + 1, false);
   for (int k = 1; k <= S.Keys.ButtonCount; ++k)
     R.SavedEnabled[k] = S.Keys.CharButtons[k]->OwnEnabled();

@@ -61,7 +61,9 @@ TEST(DrawSequence, NeverTwiceInARowAndNeverAboveTheLimitOverManySeeds) {
       for (std::size_t i = 0; i < seq.size(); ++i) {
         ASSERT_GE(seq[i], 1);
         ASSERT_LE(seq[i], c.n);
-        if (i > 0) ASSERT_NE(seq[i], seq[i - 1]) << "at " << i;
+        if (i > 0) {
+          ASSERT_NE(seq[i], seq[i - 1]) << "at " << i;
+        }
         ++tally[seq[i]];
       }
       for (const auto& [j, times] : tally) ASSERT_LE(times, c.most) << "index " << j;

@@ -222,7 +222,7 @@ class RunsTest : public QObject {
     Run F(2, 2);  // the German keyboard's "v" is there: take its pattern away
     for (int k = 1; k <= F.W().S.Keys.ButtonCount; ++k)
       if (F.W().S.Keys.CharButtons[k]->MZeichen.substr(1) == "...-")
-        F.W().S.Keys.CharButtons[k]->MZeichen = "v";
+        F.W().S.Keys.CharButtons[k]->MZeichen.resize(1);
     F.Click(F.W().TestBtn);
     QCOMPARE(F.R().TestKeyIndex, 0);
     F.Clock.Advance(5000);
@@ -665,6 +665,23 @@ class RunsTest : public QObject {
     QCOMPARE(G.W().S.Course.CurUb, 4);
     QCOMPARE(G.W().S.Course.MaxUb, 4);
     QVERIFY(G.W().BPanel->isEnabled());
+  }
+  // After a right answer the next character comes 500 ms later; a second click meanwhile is
+  // judged against the same character again, and a wrong one counts.
+  void ASecondClickIsJudgedAgainstTheSameCharacter() {
+    Run F(2, 2);
+    F.Start();
+    QVERIFY(F.UntilNextPlay());
+    F.UntilQuiet();
+    const char c = F.Plays().back().c;
+    F.Click(F.Big(F.BigOf(c)));
+    F.Clock.Advance(100);
+    const std::int64_t wrongAt = F.Clock.NowMs();
+    F.Click(F.Big(F.BigOf(c) == 1 ? 2 : 1));
+    QCOMPARE(F.R().ErrorCount, 1);
+    QVERIFY(F.UntilNextPlay());
+    QCOMPARE(F.Plays().back().c, c);  // replayed
+    QCOMPARE(F.Plays().back().AtMs, wrongAt + 1000);
   }
 };
 

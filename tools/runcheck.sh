@@ -1,0 +1,60 @@
+#!/bin/sh
+# Listens to a hear-and-click or click-test run as the learner hears it: the program runs on a
+# virtual X server and writes what it sounded to a WAV file; xdotool clicks always the same
+# answer (the first big button "c" of lesson 6, or the key "e" in lesson 2), so every other
+# character is answered wrongly and replayed three times. The timing tool then decodes the file:
+# a wrongly answered character is heard four times, 1 s (exercise 2) or 14 dits (exercise 3)
+# after the end of each sound.
+#   tools/runcheck.sh 2|3 [BUILD_DIR] [OUT_DIR]
+# (needs xvfb-run, xdotool, ImageMagick's import, /usr/bin/python3 with python3-numpy and the
+# timing tool cwtime.py, found by CWTIME or beside the checkout in ../shared/tools/)
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+ub=${1:?exercise 2 or 3}
+build=$(cd "${2:-$here/build}" && pwd)
+out=$(realpath -m "${3:-$here/build/runcheck$ub}")
+cwtime=${CWTIME:-$here/../shared/tools/cwtime.py}
+rm -rf "$out"
+mkdir -p "$out"
+cp -r "$build/data/." "$out/"
+# Speed 60, spacing 3.0: a dit is 1102 samples (99.95 ms), 14 whole-ms dits 1386 ms.
+if [ "$ub" = 2 ]; then
+  printf '\006\002\074\027\036\010\001' > "$out/CWK.dat"
+  answer="312 248"   # the first big button, in the window
+else
+  printf '\002\003\074\027\036\010\001' > "$out/CWK.dat"
+  answer="210 203"   # the key "e"
+fi
+xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+  cd "$2"
+  "$1" --audio "wav:$2/run.wav" --data-dir "$2" &
+  pid=$!
+  i=0
+  until xdotool search --name "^VELU-MTK\$" >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -lt 100 ] || { kill $pid; exit 1; }
+    sleep 0.1
+  done
+  sleep 1
+  win=$(xdotool search --name "^VELU-MTK\$" | head -1)
+  click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+  # The result panel of the status bar, to see when the run is over.
+  panel() { import -window "$win" -crop 300x16+204+340 +repage png:- | md5sum; }
+  click 193 318        # Merkwort off: only Morse is heard
+  sleep 0.3
+  before=$(panel)
+  click 382 318        # Start
+  start=$(date +%s)
+  while [ "$(panel)" = "$before" ] && [ $(( $(date +%s) - start )) -lt 900 ]; do
+    click $3
+    sleep 0.15
+  done
+  sleep 1
+  import -window "$win" "$2/end.png"
+  kill $pid
+  wait $pid || true
+' sh "$build/velu-mtk" "$out" "$answer"
+/usr/bin/python3 "$cwtime" "$out/run.wav"
+echo "The gaps after the ends of the sounds (ms), with how often each came:"
+/usr/bin/python3 "$cwtime" --gaps "$out/run.wav" | awk '$3 == "word" { printf "%.1f\n", $2 }' |
+  sort -n | uniq -c
+echo "wrote $out/run.wav and $out/end.png"
