@@ -115,16 +115,18 @@ void TAForm::WireLogEvents() {
 void TAForm::LogFailed() {
   trainlog::LogState& L = S.Log;
   const std::string why = L.Log ? L.Log->Error() : std::string();
+  const bool newer = L.Log && L.Log->NewerSchema();
   L.Log.reset();
   Protokoll1->setChecked(false);
   Schwach1->setEnabled(false);
   if (L.Failed) return;
   L.Failed = true;
-  P.dialogs.ShowMessage(
-      "Das Übungsprotokoll \xE2\x80\x9E" + std::string(kLogFileName) +
-      "\xE2\x80\x9C ist beschädigt oder gesperrt und wird jetzt nicht geführt. Die Übungen gehen "
-      "ohne Protokoll weiter." +
-      (why.empty() ? std::string() : "\n\n(" + why + ")"));
+  const std::string name = "\xE2\x80\x9E" + std::string(kLogFileName) + "\xE2\x80\x9C";
+  P.dialogs.ShowMessage("Das Übungsprotokoll " + name +
+                        (newer ? " stammt von einer neueren Version des Programms"
+                               : " ist beschädigt oder gesperrt") +
+                        " und wird jetzt nicht geführt. Die Übungen gehen ohne Protokoll weiter." +
+                        (why.empty() ? std::string() : "\n\n(" + why + ")"));
 }
 
 bool TAForm::OpenLog() {
@@ -214,7 +216,8 @@ void TAForm::LogRunStarts() {
     CopyView->hide();
     GBMemo->setGeometry(kMemoPlace);
   }
-  if (S.Course.CurUb == 4 && Mitschreiben1->isChecked()) {
+  // Continuous sending never finishes a pass, so there is nothing to score it against.
+  if (S.Course.CurUb == 4 && Mitschreiben1->isChecked() && S.Run.GroupCount <= 50) {
     CopyEdit->clear();
     CopyEdit->show();
     CopyEdit->raise();
@@ -335,7 +338,8 @@ void TAForm::LogRunFinished() {
       break;
     case 4: {
       rec.CharsSent = S.Write.WriteTotal;
-      if (!Mitschreiben1->isChecked()) break;
+      // Typed copy is scored when the line took the copy from the run's start.
+      if (CopyEdit->isHidden()) break;
       const std::vector<std::string> groups =
           trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
       ShowTypedCopy(groups);

@@ -109,8 +109,8 @@ bool TrainLog::Open() {
   if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
     return Fail(q.lastError().text().toStdString());
   const int version = q.value(0).toInt();
-  if (version > kSchemaVersion)
-    return Fail("schema " + std::to_string(version) + " of a newer program");
+  newer_ = version > kSchemaVersion;
+  if (newer_) return Fail("schema " + std::to_string(version) + " of a newer program");
   if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
     return Fail(q.lastError().text().toStdString());
   return version == kSchemaVersion || Upgrade(version);

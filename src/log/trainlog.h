@@ -100,6 +100,8 @@ class TrainLog {
   bool SetSetting(std::string_view key, std::string_view value);
 
   int SchemaVersion() const;
+  // The file was written by a newer program: it is left alone.
+  bool NewerSchema() const { return newer_; }
   const std::string& Error() const { return error_; }
   const std::filesystem::path& File() const { return file_; }
 
@@ -111,6 +113,7 @@ class TrainLog {
   int busyMs_;
   std::string connection_;
   mutable std::string error_;
+  bool newer_ = false;
 };
 
 }  // namespace velu::trainlog

@@ -163,6 +163,7 @@ TEST(TrainLog, ALogOfANewerProgramIsNotWritten) {
   }
   TrainLog log(file, 0);
   EXPECT_FALSE(log.Open());
+  EXPECT_TRUE(log.NewerSchema());
   EXPECT_NE(log.Error().find("99"), std::string::npos);
 }
 

@@ -153,18 +153,42 @@ class LogWindowTest : public QObject {
   // A damaged log at start-up, or a log another program locks while the learner trains, is
   // reported once; every run goes on to its result and the file is left alone.
   void AFailingLogIsReportedOnceAndTheTrainingGoesOn() {
-    {
-      Learner F(3, 3,
-                [](const test::TempDir& dir) { dir.Write(kLogFileName, std::string(3000, 'z')); });
+    struct Case {
+      const char* Name;
+      std::function<void(const test::TempDir&)> Make;
+      const char* Says;
+    };
+    const Case cases[] = {
+        {"garbage",
+         [](const test::TempDir& dir) { dir.Write(kLogFileName, std::string(3000, 'z')); },
+         "beschädigt"},
+        {"a newer program's",
+         [](const test::TempDir& dir) {
+           {
+             QSqlDatabase db =
+                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+             db.setDatabaseName(QString::fromStdString(dir.File(kLogFileName)));
+             QVERIFY(db.open());
+             QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 9")));
+             db.close();
+           }
+           QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+         },
+         "neueren Version"},
+    };
+    for (const Case& c : cases) {
+      Learner F(3, 3, c.Make);
+      const auto before = std::filesystem::file_size(F.Dir.Path() / kLogFileName);
       QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
-      QVERIFY(QString::fromStdString(F.Dialogs.Messages[0])
-                  .contains(QStringLiteral("velu-log.sqlite")));
+      const QString said = QString::fromStdString(F.Dialogs.Messages[0]);
+      QVERIFY2(said.contains(QStringLiteral("velu-log.sqlite")), c.Name);
+      QVERIFY2(said.contains(QString::fromUtf8(c.Says)), c.Name);
       QVERIFY(!F.W().Protokoll1->isChecked());
       F.Start();
       F.Answer(0);
       QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
       QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
-      QCOMPARE(std::filesystem::file_size(F.Dir.Path() / kLogFileName), std::uintmax_t(3000));
+      QCOMPARE(std::filesystem::file_size(F.Dir.Path() / kLogFileName), before);
     }
     Learner F(3);
     F.W().S.Log.BusyMs = 0;
