@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/aunit.h"
+#include "app/conventions.h"
 #include "app/ldlg.h"
 #include "charset/morsebutton.h"
 #include "platform/datadir.h"
@@ -70,6 +71,32 @@ class PrintDialogs : public Dialogs {
 class AnyLayouts : public KeyboardLayouts {
  public:
   bool LoadKeyboardLayoutA(const std::string&) override { return true; }
+};
+
+// The window's side of the rhythm: the clock time of every write, before the layer places the
+// buffer in the stream.
+class RecordingDevice : public WaveDevice {
+ public:
+  RecordingDevice(WaveDevice& device, Clock& clock) : device_(device), clock_(clock) {}
+  int Open(const WaveFormat& format, DoneHandler onDone) override {
+    return device_.Open(format, std::move(onDone));
+  }
+  int Prepare(const std::uint8_t* data, std::size_t bytes) override {
+    return device_.Prepare(data, bytes);
+  }
+  int Unprepare() override { return device_.Unprepare(); }
+  int Write() override {
+    WritesMs.push_back(clock_.NowMs());
+    return device_.Write();
+  }
+  int Reset() override { return device_.Reset(); }
+  int Close() override { return device_.Close(); }
+  std::string ErrorText(int code) const override { return device_.ErrorText(code); }
+  std::vector<std::int64_t> WritesMs;
+
+ private:
+  WaveDevice& device_;
+  Clock& clock_;
 };
 
 struct Spread {
@@ -116,6 +143,7 @@ struct Sent {
   SdlWaveDevice::Stats Device;
   std::string Memo;
   bool Finished = false;
+  std::vector<std::int64_t> WritesMs;
 };
 
 void RunLoopFor(int ms) {
@@ -140,14 +168,15 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   PrintDialogs dialogs;
   AnyLayouts layouts;
   Sent r;
+  RecordingDevice recorder(*device, clock);
   {
-    TAForm F(Platform{clock, *device, dialogs, data, layouts, [](QDialog&) { return 0; }});
+    TAForm F(Platform{clock, recorder, dialogs, data, layouts, [](QDialog&) { return 0; }});
     TLangDlg langDlg(data, layouts, dialogs, &F);
     F.LangDlg = &langDlg;
     F.S.Loaded = true;
     F.Guard([&F] { F.FormActivate(nullptr); });
-    F.ActCB->setChecked(false);  // the work timer runs whether or not the window is active
-    F.TimerCB->setChecked(false);
+    CheckWithHandler(F.ActCB, false);  // the work timer runs whether or not the window is active
+    CheckWithHandler(F.TimerCB, false);
     F.S.Tone.Speed = set.Bpm;
     F.S.Tone.Spacing = set.Spacing;
     F.S.Tone.Norm = set.Real ? 2 : 0;
@@ -185,6 +214,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
     r.GroupBefore.push_back(true);
     r.Device = device->GetStats();
   }
+  r.WritesMs = recorder.WritesMs;
   device.reset();
   return r;
 }
@@ -283,7 +313,7 @@ int main(int argc, char** argv) {
   BusyCores busy(a.Busy);
   std::printf(
       "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
-      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "idle machine");
+      a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "no load of its own");
 
   for (const Setting& set : a.Settings) {
     const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
@@ -328,6 +358,11 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
+    double scheduleMs = 0;
+    for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
+      scheduleMs =
+          std::max<double>(scheduleMs, std::abs((r.WritesMs[i] - r.WritesMs[0]) - wantMs[i]));
+    std::printf("window schedule error ms (clock time of each write): max %.0f\n", scheduleMs);
     std::printf("group gap dits: min %.3f max %.3f\n", gapMin, gapMax);
     if (set.Real && n == r.Patterns.size() && n >= 3) {
       // From the first character's first sample to the last one's end.

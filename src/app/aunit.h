@@ -137,11 +137,6 @@ class TAForm : public QMainWindow {
   void SpinButton6UpClick(QObject* Sender);
   void WeiterBTNClick(QObject* Sender);
 
-  // The menus "Menü" and "Hilfe".
-  void Exit1Click(QObject* Sender);
-  void helpClick(QObject* Sender);
-  void About1Click(QObject* Sender);
-
   // Exercise runs: the run control, the Test key and the four stages.
   void StartBtnClick(QObject* Sender);
   void RunLock();
@@ -173,6 +168,7 @@ class TAForm : public QMainWindow {
   void EndGroup();
   void WriteFinish();
   void SendSign(char sign);
+  bool WritePlay(TMorseButton* key);
   void SetGroupGap();
   // The memo as the writing run types and highlights it.
   void TypeIntoMemo(const QString& text);
@@ -191,6 +187,11 @@ class TAForm : public QMainWindow {
   // The end of a click run (stages 2 and 3): idle again, the result, Weiter at the frontier.
   void ClickRunEnd();
   void WireRunEvents();
+
+  // The menus "Menü" and "Hilfe".
+  void Exit1Click(QObject* Sender);
+  void helpClick(QObject* Sender);
+  void About1Click(QObject* Sender);
 
   // Typed copy, the training log and the statistics (menu "Übung"); all off unless chosen.
   void Mitschreiben1Click(QObject* Sender);

@@ -219,7 +219,7 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
   if (step == runs::GroupStep::Char) {
     const int key = R.RunSeq[R.RunStep];
     S.Play.PlayStart = now;
-    if (!RunPlay(S.Keys.CharButtons[key])) return;
+    if (!WritePlay(S.Keys.CharButtons[key])) return;
     AStB->Panels[0]->setText(QStringLiteral("Zeichen: %1/%2").arg(R.RunStep).arg(W.WriteTotal));
     AStB->Panels[1]->setText(QStringLiteral("Zeit: %1").arg(elapsedMs / 1000));
     if (R.RunStep > 1)
@@ -319,7 +319,15 @@ void TAForm::SendSign(char sign) {
     return;
   }
   S.Play.PlayStart = P.clock.NowMs();
-  RunPlay(S.Keys.CharButtons[key]);
+  WritePlay(S.Keys.CharButtons[key]);
+}
+
+// A failing wave device has ended the run; a check pass ends with it, so the next Start is a
+// new run.
+bool TAForm::WritePlay(TMorseButton* key) {
+  if (RunPlay(key)) return true;
+  S.Run.RepeatPass = false;
+  return false;
 }
 
 void TAForm::SetGroupGap() {

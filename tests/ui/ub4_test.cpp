@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "runs/writing.h"
@@ -33,9 +34,10 @@ struct Writing : test::FormFixture {
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));
     MakeStartDialog();
     Load();
-    Form.MerkCB->setChecked(false);
+    CheckWithHandler(Form.MerkCB, false);
   }
   TAForm& W() { return Form; }
+  void TimerBox(bool on) { CheckWithHandler(Form.TimerCB, on); }
   const RunState& R() const { return Form.S.Run; }
   const runs::WriteState& WS() const { return Form.S.Write; }
   const std::vector<VirtualWaveDevice::Written>& Sent() const { return Wave.WrittenBuffers(); }
@@ -117,7 +119,7 @@ class Ub4Test : public QObject {
   void TenGroups() {
     QFETCH(bool, timerBox);
     Writing F;
-    F.W().TimerCB->setChecked(timerBox);
+    F.TimerBox(timerBox);
     const std::vector<bool> keysBefore = F.KeysEnabled();
     const std::int64_t t0 = F.Clock.NowMs();
     F.Start();
@@ -190,7 +192,7 @@ class Ub4Test : public QObject {
   void RandomLengthsGiveOneLine() {
     Writing F;
     F.Click(F.W().RadioButton2);
-    F.W().TimerCB->setChecked(true);
+    F.TimerBox(true);
     F.Start();
     F.RunToEnd();
     const QString memo = F.W().GBMemo->toPlainText();
@@ -223,7 +225,7 @@ class Ub4Test : public QObject {
       F.Click(F.W().S.Keys.CharButtons[F.KeyOf(c.toLatin1())]);
       F.Clock.Advance(1000);
     }
-    F.W().TimerCB->setChecked(true);
+    F.TimerBox(true);
     F.Wave.ClearRecord();
     F.Start();
     F.RunToEnd();
@@ -254,7 +256,7 @@ class Ub4Test : public QObject {
   // the start sign, and the next block's first group stands apart from the last one.
   void ContinuousBlocks() {
     Writing F;
-    F.W().TimerCB->setChecked(false);
+    F.TimerBox(false);
     for (int i = 0; i < 10; ++i) QTest::mouseClick(F.W().SpinButton6->UpButton, Qt::LeftButton);
     QCOMPARE(F.W().GrLabel->text(), QStringLiteral("=="));
     F.Start();
@@ -289,7 +291,7 @@ class Ub4Test : public QObject {
     QTest::mouseClick(F.W().SpNSB->UpButton, Qt::LeftButton);
     QTest::mouseClick(F.W().SpNSB->UpButton, Qt::LeftButton);
     QCOMPARE(F.W().S.Tone.Norm, 2);
-    F.W().TimerCB->setChecked(true);
+    F.TimerBox(true);
     F.Start();
     std::vector<std::string_view> patterns;
     std::vector<std::string> keep;
@@ -321,7 +323,7 @@ class Ub4Test : public QObject {
     QFETCH(bool, timerBox);
     Writing F;
     if (random) F.Click(F.W().RadioButton2);
-    F.W().TimerCB->setChecked(timerBox);
+    F.TimerBox(timerBox);
     F.Start();
     F.RunToEnd();
     const std::vector<VirtualWaveDevice::Written> firstPass = F.Sent();
@@ -365,7 +367,7 @@ class Ub4Test : public QObject {
   void StopInEachState() {
     QFETCH(QString, state);
     Writing F;
-    F.W().TimerCB->setChecked(state == QLatin1String("countdown"));
+    F.TimerBox(state == QLatin1String("countdown"));
     if (state == QLatin1String("block change"))
       for (int i = 0; i < 10; ++i) QTest::mouseClick(F.W().SpinButton6->UpButton, Qt::LeftButton);
     const std::vector<bool> keysBefore = F.KeysEnabled();
@@ -405,7 +407,7 @@ class Ub4Test : public QObject {
     QFETCH(int, stopAfter);
     QFETCH(bool, inGap);
     Writing F;
-    F.W().TimerCB->setChecked(timerBox);
+    F.TimerBox(timerBox);
     F.Start();
     F.RunToEnd();
     const std::vector<VirtualWaveDevice::Written> firstPass = F.Sent();
@@ -439,17 +441,41 @@ class Ub4Test : public QObject {
   void NewCharactersComeFirstAfterWeiter() {
     Writing F(2);
     F.W().S.Run.NewCharIntroPending = true;
-    F.W().TimerCB->setChecked(true);
+    F.TimerBox(true);
     F.Start();
     std::string chars;
     for (int k : F.Seq()) chars += F.W().S.Keys.KeyString[k - 1];
     QCOMPARE(chars.substr(0, 20), std::string("iiiiiooooommmmmsssss"));
   }
 
+  // A failing wave device ends the run with its message, in the first pass and in the check
+  // pass alike; the next Start is a new run.
+  void AFailingDeviceEndsTheRun() {
+    Writing F;
+    F.TimerBox(true);
+    F.Start();
+    F.RunToEnd();
+    F.Start();  // "Prüfen"
+    while (F.Sent().size() < 50 + 3) F.Clock.Advance(1);
+    F.Wave.FailNextOpen();
+    F.Clock.Advance(5000);
+    QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    QCOMPARE(F.StartCaption(), QStringLiteral("Start"));
+    QVERIFY(F.R().IdleMode && !F.R().RunActive && !F.R().RepeatPass);
+    F.Start();
+    QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
+    F.Wave.FailNextOpen();
+    F.Clock.Advance(5100);
+    QCOMPARE(F.Dialogs.Messages.size(), 2u);
+    QCOMPARE(F.StartCaption(), QStringLiteral("Start"));
+    F.Clock.Advance(10'000);
+    QCOMPARE(F.Sent().size(), 53u);
+  }
+
   void AKeylessCharacterIsLeftOutWithOneMessage() {
     Writing F;
     F.W().S.Course.LektChars += "~";
-    F.W().TimerCB->setChecked(true);
+    F.TimerBox(true);
     F.Start();
     QCOMPARE(F.Dialogs.Messages, std::vector<std::string>{"~"});
     QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
