@@ -22,6 +22,7 @@
 #include "log/weights.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "runs/runform.h"
 #include "runs/runlogic.h"
 
 namespace velu {
@@ -34,6 +35,7 @@ constexpr unsigned kRightColor = 0x008000;  // 0x00BBGGRR: green
 constexpr unsigned kWrongColor = 0x0000FF;  // red
 constexpr unsigned kMissedColor = 0x909090;
 constexpr unsigned kExtraColor = 0x0080FF;  // orange
+constexpr unsigned kCaptionColor = 0x000000;
 
 // The keys typed into the copy stay in the line: the Morse keyboard does not play them.
 class TCopyEdit : public QLineEdit {
@@ -154,8 +156,9 @@ void TAForm::SaveLogSettings() {
 
 void TAForm::LoadLogSettings() {
   trainlog::LogState& L = S.Log;
-  // Without a log file the learner never chose any of this.
-  if (!P.data.Exists(kLogFileName) || !OpenLog()) return;
+  // Without a log file the learner never chose any of this; a log that failed in this session
+  // is not tried again by a reload.
+  if (L.Failed || !P.data.Exists(kLogFileName) || !OpenLog()) return;
   const auto on = [&](const char* key) { return L.Log->Setting(key) == "1"; };
   Mitschreiben1->setChecked(on("typed-copy"));
   Schwach1->setChecked(on("weighted"));
@@ -263,7 +266,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups) {
   }
 
   const auto text = [cp](char c) { return QString::fromStdString(KeyUtf8(c, cp)); };
-  QString html = QStringLiteral("Mitschrift: ");
+  QString html = Html(QStringLiteral("Mitschrift: "), kCaptionColor);
   std::size_t extra = 0;
   const auto extrasBefore = [&](int sentIdx) {
     for (; extra < sc.Extra.size() && sc.Extra[extra].Before < sentIdx; ++extra)
@@ -319,7 +322,7 @@ void TAForm::LogRunFinished() {
   const std::string& chars = S.Charset.Chars.CharList;
   switch (rec.Exercise) {
     case 1:
-      rec.CharsSent = std::min(static_cast<int>(S.Course.NewChars.size()), 5);
+      rec.CharsSent = runs::NewCount(S);
       break;
     case 2:
     case 3:
