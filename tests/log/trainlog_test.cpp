@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSqlDatabase>
@@ -184,20 +185,40 @@ TEST(TrainLog, ALockedLogFailsTheWriteWholeAndWorksAgainOnceFree) {
   EXPECT_EQ(log.Runs().size(), 1u);
 }
 
-TEST(TrainLog, AReadOnlyFileFailsTheWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
+// A file the learner may read but not write: the write fails, the runs before stay. The
+// superuser writes any file, so it tries as the unprivileged user.
+TEST(TrainLog, AReadOnlyFileFailsTheWriteAndKeepsTheRuns) {
   test::TempDir dir;
   const std::string file = dir.File(kLogFileName);
   {
     TrainLog log(file, 0);
     ASSERT_TRUE(log.Open());
+    ASSERT_TRUE(log.Record(ClickTest()));
   }
   chmod(file.c_str(), 0444);
-  TrainLog log(file, 0);
-  if (log.Open()) {
-    EXPECT_FALSE(log.Record(ClickTest()));
+  const auto refused = [&file] {
+    TrainLog log(file, 0);
+    const bool wrote = log.Open() && log.Record(TypedCopy());
+    return !wrote && !log.Error().empty();
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(refused());
+  } else {
+    chmod(dir.Path().c_str(), 0755);
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+      _exit(refused() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
   }
-  EXPECT_FALSE(log.Error().empty());
+  TrainLog again(file, 0);
+  ASSERT_TRUE(again.Open()) << again.Error();
+  EXPECT_EQ(again.Runs(), (std::vector<RunRecord>{ClickTest()}));
 }
 
 }  // namespace
