@@ -5,7 +5,10 @@
 # character is answered wrongly and replayed three times. The timing tool then decodes the file:
 # a wrongly answered character is heard four times, 1 s (exercise 2) or 14 dits (exercise 3)
 # after the end of each sound.
-#   tools/runcheck.sh 2|3 [BUILD_DIR] [OUT_DIR]
+# Exercise 4 is a writing run of ten groups in lesson 3 at spacing 1.0, the Timer box off: the
+# decoded text is the start sign, the groups as the memo in end.png shows them, and the end
+# sign, with 7 dits between groups.
+#   tools/runcheck.sh 2|3|4 [BUILD_DIR] [OUT_DIR]
 # (needs xvfb-run, xdotool, ImageMagick's import, /usr/bin/python3 with python3-numpy and the
 # timing tool cwtime.py, found by CWTIME or beside the checkout in ../shared/tools/)
 set -eu
@@ -21,6 +24,9 @@ cp -r "$build/data/." "$out/"
 if [ "$ub" = 2 ]; then
   printf '\006\002\074\027\036\010\001' > "$out/CWK.dat"
   answer="312 248"   # the first big button, in the window
+elif [ "$ub" = 4 ]; then
+  printf '\003\004\074\027\012\010\001' > "$out/CWK.dat"
+  answer=""          # nothing to answer: the learner writes on paper
 else
   printf '\002\003\074\027\036\010\001' > "$out/CWK.dat"
   answer="210 203"   # the key "e"
@@ -39,12 +45,25 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
   # The result panel of the status bar, to see when the run is over.
   panel() { import -window "$win" -crop 300x16+204+340 +repage png:- | md5sum; }
+  # The Start button, to see when a writing run is over ("Prüfen").
+  startbtn() { import -window "$win" -crop 75x25+345+306 +repage png:- | md5sum; }
   click 193 318        # Merkwort off: only Morse is heard
   sleep 0.3
+  if [ -z "$3" ]; then
+    click 528 318      # Timer off: the start and end signs frame the groups
+    sleep 0.3
+  fi
   before=$(panel)
   click 382 318        # Start
   start=$(date +%s)
-  while [ "$(panel)" = "$before" ] && [ $(( $(date +%s) - start )) -lt 900 ]; do
+  if [ -z "$3" ]; then
+    sleep 1
+    before=$(startbtn)
+    while [ "$(startbtn)" = "$before" ] && [ $(( $(date +%s) - start )) -lt 900 ]; do
+      sleep 0.5
+    done
+  fi
+  while [ -n "$3" ] && [ "$(panel)" = "$before" ] && [ $(( $(date +%s) - start )) -lt 900 ]; do
     click $3
     sleep 0.15
   done
