@@ -212,8 +212,7 @@ void TAForm::LogRunStarts() {
   L.Recording = true;
   L.StartMs = P.clock.NowMs();
   L.Started = L.Now ? L.Now() : std::string();
-  L.WrongClicks.clear();
-  L.Confused.clear();
+  L.Tally = {};
   L.Score = {};
   if (!CopyView->isHidden()) {
     CopyView->hide();
@@ -229,10 +228,8 @@ void TAForm::LogRunStarts() {
 }
 
 void TAForm::LogWrongAnswer(char asked, QObject* answered) {
-  trainlog::LogState& L = S.Log;
-  ++L.WrongClicks[asked];
-  if (const auto* key = qobject_cast<const TMorseButton*>(answered); key && key->Char() != '\0')
-    ++L.Confused[{asked, key->Char()}];
+  const auto* key = qobject_cast<const TMorseButton*>(answered);
+  S.Log.Tally.Wrong(asked, key ? key->Char() : '\0');
 }
 
 void TAForm::LogRunEnds() {
@@ -317,8 +314,7 @@ void TAForm::LogRunFinished() {
   rec.Norm = S.Tone.Norm;
   rec.DurationMs = P.clock.NowMs() - L.StartMs;
 
-  std::map<char, trainlog::CharTally> tallies;
-  const auto ask = [&](char c) { ++tallies[c].Asked; };
+  trainlog::RunTally& tally = L.Tally;
   const std::string& chars = S.Charset.Chars.CharList;
   switch (rec.Exercise) {
     case 1:
@@ -332,12 +328,10 @@ void TAForm::LogRunFinished() {
       for (int i = 1; i <= R.RunCount && i < static_cast<int>(R.RunSeq.size()); ++i) {
         const int j = R.RunSeq[i];
         if (rec.Exercise == 2 && j >= 1 && j <= 5 && S.Keys.NewCharButtons[j])
-          ask(S.Keys.NewCharButtons[j]->Char());
+          tally.Asked(S.Keys.NewCharButtons[j]->Char());
         else if (rec.Exercise == 3 && j >= 1 && j <= static_cast<int>(chars.size()))
-          ask(chars[j - 1]);
+          tally.Asked(chars[j - 1]);
       }
-      for (const auto& [c, n] : L.WrongClicks)
-        if (tallies.count(c)) tallies[c].Wrong = std::min(n, tallies[c].Asked);
       break;
     case 4: {
       rec.CharsSent = S.Write.WriteTotal;
@@ -352,18 +346,14 @@ void TAForm::LogRunFinished() {
       rec.Errors = sc.Wrong + sc.Missed;
       rec.Copy =
           trainlog::CopyTotals{sc.Right, sc.Wrong, sc.Missed, static_cast<int>(sc.Extra.size())};
-      for (const trainlog::SentMark& m : sc.Sent) {
-        ask(m.Sent);
-        if (m.What != trainlog::Mark::Right) ++tallies[m.Sent].Wrong;
-        if (m.What == trainlog::Mark::Wrong) ++L.Confused[{m.Sent, m.Typed}];
-      }
+      tally.Copy(sc);
       break;
     }
     default:
       break;
   }
-  for (const auto& [c, t] : tallies) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
-  for (const auto& [pair, n] : L.Confused)
+  for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
+  for (const auto& [pair, n] : tally.Confusions())
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
   if (L.Log && Protokoll1->isChecked() && !L.Log->Record(rec)) LogFailed();
 }

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "log/copyscore.h"
+#include "log/tally.h"
 #include "log/trainlog.h"
 
 namespace velu::trainlog {
@@ -27,8 +26,7 @@ struct LogState {
   bool Recording = false;
   std::int64_t StartMs = 0;
   std::string Started;
-  std::map<char, int> WrongClicks;                // by the character asked
-  std::map<std::pair<char, char>, int> Confused;  // (asked, answered)
+  RunTally Tally;
   // The last writing run's typed copy, scored at the end of its first pass.
   CopyScore Score;
 };

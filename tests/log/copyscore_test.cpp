@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "log/tally.h"
+
 namespace velu::trainlog {
 namespace {
 
@@ -117,6 +119,24 @@ TEST(SentGroups, SplitsTheRunByItsGroupLengths) {
   // A character without a key was not sent.
   const std::vector<int> withHole = {0, 1, 0, 3};
   EXPECT_EQ(SentGroups(keys, withHole, lens, 3), (std::vector<std::string>{"a", "c"}));
+}
+
+TEST(RunTally, CountsEachCharacterAskedWrongAndConfused) {
+  RunTally t;
+  for (char c : std::string("aabca")) t.Asked(c);
+  t.Wrong('a', 'b');
+  t.Wrong('a', 'b');
+  t.Wrong('c', 'a');
+  t.Wrong('c', 'e');               // a second wrong click on the c asked once
+  t.Wrong('z', 'a');               // never asked: no tally, only the confusion
+  t.Copy(ScoreCopy({"de"}, "x"));  // d missed, e wrong (x)
+  using C = RunTally::Counts;
+  const std::map<char, C> want = {
+      {'a', C{3, 2}}, {'b', C{1, 0}}, {'c', C{1, 1}}, {'d', C{1, 1}}, {'e', C{1, 1}}};
+  EXPECT_EQ(t.Chars(), want);
+  const std::map<std::pair<char, char>, int> confused = {
+      {{'a', 'b'}, 2}, {{'c', 'a'}, 1}, {{'c', 'e'}, 1}, {{'e', 'x'}, 1}, {{'z', 'a'}, 1}};
+  EXPECT_EQ(t.Confusions(), confused);
 }
 
 }  // namespace
