@@ -165,7 +165,8 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
     if (sound::OpenWaveOut(*W, done) && sound::PrepareSignal(*W)) sound::WriteSignal(*W);
   };
 
-  RunLoopFor(100);
+  // The mapping of clock to stream settles in the device's first 150 ms.
+  RunLoopFor(300);
   const double cpu0 = CpuNow();
   const std::int64_t real0 = clock.RealNowUs();
   ArbTimer.SetInterval(50);
@@ -228,6 +229,9 @@ int main(int argc, char** argv) {
                  "[--latency-ms MS] [--no-hold] [--cpu-s S] [--keep DIR]\n");
     return 2;
   }
+  // The disk driver writes a new file at every opening: the period stays as the latency first
+  // allows, so that a step of the latency does not open the device again.
+  if (a.Device.PeriodFrames <= 0) a.Device.PeriodFrames = PeriodFramesFor(a.Device.LatencyUs);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   const std::filesystem::path dir = a.Keep.empty() ? std::filesystem::temp_directory_path() /
                                                          ("velu_timing_" + std::to_string(getpid()))
@@ -238,10 +242,11 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
-  std::printf("device period %d frames, latency %.1f ms, %s, %d characters per setting\n",
-              a.Device.PeriodFrames, a.Device.LatencyUs / 1000.0,
-              a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back",
-              a.Chars);
+  std::printf(
+      "device period %d frames, latency %.1f ms, %s, %d characters per setting\n",
+      a.Device.PeriodFrames > 0 ? a.Device.PeriodFrames : PeriodFramesFor(a.Device.LatencyUs),
+      a.Device.LatencyUs / 1000.0,
+      a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back", a.Chars);
 
   for (const Setting& set : a.Settings) {
     const std::string name =
@@ -272,9 +277,12 @@ int main(int argc, char** argv) {
     Print("onset error ms", SpreadOf(errMs));
     Print("timer lateness ms", SpreadOf(r.LatenessMs));
     std::printf("cpu s per s while sending: %.4f\n", r.CpuPerS);
-    std::printf("gaps missed %d, re-anchors %lld, late writes %lld, device held back %.1f ms\n",
-                r.Missed, static_cast<long long>(r.Device.Reanchors),
-                static_cast<long long>(r.Device.LateWrites), r.Device.WaitUs / 1000.0);
+    std::printf(
+        "gaps missed %d, re-anchors %lld, late writes %lld, underruns %lld (latency then %.1f "
+        "ms), device held back %.1f ms\n",
+        r.Missed, static_cast<long long>(r.Device.Reanchors),
+        static_cast<long long>(r.Device.LateWrites), static_cast<long long>(r.Device.Underruns),
+        r.Device.LatencyUs / 1000.0, r.Device.WaitUs / 1000.0);
 
     if (!a.Keep.empty()) {
       const Pcm8 wav = MakeWavFile(stream);

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "app/product.h"
+#include "platform/latency.h"
 
 namespace velu {
 
 namespace {
 
 // The options that take the next argument as their value.
-constexpr std::array<std::string_view, 2> kValueOptions = {"--data-dir", "--audio"};
+constexpr std::array<std::string_view, 3> kValueOptions = {"--data-dir", "--audio", "--latency-ms"};
 
 }  // namespace
 
@@ -35,6 +36,12 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
          "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
+         "  --latency-ms MS     wie lange der Ton nach dem Tastendruck kommt, " +
+         std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) +
+         " ms\n"
+         "                      (Vorgabe " +
+         std::to_string(kDefaultLatencyMs) +
+         "); auch VELU_LATENCY_MS=MS\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
          "\n"

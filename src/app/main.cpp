@@ -21,6 +21,7 @@
 #include "platform/errors.h"
 #include "platform/helpwindow.h"
 #include "platform/keyboardlayout.h"
+#include "platform/latency.h"
 #include "platform/mixer.h"
 #include "platform/qtdialogs.h"
 #include "platform/quitsignals.h"
@@ -78,6 +79,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const velu::DataDir data(dataPath);
+  velu::SdlWaveDevice::Options sound;
+  try {
+    if (const auto ms = velu::LatencyMsChoice(args, std::getenv("VELU_LATENCY_MS")))
+      sound.LatencyUs = *ms * 1000;
+  } catch (const std::exception& e) {
+    dialogs.ShowMessage(e.what());
+    return 1;
+  }
   velu::XkbKeyboardLayouts layouts;
 
   const std::string audio = AudioChoice(args);
@@ -90,7 +99,7 @@ int main(int argc, char** argv) {
     wave = std::move(v);
     if (audio.rfind("wav:", 0) == 0) wavOut = audio.substr(4);
   } else {
-    wave = std::make_unique<velu::SdlWaveDevice>(clock);
+    wave = std::make_unique<velu::SdlWaveDevice>(clock, sound);
   }
 
   velu::DesktopMixer mixer;

@@ -1,11 +1,14 @@
 #include "platform/sdlwave.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <QMetaObject>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -19,21 +22,37 @@ constexpr std::uint8_t kSilenceByte = 128;
 constexpr double kSamplesPerUs = kSampleRate / 1e6;
 
 // A device may ask for samples ahead of real time: SDL's disk and dummy drivers sleep a whole
-// number of ms per period, a card's crystal may be fast. Beyond kHoldAheadUs the callback
-// holds it back, at most 1/kMaxHoldPart of a period per callback, so a device that times
-// itself by sleeping keeps real time.
+// number of ms per period. Beyond kHoldAheadUs the callback holds such a driver back, at most
+// 1/kMaxHoldPart of a period per callback, so a device that times itself by sleeping keeps
+// real time.
 constexpr std::int64_t kHoldAheadUs = 1'000;
 constexpr int kMaxHoldPart = 2;
 
-// While nothing plays, the mapping is set anew when the device has been ahead by more than
-// kFastUs or behind by more than kSlowUs for each of the last kRecentCallbacks callbacks (about
-// a second). Within these bounds the onsets keep the schedule exactly. A device that stalled
-// under load is behind for a while; SDL's disk driver then catches up by itself, and behind
-// means only a longer latency, so the slow bound is wide: the done report still comes well
-// within the two dits of the gap rule at 150 Bpm.
-constexpr std::int64_t kFastUs = 4'000;
-constexpr std::int64_t kSlowUs = 20'000;
+// While nothing plays, the mapping is set anew when the device has been ahead by more than the
+// fast bound or behind by more than the slow bound for each of the last kRecentCallbacks
+// callbacks (half a second to a second). Within these bounds the onsets keep the schedule
+// exactly. A sleeping driver that stalled under load is behind for a while and then catches up
+// by itself, and behind means only a longer latency, so its slow bound is wide: the done
+// report still comes well within the two dits of the gap rule at 150 Bpm. A sound server's
+// stream wanders off by a few ms within seconds and does not come back, so its mapping follows
+// it closely, or the latency would grow by what it wandered.
+struct Bounds {
+  std::int64_t FastUs;
+  std::int64_t SlowUs;
+};
+constexpr Bounds kSleeperBounds{4'000, 20'000};
+constexpr Bounds kServerBounds{1'500, 1'500};
 constexpr std::size_t kRecentCallbacks = 96;
+
+// A device that asks for samples more than a period later than the mapping expects, callback
+// after callback, has stalled: the sound server ran out of samples and the stream slipped.
+constexpr int kStallCallbacks = 8;
+
+// How long after opening the device the mapping follows each callback.
+constexpr std::int64_t kSettleUs = 150'000;
+
+// The least time between two steps of the latency.
+constexpr std::int64_t kStepQuietUs = 2'000'000;
 
 constexpr std::size_t kConvertPadFrames = 4096;
 
@@ -67,6 +86,11 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
     : clock_(clock), steady_(dynamic_cast<SteadyClock*>(&clock)), options_(options) {
   if (!steady_) realOffsetUs_ = clock_.NowMs() * 1000 - SteadyUs();
   recentAhead_.reserve(kRecentCallbacks);
+  stats_.LatencyUs = options_.LatencyUs;
+  idleClose_.setSingleShot(true);
+  QObject::connect(&idleClose_, &QTimer::timeout, &gui_, [this] {
+    if (!playing_) CloseDevice();
+  });
 
   // The window's message loop handles Ctrl+C and the like, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -75,29 +99,76 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
     return;
   }
   sdlInit_ = true;
-  SDL_AudioSpec want{};
-  want.freq = kSampleRate;
-  want.format = AUDIO_U8;
-  want.channels = 1;
-  want.samples = static_cast<Uint16>(options_.PeriodFrames);
-  want.callback = &SdlWaveDevice::Callback;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (deviceId_ == 0) {
+  if (!OpenDevice()) {
     sdlError_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sdlInit_ = false;
     return;
   }
-  SDL_PauseAudioDevice(deviceId_, 0);
+  available_ = true;
+  ArmIdleClose();
 }
 
 SdlWaveDevice::~SdlWaveDevice() {
-  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  idleClose_.stop();
+  CloseDevice();
   CancelDone();
   FreeConverter();
   if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlWaveDevice::OpenDevice() {
+  int latencyUs = 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    latencyUs = stats_.LatencyUs;
+  }
+  // The device thread is not running: its view of the stream starts afresh.
+  anchored_ = false;
+  streamPos_ = 0;
+  recentAhead_.clear();
+  recentNext_ = 0;
+  behindCallbacks_ = 0;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_U8;
+  want.channels = 1;
+  want.samples = static_cast<Uint16>(options_.PeriodFrames > 0 ? options_.PeriodFrames
+                                                               : PeriodFramesFor(latencyUs));
+  want.callback = &SdlWaveDevice::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (deviceId_ == 0) return false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++stats_.Opens;
+    stats_.PeriodFrames = want.samples;
+  }
+  // Only the drivers that time themselves by sleeping are held back; a sound server asks for
+  // samples by its own clock, and waiting would only eat into its buffer.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const bool sleeper =
+      driver && (std::strcmp(driver, "disk") == 0 || std::strcmp(driver, "dummy") == 0);
+  holdBack_ = options_.HoldBack && sleeper;
+  const Bounds bounds = sleeper ? kSleeperBounds : kServerBounds;
+  fastUs_ = bounds.FastUs;
+  slowUs_ = bounds.SlowUs;
+  SDL_PauseAudioDevice(deviceId_, 0);
+  return true;
+}
+
+void SdlWaveDevice::CloseDevice() {
+  if (deviceId_ == 0) return;
+  SDL_CloseAudioDevice(deviceId_);
+  deviceId_ = 0;
+  std::lock_guard<std::mutex> lock(mutex_);
+  hasQueued_ = false;
+  anchored_ = false;
+}
+
+void SdlWaveDevice::ArmIdleClose() {
+  if (options_.IdleCloseMs > 0) idleClose_.start(options_.IdleCloseMs);
 }
 
 std::int64_t SdlWaveDevice::RealUs() const {
@@ -105,7 +176,7 @@ std::int64_t SdlWaveDevice::RealUs() const {
 }
 
 int SdlWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
-  if (deviceId_ == 0) return kWaveNoDevice;
+  if (!available_) return kWaveNoDevice;
   if (open_) return kWaveAlreadyOpen;
   if (!(format == kMorseFormat)) {
     // A spoken file in its own format is converted to the device's format when written.
@@ -172,6 +243,12 @@ int SdlWaveDevice::Write() {
   Queued q;
   // Inside a timer callback this is the scheduled time, so the buffer keeps the schedule.
   q.WriteUs = clock_.NowMs() * 1000;
+  idleClose_.stop();
+  if (deviceId_ == 0 && !OpenDevice()) {
+    sdlError_ = SDL_GetError();
+    ArmIdleClose();
+    return kWaveNoDevice;
+  }
   if (converter_) {
     if (!Convert(data_, bytes_, q.Samples)) return kWaveBadFormat;
   } else {
@@ -197,6 +274,8 @@ int SdlWaveDevice::Reset() {
   // A report already on its way belongs to an older generation and is dropped.
   ++generation_;
   CancelDone();
+  ReopenIfStepped();
+  ArmIdleClose();
   return kWaveOk;
 }
 
@@ -226,6 +305,12 @@ SdlWaveDevice::Stats SdlWaveDevice::GetStats() const {
   return stats_;
 }
 
+std::int64_t SdlWaveDevice::StreamSampleAtUs(std::int64_t us) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!anchored_) return -1;
+  return std::llround(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
+}
+
 void SdlWaveDevice::Delivered(std::uint64_t generation) {
   if (!playing_ || generation != generation_) return;
   // The report runs as a callback of the clock, as it does on the virtual device: the tick
@@ -239,6 +324,8 @@ void SdlWaveDevice::Finish(std::uint64_t generation) {
   doneArmed_ = false;
   if (!playing_ || generation != generation_) return;
   playing_ = false;
+  ReopenIfStepped();
+  ArmIdleClose();
   // The handler may close the device, which drops onDone_ while it runs.
   const DoneHandler handler = onDone_;
   if (handler) handler();
@@ -249,14 +336,65 @@ void SdlWaveDevice::CancelDone() {
   doneArmed_ = false;
 }
 
+void SdlWaveDevice::Underrun(std::int64_t nowUs) {
+  // Called by the device thread with the mutex held. One stall shows in many callbacks, and a
+  // longer period takes effect only when the device opens again: one step per kStepQuietUs.
+  ++stats_.Underruns;
+  if (stepped_ && nowUs - lastStepUs_ < kStepQuietUs) return;
+  stepped_ = true;
+  lastStepUs_ = nowUs;
+  stats_.LatencyUs = SteppedLatencyUs(stats_.LatencyUs);
+  const int latencyUs = stats_.LatencyUs;
+  QMetaObject::invokeMethod(
+      &gui_, [this, latencyUs] { SteppedUp(latencyUs); }, Qt::QueuedConnection);
+}
+
+void SdlWaveDevice::SteppedUp(int latencyUs) {
+  if (!toldStepUp_) {
+    toldStepUp_ = true;
+    std::fprintf(stderr,
+                 "VELU-MTK: Die Tonausgabe kam nicht rechtzeitig nach; die Latenz steigt für "
+                 "diese Sitzung auf %d ms.\n",
+                 (latencyUs + 999) / 1000);
+  }
+  // A latency that allows a longer period gets it from the next opening of the device: at
+  // once while nothing plays, else after the sound.
+  reopen_ = options_.PeriodFrames == 0 && deviceId_ != 0 &&
+            PeriodFramesFor(latencyUs) != GetStats().PeriodFrames;
+  if (!playing_) ReopenIfStepped();
+}
+
+void SdlWaveDevice::ReopenIfStepped() {
+  if (!reopen_) return;
+  reopen_ = false;
+  CloseDevice();
+  // A device that cannot open again is opened by the next write, which reports the failure.
+  OpenDevice();
+}
+
+void SdlWaveDevice::RaiseThreadPriority() {
+  // The audio thread feeds the sound server too; where the system grants it, real-time
+  // scheduling keeps it on time on a busy machine. Without it the thread runs as SDL set it.
+  sched_param param{};
+  param.sched_priority = 3;
+  pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &param);
+}
+
 void SdlWaveDevice::Callback(void* self, std::uint8_t* out, int len) {
   static_cast<SdlWaveDevice*>(self)->Fill(out, len);
 }
 
 void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   const std::int64_t first = streamPos_;
+  if (first == 0) RaiseThreadPriority();
   const std::int64_t nowUs = RealUs();
-  if (!anchored_) {
+  // A device that has just opened asks unevenly (a sound server may take the first period at
+  // once and the next ones tens of ms later), so the mapping follows each callback until the
+  // device has settled.
+  const std::int64_t periodUs = static_cast<std::int64_t>(len / kSamplesPerUs);
+  const bool settling = first < kSettleUs * kSamplesPerUs + len;
+  if (!anchored_ || settling) {
+    std::lock_guard<std::mutex> lock(mutex_);
     anchorUs_ = nowUs;
     anchorSample_ = first;
     anchored_ = true;
@@ -271,8 +409,9 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
   else
     recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecentCallbacks;
+  behindCallbacks_ = ahead < -periodUs ? behindCallbacks_ + 1 : 0;
   std::int64_t heldUs = 0;
-  if (options_.HoldBack && ahead > kHoldAheadUs) {
+  if (holdBack_ && ahead > kHoldAheadUs) {
     const std::int64_t maxHoldUs = static_cast<std::int64_t>(len / kSamplesPerUs) / kMaxHoldPart;
     heldUs = std::min(ahead - kHoldAheadUs, maxHoldUs);
     std::this_thread::sleep_for(std::chrono::microseconds(heldUs));
@@ -285,6 +424,7 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++stats_.Callbacks;
     stats_.WaitUs += heldUs;
+    if (behindCallbacks_ == kStallCallbacks) Underrun(nowUs);
     // The buffer's last sample went out with an earlier callback: it has left the device.
     if (hasQueued_ && queued_.StartSample >= 0 &&
         queued_.StartSample + static_cast<std::int64_t>(queued_.Samples.size()) <= first) {
@@ -294,7 +434,7 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     }
     if (!hasQueued_ && recentAhead_.size() == kRecentCallbacks) {
       const auto [lo, hi] = std::minmax_element(recentAhead_.begin(), recentAhead_.end());
-      if (*lo > kFastUs || *hi < -kSlowUs) {
+      if (*lo > fastUs_ || *hi < -slowUs_) {
         anchorSample_ += *hi * kSamplesPerUs;
         recentAhead_.clear();
         recentNext_ = 0;
@@ -303,11 +443,15 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     }
     if (hasQueued_ && queued_.StartSample < 0) {
       const double at = anchorSample_ + (queued_.WriteUs - anchorUs_) * kSamplesPerUs;
-      const std::int64_t latency = std::llround(options_.LatencyUs * kSamplesPerUs);
+      const std::int64_t latency = std::llround(stats_.LatencyUs * kSamplesPerUs);
       queued_.StartSample = std::llround(at) + latency;
       if (queued_.StartSample < first) {
         queued_.StartSample = first;
-        ++stats_.LateWrites;
+        // A buffer written while the device was let go starts with it; any other came too late.
+        if (queued_.WriteUs >= anchorUs_) {
+          ++stats_.LateWrites;
+          Underrun(nowUs);
+        }
       }
     }
     if (hasQueued_) {

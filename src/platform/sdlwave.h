@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/latency.h"
 #include "platform/wavedevice.h"
 
 struct _SDL_AudioStream;
@@ -16,21 +18,26 @@ namespace velu {
 
 class SteadyClock;
 
-// Wave output through one SDL2 audio device, opened at start-up and kept open until shutdown:
-// opening a device per character blocks the window and clips the tone, and the first sound
-// after opening comes late. Open, Prepare, Write, Reset and Close act on this layer's own
-// state; the device plays silence between buffers.
+// Wave output through one SDL2 audio device, opened at start-up and kept open while sounds
+// follow each other: opening a device per character blocks the window and clips the tone, and
+// the first sound after opening comes late. After a few seconds without a sound the device is
+// let go, so that an idle program does not keep the sound server busy, and the next write
+// opens it again. Open, Prepare, Write, Reset and Close act on this layer's own state; the
+// device plays silence between buffers.
 //
 // A written buffer starts in the output stream at the sample of the clock time of the write
 // plus one constant latency, so that the rhythm of the work timer's schedule reaches the sound
 // exactly. Its done report is posted to the GUI thread from the device callback after the one
-// that handed over its last sample, and runs there as a callback of the clock.
+// that handed over its last sample, and runs there as a callback of the clock. A buffer that
+// comes too late for its sample, or a device that stalls, is an underrun: the latency steps up
+// for the rest of the session, and the next opening of the device takes a longer period.
 class SdlWaveDevice : public WaveDevice {
  public:
   struct Options {
-    int PeriodFrames = 128;  // [samples] per device callback
-    int LatencyUs = 30'000;  // from a write to its first sample, on a device that keeps time
-    bool HoldBack = true;    // hold back a device that asks for samples ahead of real time
+    int LatencyUs = kDefaultLatencyMs * 1000;  // from a write to its first sample
+    int PeriodFrames = 0;     // [samples] per device callback; 0: as the latency allows
+    bool HoldBack = true;     // hold back a sleeping driver that asks for samples too early
+    int IdleCloseMs = 5'000;  // the device is let go after this long without a sound; 0: never
   };
 
   // What the device thread has seen, for measurements.
@@ -39,6 +46,10 @@ class SdlWaveDevice : public WaveDevice {
     std::int64_t Reanchors = 0;   // times the clock-to-stream mapping was set anew
     std::int64_t LateWrites = 0;  // buffers that could not start at their sample
     std::int64_t WaitUs = 0;      // time the callback held back a device that ran ahead
+    std::int64_t Underruns = 0;   // late buffers and stalls of the device; each steps up
+    std::int64_t Opens = 0;       // times the device was opened
+    int LatencyUs = 0;            // the latency now
+    int PeriodFrames = 0;         // [samples] per callback of the device opened last
   };
 
   explicit SdlWaveDevice(Clock& clock);
@@ -55,8 +66,12 @@ class SdlWaveDevice : public WaveDevice {
   int Close() override;
   std::string ErrorText(int code) const override;
 
-  bool DeviceOpened() const { return deviceId_ != 0; }
+  // A device could be opened at start-up (it may be let go while idle).
+  bool DeviceOpened() const { return available_; }
   Stats GetStats() const;
+  // The stream sample that the device hands over at a clock time [us] by the present mapping
+  // of clock to stream, or -1 while the device has not asked for samples since it opened.
+  std::int64_t StreamSampleAtUs(std::int64_t us) const;
 
  private:
   // The buffer being played, in the device's format; its start sample is fixed by the device
@@ -68,6 +83,13 @@ class SdlWaveDevice : public WaveDevice {
     std::uint64_t Generation = 0;
   };
 
+  bool OpenDevice();
+  void CloseDevice();
+  void ArmIdleClose();
+  void Underrun(std::int64_t nowUs);
+  void SteppedUp(int latencyUs);
+  void ReopenIfStepped();
+  void RaiseThreadPriority();
   static void Callback(void* self, std::uint8_t* out, int len);
   void Fill(std::uint8_t* out, int len);
   std::int64_t RealUs() const;
@@ -82,6 +104,7 @@ class SdlWaveDevice : public WaveDevice {
   std::int64_t realOffsetUs_ = 0;
   Options options_;
   std::uint32_t deviceId_ = 0;
+  bool available_ = false;
   bool sdlInit_ = false;
   std::string sdlError_;
   QObject gui_;  // lives on the GUI thread: done reports are queued to it
@@ -98,6 +121,9 @@ class SdlWaveDevice : public WaveDevice {
   std::uint64_t generation_ = 0;
   Clock::TimerId doneId_ = 0;
   bool doneArmed_ = false;
+  QTimer idleClose_;
+  bool toldStepUp_ = false;
+  bool reopen_ = false;
 
   // Shared with the device thread.
   mutable std::mutex mutex_;
@@ -105,11 +131,19 @@ class SdlWaveDevice : public WaveDevice {
   bool hasQueued_ = false;
   Stats stats_;
 
-  // Device thread only: the mapping from real time to stream samples.
+  // The mapping from real time to stream samples: written by the device thread under the mutex.
   bool anchored_ = false;
   std::int64_t anchorUs_ = 0;
   double anchorSample_ = 0;  // the stream sample being handed over at anchorUs_
+
+  // Device thread only (reset by the GUI thread while the device is closed).
   std::int64_t streamPos_ = 0;
+  int behindCallbacks_ = 0;
+  bool holdBack_ = false;
+  bool stepped_ = false;
+  std::int64_t lastStepUs_ = 0;
+  std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver
+  std::int64_t slowUs_ = 0;
   std::vector<std::int64_t> recentAhead_;  // [samples], ring of the last callbacks
   std::size_t recentNext_ = 0;
 };

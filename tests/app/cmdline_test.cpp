@@ -24,6 +24,7 @@ TEST(AskedForInfo, FindsTheFirstRequestAndNeverAnOptionsValue) {
       {{"velu-mtk", "--data-dir", "--help", "--version"}, InfoRequest::Version},
       {{"velu-mtk", "--data-dir=--help"}, std::nullopt},
       {{"velu-mtk", "--audio", "--version"}, std::nullopt},
+      {{"velu-mtk", "--latency-ms", "--help"}, std::nullopt},
       {{"--help"}, std::nullopt},  // the program's own name
       {{"velu-mtk", "--helpme", "-version"}, std::nullopt},
   };
@@ -42,9 +43,10 @@ TEST(InfoText, VersionIsTheProductAndItsVersion) {
 TEST(InfoText, UsageNamesEveryOptionAndTheShippedData) {
   const std::string usage = InfoText(InfoRequest::Help, "/opt/velu/share/velu-mtk/data");
   EXPECT_EQ(usage.rfind("VELU-MTK 2.5", 0), 0u);
-  for (const char* part : {"--data-dir", "--audio", "sdl", "virtual", "wav:", "VELU_AUDIO",
-                           "--help", "--version", "KeyB.txt", "~/.local/share/velu-mtk",
-                           "\n  /opt/velu/share/velu-mtk/data\n", "Projektseite: " VELU_HOMEPAGE}) {
+  for (const char* part :
+       {"--data-dir", "--audio", "sdl", "virtual", "wav:", "VELU_AUDIO", "--latency-ms",
+        "VELU_LATENCY_MS", "--help", "--version", "KeyB.txt", "~/.local/share/velu-mtk",
+        "\n  /opt/velu/share/velu-mtk/data\n", "Projektseite: " VELU_HOMEPAGE}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(usage.back(), '\n');

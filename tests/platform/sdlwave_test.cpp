@@ -45,6 +45,25 @@ Pcm8 Tone(std::size_t n, bool high) {
 
 std::size_t MsToSamples(int ms) { return static_cast<std::size_t>(ms) * kSampleRate / 1000; }
 
+// The tests state the layer's latency and period themselves, so that a change of the layer's
+// defaults or a layer that ignores what it is given shows.
+constexpr int kLatencyUs = 25'000;
+constexpr std::int64_t kLatencySamples = 276;  // 25 ms at 11025 Hz, rounded
+constexpr int kPeriodFrames = 128;
+
+SdlWaveDevice::Options TestOptions() {
+  SdlWaveDevice::Options o;
+  o.LatencyUs = kLatencyUs;
+  o.PeriodFrames = kPeriodFrames;
+  return o;
+}
+
+// The clock time [us] at which the stream reaches sample n, by the device's mapping as it was at
+// the clock time refUs.
+std::int64_t UsAtSample(const SdlWaveDevice& d, std::int64_t refUs, std::int64_t n) {
+  return refUs + (n - d.StreamSampleAtUs(refUs)) * 1'000'000 / kSampleRate;
+}
+
 // The runs of non-silent samples in a stream, as [begin, end) positions.
 std::vector<std::pair<std::size_t, std::size_t>> ToneRuns(const Pcm8& s) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
@@ -75,8 +94,8 @@ class SdlWaveTest : public ::testing::Test {
     std::filesystem::remove(DiskFile);
   }
 
-  void StartDevice() {
-    Device = std::make_unique<SdlWaveDevice>(*Clock);
+  void StartDevice(const SdlWaveDevice::Options& options = TestOptions()) {
+    Device = std::make_unique<SdlWaveDevice>(*Clock, options);
     ASSERT_TRUE(Device->DeviceOpened()) << Device->ErrorText(kWaveNoDevice);
   }
 
@@ -94,6 +113,8 @@ class SdlWaveTest : public ::testing::Test {
   void RunFor(int ms) {
     RunUntil([] { return false; }, ms);
   }
+  // The mapping of clock to stream follows the device for its first 150 ms.
+  void LetDeviceSettle() { RunFor(200); }
 
   // Closes the device, so that the disk driver has written everything, and reads the stream.
   Pcm8 StopAndReadStream() {
@@ -119,7 +140,7 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
   const Pcm8 first = Tone(MsToSamples(50), false);
   const Pcm8 second = Tone(MsToSamples(70), true);
   Pcm8 callerBuf = first;
-  RunFor(60);
+  LetDeviceSettle();
 
   // 200 ms apart on the schedule are exactly 2205 samples apart in the stream.
   const std::int64_t at = Clock->NowMs() + 20;
@@ -144,7 +165,14 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
 }
 
 TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLeft) {
-  StartDevice();
+  // A long period, so that a report one callback late stands out from the GUI thread's delay
+  // on a busy machine.
+  constexpr int kLongPeriodFrames = 256;
+  constexpr std::int64_t kLongLatencySamples = 441;  // 40 ms at 11025 Hz
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 40'000;
+  options.PeriodFrames = kLongPeriodFrames;
+  StartDevice(options);
   struct Report {
     int Buffer;
     bool OnGuiThread;
@@ -152,12 +180,30 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
   };
   std::vector<Report> reports;
   std::vector<Pcm8> buffers;
-  for (int i = 0; i < 3; ++i) buffers.push_back(Tone(MsToSamples(30 + 10 * i), i % 2));
-  std::vector<std::int64_t> writeMs;
+  for (int i = 0; i < 4; ++i) buffers.push_back(Tone(MsToSamples(30 + 10 * i), i % 2));
+  // Where each buffer ends in the stream [samples], and the clock times [us] at which the stream
+  // reaches its end and the next period's boundary.
+  std::vector<std::int64_t> endSample, leftUs, boundaryUs;
   std::size_t next = 0;
   const auto writeNext = [&] {
-    writeMs.push_back(Clock->NowMs());
-    WriteBuffer(buffers[next++]);
+    const std::int64_t writeUs = Clock->NowMs() * 1000;
+    const std::int64_t start = Device->StreamSampleAtUs(writeUs) + kLongLatencySamples;
+    Pcm8& b = buffers[next++];
+    // The third buffer ends exactly on a period's boundary: the callback right after the one
+    // that hands over its last sample starts at its end.
+    if (next == 3) {
+      const std::int64_t end = start + static_cast<std::int64_t>(b.size());
+      b.resize(b.size() + static_cast<std::size_t>((kLongPeriodFrames - end % kLongPeriodFrames) %
+                                                   kLongPeriodFrames),
+               b.back());
+    }
+    const std::int64_t end = start + static_cast<std::int64_t>(b.size());
+    const std::int64_t boundary =
+        (end + kLongPeriodFrames - 1) / kLongPeriodFrames * kLongPeriodFrames;
+    endSample.push_back(end);
+    leftUs.push_back(UsAtSample(*Device, writeUs, end));
+    boundaryUs.push_back(UsAtSample(*Device, writeUs, boundary));
+    WriteBuffer(b);
   };
   ASSERT_EQ(Device->Open(kMorseFormat,
                          [&] {
@@ -167,23 +213,162 @@ TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLef
                            if (next < buffers.size()) writeNext();
                          }),
             kWaveOk);
-  RunFor(60);
+  LetDeviceSettle();
   Clock->CallAt(Clock->NowMs() + 10, writeNext);
-  ASSERT_TRUE(RunUntil([&] { return reports.size() == 3; }, 2000));
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }, 2000));
   RunFor(150);
 
-  ASSERT_EQ(reports.size(), 3u);
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(endSample[2] % kLongPeriodFrames, 0);
+  EXPECT_EQ(Device->GetStats().Underruns, 0);
   for (std::size_t i = 0; i < reports.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(reports[i].OnGuiThread);
-    // The buffer's last sample leaves the device a constant latency after its due time; a
-    // report posted while handing it over would come up to a period earlier.
-    const std::int64_t leftUs =
-        writeMs[i] * 1000 + SdlWaveDevice::Options{}.LatencyUs +
-        static_cast<std::int64_t>(buffers[i].size()) * 1'000'000 / kSampleRate;
-    EXPECT_GE(reports[i].RealUs, leftUs - 2'000);
+    // Not before the buffer's last sample has left the device (a report posted while handing
+    // it over would come up to a period earlier), and no later than the callback that starts
+    // at the next period's boundary, plus the time the GUI thread takes to run it: a report
+    // that waits for one more callback comes a whole period (23.2 ms) late.
+    EXPECT_GE(reports[i].RealUs, leftUs[i] - 2'000);
+    EXPECT_LE(reports[i].RealUs, boundaryUs[i] + 12'000);
   }
-  EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 3u);
+  EXPECT_EQ(boundaryUs[2], leftUs[2]);
+  EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 4u);
+}
+
+TEST_F(SdlWaveTest, BufferStartsAtTheSampleOfItsWriteTimePlusTheLatency) {
+  StartDevice();
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  LetDeviceSettle();
+  // Write times at odd places within a period, one buffer after the other.
+  const int offsetsMs[] = {13, 107, 261};
+  std::vector<Pcm8> tones;
+  std::vector<std::int64_t> want;
+  for (std::size_t i = 0; i < std::size(offsetsMs); ++i) {
+    tones.push_back(Tone(MsToSamples(40), i % 2));
+    const std::int64_t at = Clock->NowMs() + offsetsMs[i];
+    Clock->CallAt(at, [&, at, i] {
+      WriteBuffer(tones[i]);
+      want.push_back(Device->StreamSampleAtUs(at * 1000) + kLatencySamples);
+    });
+    ASSERT_TRUE(RunUntil([&] { return reports == static_cast<int>(i + 1); }, 2000));
+  }
+  RunFor(30);
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.LatencyUs, kLatencyUs);
+  EXPECT_EQ(stats.PeriodFrames, kPeriodFrames);
+  EXPECT_EQ(stats.LateWrites, 0);
+
+  const Pcm8 stream = StopAndReadStream();
+  const auto runs = ToneRuns(stream);
+  ASSERT_EQ(runs.size(), std::size(offsetsMs));
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(static_cast<std::int64_t>(runs[i].first), want[i]);
+    EXPECT_EQ(runs[i].second - runs[i].first, tones[i].size());
+  }
+}
+
+// Holds the GUI thread up, so that a write at the clock time at runs about 25 ms late (inside
+// the schedule's slip limit).
+void HoldUpTheWriteAt(SteadyClock& clock, std::int64_t at) {
+  clock.CallAt(at - 1, [] { std::this_thread::sleep_for(std::chrono::milliseconds(26)); });
+}
+
+TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNewLatency) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 10'000;
+  options.PeriodFrames = 32;
+  StartDevice(options);
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  const Pcm8 tone = Tone(MsToSamples(30), false);
+  LetDeviceSettle();
+  ::testing::internal::CaptureStderr();
+
+  // Two writes later than the device can wait at 10 ms (and at 15 ms): both are underruns, the
+  // latency steps up once, as one stall would show in many callbacks.
+  for (int late = 1; late <= 2; ++late) {
+    SCOPED_TRACE(late);
+    const std::int64_t at = Clock->NowMs() + 10;
+    HoldUpTheWriteAt(*Clock, at);
+    Clock->CallAt(at, [&] { WriteBuffer(tone); });
+    ASSERT_TRUE(RunUntil([&] { return reports == late; }, 2000));
+    EXPECT_EQ(Device->GetStats().Underruns, late);
+  }
+  EXPECT_EQ(Device->GetStats().LatencyUs, 15'000);
+  // 15 ms at 11025 Hz.
+  constexpr std::int64_t kSteppedSamples = 165;
+  std::int64_t want = 0;
+  Clock->CallAt(Clock->NowMs() + 10, [&] {
+    WriteBuffer(tone);
+    want = Device->StreamSampleAtUs(Clock->NowMs() * 1000) + kSteppedSamples;
+  });
+  ASSERT_TRUE(RunUntil([&] { return reports == 3; }, 2000));
+  RunFor(30);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Device->GetStats().Underruns, 2);
+  // The period was given: the device stays open.
+  EXPECT_EQ(Device->GetStats().Opens, 1);
+
+  const std::string line = "die Latenz steigt für diese Sitzung auf 15 ms.";
+  EXPECT_NE(told.find(line), std::string::npos) << told;
+  EXPECT_EQ(told.find("VELU-MTK:"), told.rfind("VELU-MTK:")) << told;
+  const auto runs = ToneRuns(StopAndReadStream());
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(static_cast<std::int64_t>(runs[2].first), want);
+}
+
+TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWithIt) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 13'000;  // 64 frames; 19.5 ms allows 128
+  options.PeriodFrames = 0;
+  StartDevice(options);
+  EXPECT_EQ(Device->GetStats().PeriodFrames, 64);
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  const Pcm8 tone = Tone(MsToSamples(30), false);
+  LetDeviceSettle();
+  ::testing::internal::CaptureStderr();
+  const std::int64_t at = Clock->NowMs() + 10;
+  HoldUpTheWriteAt(*Clock, at);
+  Clock->CallAt(at, [&] { WriteBuffer(tone); });
+  ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
+  RunFor(30);
+  ::testing::internal::GetCapturedStderr();
+
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.Underruns, 1);
+  EXPECT_EQ(stats.LatencyUs, 19'500);
+  EXPECT_EQ(stats.Opens, 2);
+  EXPECT_EQ(stats.PeriodFrames, 128);
+}
+
+TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.IdleCloseMs = 100;
+  StartDevice(options);
+  RunFor(300);
+  EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  EXPECT_EQ(Device->GetStats().Opens, 1);
+
+  // Opened as the sound routines do for every sound, the write opens the device again; its
+  // buffer plays whole and is reported. It was due before the device opened, as the write runs
+  // late: starting with the device is no underrun.
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  const Pcm8 tone = Tone(MsToSamples(50), true);
+  const std::int64_t at = Clock->NowMs() + 10;
+  HoldUpTheWriteAt(*Clock, at);
+  Clock->CallAt(at, [&] { WriteBuffer(tone); });
+  ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.Opens, 2);
+  EXPECT_EQ(stats.Underruns, 0);
+  EXPECT_EQ(stats.LatencyUs, kLatencyUs);
+  const auto runs = ToneRuns(StopAndReadStream());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].second - runs[0].first, tone.size());
 }
 
 TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
@@ -193,7 +378,7 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   const Pcm8 longTone = Tone(MsToSamples(500), false);
   const Pcm8 shortTone = Tone(MsToSamples(20), true);
   const Pcm8 nextTone = Tone(MsToSamples(250), false);
-  RunFor(60);
+  LetDeviceSettle();
 
   // Reset while the buffer plays: the tone stops and no report comes.
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(longTone); });
@@ -253,7 +438,7 @@ TEST_F(SdlWaveTest, SpokenFileInAnotherFormatIsConvertedToTheDeviceFormat) {
     data.push_back(0x20);
   }
   ASSERT_EQ(Device->Open(stereo16, [&] { ++reports; }), kWaveOk);
-  RunFor(40);
+  LetDeviceSettle();
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(data); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
   EXPECT_EQ(Device->Close(), kWaveOk);

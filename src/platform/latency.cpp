@@ -1,0 +1,57 @@
+#include "platform/latency.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/wavedevice.h"
+
+namespace velu {
+
+namespace {
+
+int ParseLatencyMs(const std::string& text) {
+  int ms = 0;
+  bool digits = !text.empty() && text.size() <= 4;
+  for (const char c : text) {
+    if (c < '0' || c > '9') digits = false;
+    if (digits) ms = ms * 10 + (c - '0');
+  }
+  if (!digits || ms < kMinLatencyMs || ms > kMaxLatencyMs)
+    throw std::runtime_error("Die Latenz \"" + text + "\" ist keine ganze Zahl von " +
+                             std::to_string(kMinLatencyMs) + " bis " +
+                             std::to_string(kMaxLatencyMs) + " ms.");
+  return ms;
+}
+
+}  // namespace
+
+std::optional<int> LatencyMsChoice(const std::vector<std::string>& args, const char* env) {
+  const std::string option = "--latency-ms";
+  std::optional<std::string> text;
+  if (env) text = env;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == option) {
+      if (i + 1 >= args.size()) throw std::runtime_error("--latency-ms erwartet eine Zahl (ms).");
+      text = args[++i];
+    } else if (args[i].rfind(option + "=", 0) == 0) {
+      text = args[i].substr(option.size() + 1);
+    }
+  }
+  if (!text) return std::nullopt;
+  return ParseLatencyMs(*text);
+}
+
+int PeriodFramesFor(int latencyUs) {
+  const std::int64_t budgetFrames =
+      (static_cast<std::int64_t>(latencyUs) - 2'000) * kSampleRate / 1'000'000;
+  int frames = 32;
+  while (frames < 256 && frames * 2 <= budgetFrames) frames *= 2;
+  return frames;
+}
+
+int SteppedLatencyUs(int latencyUs) {
+  return std::min(latencyUs + std::max(latencyUs / 2, 3'000), kMaxLatencyMs * 1000);
+}
+
+}  // namespace velu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velu {
+
+// How long after a character is started its first sample reaches the desktop's sound server.
+// The device asks for one period of samples ahead of time, so the latency has to hold one
+// period and the scheduling jitter of the audio thread; a machine that cannot hold it steps
+// the latency up for the rest of the session.
+inline constexpr int kDefaultLatencyMs = 14;
+inline constexpr int kMinLatencyMs = 3;
+inline constexpr int kMaxLatencyMs = 250;
+
+// The latency the learner asked for, in ms: "--latency-ms MS" or "--latency-ms=MS", else the
+// environment's VELU_LATENCY_MS (env may be null); none when neither is given. A value that is
+// not a whole number of ms within kMinLatencyMs..kMaxLatencyMs throws with a message.
+std::optional<int> LatencyMsChoice(const std::vector<std::string>& args, const char* env);
+
+// Frames per device period for a latency: the largest power of two whose period leaves 2 ms
+// of the latency for the audio thread's jitter, within 32..256 frames (beyond that the done
+// report comes too late for the gap at the fastest speed).
+int PeriodFramesFor(int latencyUs);
+
+// The latency after an underrun: half as much again, at least 3 ms more, at most the largest.
+int SteppedLatencyUs(int latencyUs);
+
+}  // namespace velu

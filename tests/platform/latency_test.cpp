@@ -1,0 +1,86 @@
+#include "platform/latency.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace velu {
+namespace {
+
+TEST(LatencyMsChoice, OptionOverEnvironmentAndUnusableValuesRefused) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Env;
+    std::optional<int> Ms;  // nullopt with Throws false: no choice
+    bool Throws = false;
+  };
+  const Case cases[] = {
+      {"nothing given", {"velu-mtk"}, nullptr, std::nullopt},
+      {"environment", {"velu-mtk"}, "12", 12},
+      {"option", {"velu-mtk", "--latency-ms", "20"}, nullptr, 20},
+      {"option with =", {"velu-mtk", "--latency-ms=7"}, nullptr, 7},
+      {"option over environment", {"velu-mtk", "--latency-ms", "30"}, "12", 30},
+      {"the last option counts",
+       {"velu-mtk", "--latency-ms=30", "--latency-ms", "40"},
+       nullptr,
+       40},
+      {"other options left alone",
+       {"velu-mtk", "--audio", "sdl", "--data-dir", "x"},
+       nullptr,
+       std::nullopt},
+      {"smallest", {"velu-mtk", "--latency-ms", "3"}, nullptr, 3},
+      {"largest", {"velu-mtk", "--latency-ms", "250"}, nullptr, 250},
+      {"below the smallest", {"velu-mtk", "--latency-ms", "2"}, nullptr, std::nullopt, true},
+      {"above the largest", {"velu-mtk", "--latency-ms", "251"}, nullptr, std::nullopt, true},
+      {"not a number", {"velu-mtk", "--latency-ms", "zehn"}, nullptr, std::nullopt, true},
+      {"a fraction", {"velu-mtk", "--latency-ms", "9.5"}, nullptr, std::nullopt, true},
+      {"negative", {"velu-mtk", "--latency-ms=-9"}, nullptr, std::nullopt, true},
+      {"empty", {"velu-mtk", "--latency-ms="}, nullptr, std::nullopt, true},
+      {"value missing", {"velu-mtk", "--latency-ms"}, nullptr, std::nullopt, true},
+      {"bad environment", {"velu-mtk"}, "viel", std::nullopt, true},
+      {"bad environment, good option", {"velu-mtk", "--latency-ms", "9"}, "viel", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Throws) {
+      EXPECT_THROW(LatencyMsChoice(c.Args, c.Env), std::runtime_error);
+    } else {
+      EXPECT_EQ(LatencyMsChoice(c.Args, c.Env), c.Ms);
+    }
+  }
+}
+
+TEST(PeriodFramesFor, LargestPowerOfTwoThatLeavesTwoMsOfTheLatency) {
+  struct Case {
+    int LatencyUs;
+    int Frames;
+  };
+  // 64 frames are 5.8 ms, 128 frames 11.6 ms, 256 frames 23.2 ms.
+  const Case cases[] = {
+      {3'000, 32},   {7'800, 32},   {7'900, 64},   {9'000, 64},   {13'600, 64},
+      {13'700, 128}, {16'000, 128}, {25'200, 128}, {25'300, 256}, {250'000, 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.LatencyUs);
+    EXPECT_EQ(PeriodFramesFor(c.LatencyUs), c.Frames);
+  }
+}
+
+TEST(SteppedLatencyUs, HalfAsMuchAgainAtLeastThreeMsUpToTheLargest) {
+  struct Case {
+    int LatencyUs;
+    int SteppedUs;
+  };
+  const Case cases[] = {
+      {3'000, 6'000},   {6'000, 9'000},     {9'000, 13'500},
+      {13'500, 20'250}, {200'000, 250'000}, {250'000, 250'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.LatencyUs);
+    EXPECT_EQ(SteppedLatencyUs(c.LatencyUs), c.SteppedUs);
+  }
+}
+
+}  // namespace
+}  // namespace velu
