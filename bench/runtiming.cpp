@@ -157,10 +157,19 @@ std::string Pattern(const TAForm& F, char c) {
   return key > 0 ? F.S.Keys.CharButtons[key]->MZeichen.substr(1) : std::string();
 }
 
+// The disk driver starts its file anew each time the device opens, so the layer keeps the
+// device open for the whole run, even where a group gap outlasts its idle time.
+template <typename Options = SdlWaveDevice::Options>
+Options WholeRunOptions() {
+  Options o;
+  if constexpr (requires { o.IdleCloseMs; }) o.IdleCloseMs = 0;
+  return o;
+}
+
 Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data,
              const std::string& diskFile) {
   setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-  auto device = std::make_unique<SdlWaveDevice>(clock);
+  auto device = std::make_unique<SdlWaveDevice>(clock, WholeRunOptions());
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);

@@ -82,6 +82,12 @@ bool ReplayStep(TAForm& F, TMorseButton* right) {
   return true;
 }
 
+std::string KeylessMessage(const TAForm& F, const std::string& keyless) {
+  return "Diese Zeichen der Lektion haben keine Taste auf der Tastatur und werden in der Übung "
+         "ausgelassen: " +
+         CodePageToUtf8(keyless, F.LangCodePage());
+}
+
 void SetPanelColor(QWidget* panel, unsigned bgr) {
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, VclColor(bgr));

@@ -19,6 +19,10 @@ inline constexpr char kClickHeard[] = "Klicken Sie das gehörte Zeichen an!";
 // From Start, a right answer or the end of a replay to the next character of a click stage.
 inline constexpr int kAskMs = 500;
 
+// The message that names the lesson's characters without a key (code-page bytes): they are
+// left out of the run.
+std::string KeylessMessage(const TAForm& F, const std::string& keyless);
+
 // A panel's background colour, 0x00BBGGRR (ImPanel: red while a run is under way).
 void SetPanelColor(QWidget* panel, unsigned bgr);
 

@@ -102,15 +102,7 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   in.Weights = weights ? &*weights : nullptr;
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
-  if (runStart && !g.Missing.empty()) {
-    // The characters alone, as the learner sees them on the keys: they are not sent.
-    std::string text;
-    for (const char c : g.Missing) {
-      if (!text.empty()) text += ' ';
-      text += CodePageToUtf8(std::string(1, c), LangCodePage());
-    }
-    P.dialogs.ShowMessage(text);
-  }
+  if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
   if (g.RunSeq.empty()) {
     P.dialogs.ShowMessage("Es gibt kein Zeichen, aus dem Gruppen gegeben werden können.");
     return false;

@@ -477,7 +477,8 @@ class Ub4Test : public QObject {
     F.W().S.Course.LektChars += "~";
     F.TimerBox(true);
     F.Start();
-    QCOMPARE(F.Dialogs.Messages, std::vector<std::string>{"~"});
+    QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    QVERIFY(F.Dialogs.Messages[0].ends_with("ausgelassen: ~"));
     QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
     F.RunToEnd();
     QVERIFY(!F.W().GBMemo->toPlainText().contains(QLatin1Char('~')));
