@@ -159,10 +159,9 @@ std::string Pattern(const TAForm& F, char c) {
 
 // The disk driver starts its file anew each time the device opens, so the layer keeps the
 // device open for the whole run, even where a group gap outlasts its idle time.
-template <typename Options = SdlWaveDevice::Options>
-Options WholeRunOptions() {
-  Options o;
-  if constexpr (requires { o.IdleCloseMs; }) o.IdleCloseMs = 0;
+SdlWaveDevice::Options WholeRunOptions() {
+  SdlWaveDevice::Options o;
+  o.IdleCloseMs = 0;
   return o;
 }
 
