@@ -1,5 +1,6 @@
 #include "charset/langfiles.h"
 #include "fuzzdir.h"
+#include "platform/errors.h"
 
 using namespace velu;
 
@@ -9,7 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CodePage cp = CodePageForLanguage(data[0] % 4);
   fuzz::Put("Gerkb.txt", data + 1, size - 1);
   charset::KeyRowTable rows;
-  charset::ReadKeyRows(fuzz::Dir(), "Gerkb.txt", cp, rows);
+  try {
+    charset::ReadKeyRows(fuzz::Dir(), "Gerkb.txt", cp, rows);
+  } catch (const VeluError&) {
+    // Only a file whose rows hold no key is refused.
+    const std::vector<std::string> lines =
+        SplitLines(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), {4096, 5});
+    for (const std::string& line : lines) fuzz::Check(line.empty());
+    return 0;
+  }
+  bool keys = false;
+  for (int a = 1; a <= charset::kKeyRowCount; ++a) keys |= !rows[a].empty();
+  fuzz::Check(keys);
   fuzz::Check(rows[0].empty());
   for (int a = 1; a <= charset::kKeyRowCount; ++a) {
     fuzz::Check(rows[a].size() <= charset::kKeyRowChars);

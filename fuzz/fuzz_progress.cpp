@@ -4,6 +4,7 @@
 using namespace velu;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::KeepOnly("CWK.dat");
   fuzz::Put("CWK.dat", data, size);
   const store::ProgressRead read = store::ReadProgress(fuzz::Dir());
   if (size < store::kProgressRecBytes) {

@@ -4,6 +4,7 @@
 using namespace velu;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::KeepOnly("Stat.dat");
   fuzz::Put("Stat.dat", data, size);
   store::StatRead read = store::LoadStatistics(fuzz::Dir());
   fuzz::Check((size < store::kStatRecBytes) == !read.Message.empty());

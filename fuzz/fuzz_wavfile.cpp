@@ -4,29 +4,9 @@
 
 using namespace velu;
 
-namespace {
-
-// A clock that never runs anything: the fuzzer only plays the file into the device.
-class StillClock : public Clock {
- public:
-  std::int64_t NowMs() override { return 0; }
-  TimerId CallAt(std::int64_t, Callback) override { return ++id_; }
-  void Cancel(TimerId) override {}
-
- private:
-  TimerId id_ = 0;
-};
-
-class SilentDialogs : public Dialogs {
- public:
-  void ShowMessage(const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static StillClock clock;
-  static SilentDialogs dialogs;
+  static fuzz::StillClock clock;
+  static fuzz::SilentDialogs dialogs;
   static VirtualWaveDevice device(clock);
   static auto wave = std::make_unique<sound::WaveOut>(device, dialogs);
   fuzz::Put("a.wav", data, size);
@@ -41,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   sound::PlayWavFile(*wave, path, [] {});
   sound::CloseWaveOut(*wave);
+  // The device keeps what was written; one input's record is all the next one needs.
+  device.ClearRecord();
   return 0;
 }

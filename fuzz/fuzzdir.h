@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/datadir.h"
+#include "platform/dialogs.h"
 #include "platform/textfile.h"
 
 namespace velu::fuzz {
@@ -33,11 +36,38 @@ inline const DataDir& Dir() {
   return dir;
 }
 
-// Replaces the data file name with the input bytes.
+// Replaces the data file name with the input bytes. Only the reader under test reads it, so a
+// plain write serves, without the sync and rename of the program's saves.
 inline void Put(std::string_view name, const std::uint8_t* data, std::size_t size) {
-  SaveFileAtomic(Dir().Path() / std::string(name),
-                 std::string_view(reinterpret_cast<const char*>(data), size));
+  std::FILE* f = std::fopen((Dir().Path() / std::string(name)).c_str(), "wb");
+  if (!f) __builtin_trap();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) __builtin_trap();
+  if (std::fclose(f) != 0) __builtin_trap();
 }
+
+// Removes every file but name: the copies a damaged record leaves beside it are numbered and
+// would pile up from one input to the next.
+inline void KeepOnly(std::string_view name) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(Dir().Path(), ec))
+    if (e.path().filename() != name) std::filesystem::remove(e.path(), ec);
+}
+
+// A clock that never runs anything: the fuzzers only play a file into a device.
+class StillClock : public Clock {
+ public:
+  std::int64_t NowMs() override { return 0; }
+  TimerId CallAt(std::int64_t, Callback) override { return ++id_; }
+  void Cancel(TimerId) override {}
+
+ private:
+  TimerId id_ = 0;
+};
+
+class SilentDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string&) override {}
+};
 
 inline void Check(bool ok) {
   if (!ok) __builtin_trap();

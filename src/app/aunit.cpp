@@ -12,7 +12,9 @@
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "platform/datadir.h"
 #include "platform/mixer.h"
+#include "platform/textfile.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -82,6 +84,8 @@ void TAForm::RebuildElements() {
 
 void TAForm::FormActivate(QObject* /*Sender*/) {
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
+  // Saves that a kill cut short left their temporary files behind; the records are whole.
+  RemoveStaleTempFiles(P.data.Path());
   if (!StartLoad()) return;
   BuildNewCharButtons();
   LektLabel->setText(QString::number(S.Course.CurLekt));

@@ -82,6 +82,10 @@ class TAForm : public QMainWindow {
   CodePage LangCodePage() const;
   bool KeyBUst();
   void MMWOMDONE();
+  // Nothing was written, so no done report will come: the device is closed, so the next sound
+  // tries afresh, and an idle key's panels are unlocked. The sound routines have said what
+  // failed.
+  void WaveNotWritten();
   void SetGap();
   std::string SpokenFilePath(const std::string& wavName);
   // MakeElements(TonTB position, Norm, not SinCB.Checked) with the current settings.

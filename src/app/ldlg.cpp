@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 
 #include "platform/codepage.h"
@@ -85,6 +86,19 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   LangCB->hide();
 
   FormCreate();
+}
+
+QPoint CentredOn(const QRect& screen, const QSize& size) {
+  return {screen.x() + (screen.width() - size.width()) / 2,
+          screen.y() + (screen.height() - size.height()) / 2};
+}
+
+// Centred on the screen it opens on, not placed over the main window by a guess at the frame
+// that a borderless dialog does not have.
+void TLangDlg::showEvent(QShowEvent* event) {
+  const QWidget* over = parentWidget() ? parentWidget() : this;
+  if (const QScreen* s = over->screen()) move(CentredOn(s->geometry(), frameGeometry().size()));
+  QDialog::showEvent(event);
 }
 
 void TLangDlg::FormCreate() {

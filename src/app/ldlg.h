@@ -18,6 +18,9 @@ class Dialogs;
 class HelpViewer;
 class KeyboardLayouts;
 
+// Where a window of this size stands centred on a screen of this geometry.
+QPoint CentredOn(const QRect& screen, const QSize& size);
+
 // The start dialog: on a first start the learner chooses the method; it also holds the list of
 // keyboard languages read from "KeyB.txt".
 class TLangDlg : public QDialog {
@@ -46,6 +49,9 @@ class TLangDlg : public QDialog {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* HelpBtn = nullptr;
   QComboBox* LangCB = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   const DataDir& data_;

@@ -99,6 +99,12 @@ void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp, Key
                       "\" wurde angelegt, ist aber nicht lesbar.");
     }
   }
+  // A file without a single key would give an empty keyboard and no word of why.
+  const int rowLines = std::min<int>(kKeyRowCount, static_cast<int>(lines->size()));
+  if (std::all_of(lines->begin(), lines->begin() + rowLines,
+                  [](const std::string& row) { return row.empty(); })) {
+    throw VeluError("Die Tastaturdatei \"" + file.filename().string() + "\" enthält keine Tasten.");
+  }
   ParseKeyRows(*lines, KeyRows);
 }
 

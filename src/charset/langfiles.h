@@ -65,7 +65,7 @@ std::string CharFileName(std::string_view langName, CodePage cp);
 void ParseKeyRows(const std::vector<std::string>& lines, KeyRowTable& KeyRows);
 
 // Reads the key-mapping file fileName into KeyRows, first creating it with the default rows
-// when it does not exist. Failures throw VeluError.
+// when it does not exist. Failures, and a file whose five rows hold no key, throw VeluError.
 void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp, KeyRowTable& KeyRows);
 
 }  // namespace velu::charset

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/sdlconvert.h"
 #include "platform/steadyclock.h"
+#include "sound/signal.h"
 
 namespace velu {
 
@@ -54,28 +56,10 @@ constexpr std::int64_t kSettleUs = 150'000;
 // The least time between two steps of the latency.
 constexpr std::int64_t kStepQuietUs = 2'000'000;
 
-constexpr std::size_t kConvertPadFrames = 4096;
-
 std::int64_t SteadyUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
-}
-
-// The SDL sample format of a wave format, or 0 when there is none.
-SDL_AudioFormat SdlFormat(const WaveFormat& f) {
-  if (f.FormatTag == 1) {
-    switch (f.BitsPerSample) {
-      case 8:
-        return AUDIO_U8;
-      case 16:
-        return AUDIO_S16LSB;
-      case 32:
-        return AUDIO_S32LSB;
-    }
-  }
-  if (f.FormatTag == 3 && f.BitsPerSample == 32) return AUDIO_F32LSB;
-  return 0;
 }
 
 }  // namespace
@@ -180,11 +164,7 @@ int SdlWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
   if (open_) return kWaveAlreadyOpen;
   if (!(format == kMorseFormat)) {
     // A spoken file in its own format is converted to the device's format when written.
-    const SDL_AudioFormat from = SdlFormat(format);
-    if (from == 0 || format.Channels == 0 || format.SamplesPerSec == 0) return kWaveBadFormat;
-    converter_ =
-        SDL_NewAudioStream(from, static_cast<Uint8>(format.Channels),
-                           static_cast<int>(format.SamplesPerSec), AUDIO_U8, 1, kSampleRate);
+    converter_ = NewSdlConverter(format);
     if (!converter_) return kWaveBadFormat;
   }
   open_ = true;
@@ -209,33 +189,6 @@ int SdlWaveDevice::Unprepare() {
   return kWaveOk;
 }
 
-bool SdlWaveDevice::Convert(const std::uint8_t* data, std::size_t bytes,
-                            std::vector<std::uint8_t>& out) {
-  const std::size_t frameBytes =
-      static_cast<std::size_t>(format_.Channels) * (format_.BitsPerSample / 8);
-  // The converter takes whole frames only; a torn last frame is not played.
-  const std::size_t frames = frameBytes ? bytes / frameBytes : 0;
-  // SDL's flush leaves the resampler's last few hundred frames inside when the data came in
-  // one piece; silence after the data pushes them out, and the result is cut to the length
-  // the data has at the device's rate.
-  const std::vector<std::uint8_t> pad(kConvertPadFrames * frameBytes,
-                                      format_.BitsPerSample == 8 ? kSilenceByte : 0);
-  SDL_AudioStreamClear(converter_);
-  if (frames > 0 &&
-      SDL_AudioStreamPut(converter_, data, static_cast<int>(frames * frameBytes)) != 0)
-    return false;
-  if (SDL_AudioStreamPut(converter_, pad.data(), static_cast<int>(pad.size())) != 0) return false;
-  if (SDL_AudioStreamFlush(converter_) != 0) return false;
-  const std::size_t want = static_cast<std::size_t>(static_cast<std::uint64_t>(frames) *
-                                                    kSampleRate / format_.SamplesPerSec);
-  out.resize(std::min(want, static_cast<std::size_t>(SDL_AudioStreamAvailable(converter_))));
-  const int got = SDL_AudioStreamGet(converter_, out.data(), static_cast<int>(out.size()));
-  if (got < 0) return false;
-  out.resize(static_cast<std::size_t>(got));
-  SDL_AudioStreamClear(converter_);
-  return true;
-}
-
 int SdlWaveDevice::Write() {
   if (!open_) return kWaveNotOpen;
   if (!prepared_) return kWaveNotPrepared;
@@ -250,7 +203,11 @@ int SdlWaveDevice::Write() {
     return kWaveNoDevice;
   }
   if (converter_) {
-    if (!Convert(data_, bytes_, q.Samples)) return kWaveBadFormat;
+    if (!ConvertToDeviceFormat(converter_, format_, data_, bytes_, sound::kSignalBufBytes,
+                               q.Samples)) {
+      ArmIdleClose();
+      return kWaveBadFormat;
+    }
   } else {
     q.Samples.assign(data_, data_ + bytes_);
   }

@@ -96,7 +96,6 @@ class SdlWaveDevice : public WaveDevice {
   void Delivered(std::uint64_t generation);
   void Finish(std::uint64_t generation);
   void CancelDone();
-  bool Convert(const std::uint8_t* data, std::size_t bytes, std::vector<std::uint8_t>& out);
   void FreeConverter();
 
   Clock& clock_;

@@ -1,9 +1,11 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -112,6 +114,26 @@ std::size_t ReadSome(const Fd& fd, const std::filesystem::path& file, char* buf,
 
 std::atomic<unsigned> tempCounter{0};
 
+// A save writes ".NAME.tmp-PID-N" beside NAME.
+constexpr std::string_view kTempMark = ".tmp-";
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.size() <= 9 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote a temporary file of ours, or 0 when the name is not of our making.
+pid_t TempFileOwner(std::string_view name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+  const std::string_view rest = name.substr(mark + kTempMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) return 0;
+  const std::string_view pid = rest.substr(0, dash);
+  if (!AllDigits(pid) || !AllDigits(rest.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
 }  // namespace
 
 std::vector<std::string> SplitLines(std::string_view bytes, const TextLimits& limits) {
@@ -161,15 +183,21 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
   return bytes;
 }
 
-void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
-                    const SaveCalls& calls) {
+namespace {
+
+// The bytes of the new file go to a temporary file beside the old one, then over it; with
+// keepTail, what the old file holds after the first bytes.size() bytes follows them, copied in
+// pieces, so a tail of any length costs no more memory than one piece.
+void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail,
+                const SaveCalls& calls) {
   const auto sync = [&](int fd) { return calls.Fsync ? calls.Fsync(fd) : ::fsync(fd); };
   const auto rename = [&](const char* from, const char* to) {
     return calls.Rename ? calls.Rename(from, to) : std::rename(from, to);
   };
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
-  const std::string stem = "." + file.filename().string() + ".tmp-" + std::to_string(::getpid());
+  const std::string stem =
+      "." + file.filename().string() + std::string(kTempMark) + std::to_string(::getpid());
 
   std::filesystem::path temp;
   int rawFd = -1;
@@ -190,14 +218,30 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
     ::fchmod(fd.Get(), old.st_mode & 07777);
   }
 
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
+  const auto writeAll = [&](const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(fd.Get(), data + done, size - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        fail(errno);
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+  };
+  writeAll(bytes.data(), bytes.size());
+  if (keepTail) {
+    try {
+      if (std::optional<Fd> old = OpenForReading(file)) {
+        if (::lseek(old->Get(), static_cast<off_t>(bytes.size()), SEEK_SET) < 0) fail(errno);
+        std::vector<char> piece(1 << 16);
+        while (const std::size_t n = ReadSome(*old, file, piece.data(), piece.size()))
+          writeAll(piece.data(), n);
+      }
+    } catch (const VeluError&) {
+      ::unlink(temp.c_str());
+      throw;
+    }
   }
   if (sync(fd.Get()) != 0) fail(errno);
   if (fd.Close() != 0) fail(errno);
@@ -211,6 +255,30 @@ void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
     sync(dirFd);
     ::close(dirFd);
   }
+}
+
+}  // namespace
+
+void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
+                    const SaveCalls& calls) {
+  SaveAtomic(file, bytes, false, calls);
+}
+
+void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head) {
+  SaveAtomic(file, head, true, {});
+}
+
+int RemoveStaleTempFiles(const std::filesystem::path& dir) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const pid_t owner = TempFileOwner(e.path().filename().string());
+    if (owner <= 0 || !e.is_regular_file(ec)) continue;
+    // A save of a program that still runs (this one, or a second copy) is under way.
+    if (owner == ::getpid() || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    removed += std::filesystem::remove(e.path(), ec) ? 1 : 0;
+  }
+  return removed;
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

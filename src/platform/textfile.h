@@ -61,6 +61,15 @@ struct SaveCalls {
 void SaveFileAtomic(const std::filesystem::path& file, std::string_view bytes,
                     const SaveCalls& calls = {});
 
+// As SaveFileAtomic, for a file that starts with head: what an existing file holds after its
+// first head.size() bytes is kept after the new head, whatever its length.
+void SaveFileAtomicKeepingTail(const std::filesystem::path& file, std::string_view head);
+
+// Removes the temporary files that saves cut short left in dir (a program killed while it
+// saved): files named as SaveFileAtomic names them, of a process that no longer runs. Returns
+// how many were removed; what cannot be removed stays.
+int RemoveStaleTempFiles(const std::filesystem::path& dir);
+
 // Joins lines with CR LF after each, the line end of the data files.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 

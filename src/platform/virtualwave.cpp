@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace velu {
 
@@ -50,6 +51,7 @@ int VirtualWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
 
 int VirtualWaveDevice::Prepare(const std::uint8_t* data, std::size_t bytes) {
   if (!open_) return kWaveNotOpen;
+  if (std::exchange(failNextPrepare_, false)) return kWaveNoDevice;
   if (playing_) return kWaveStillPlaying;
   data_ = data;
   bytes_ = bytes;
@@ -68,6 +70,7 @@ int VirtualWaveDevice::Write() {
   if (!open_) return kWaveNotOpen;
   if (!prepared_) return kWaveNotPrepared;
   if (playing_) return kWaveStillPlaying;
+  if (std::exchange(failNextWrite_, false)) return kWaveNoDevice;
   const std::int64_t now = clock_.NowMs();
   Written w;
   w.AtMs = now;

@@ -48,8 +48,11 @@ class VirtualWaveDevice : public WaveDevice {
   // Writes Stream() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
   bool SaveStream(const std::string& path) const;
 
-  // Makes the next Open fail with kWaveNoDevice (for tests of the error path).
+  // Makes the next Open, Prepare or Write fail with kWaveNoDevice (for tests of the error
+  // path), as a device that was unplugged.
   void FailNextOpen() { failNextOpen_ = true; }
+  void FailNextPrepare() { failNextPrepare_ = true; }
+  void FailNextWrite() { failNextWrite_ = true; }
 
  private:
   void Finish();
@@ -59,6 +62,8 @@ class VirtualWaveDevice : public WaveDevice {
   bool prepared_ = false;
   bool playing_ = false;
   bool failNextOpen_ = false;
+  bool failNextPrepare_ = false;
+  bool failNextWrite_ = false;
   int openCount_ = 0;
   WaveFormat format_;
   DoneHandler onDone_;

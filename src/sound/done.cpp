@@ -36,6 +36,17 @@ void TAForm::MMWOMDONE() {
   }
 }
 
+void TAForm::WaveNotWritten() {
+  sound::CloseWaveOut(Wave);
+  // An idle key unlocks the panels as its done report would have; a run or the Test key ends
+  // itself (RunPlay), and its end sets the panels.
+  const RunState& R = S.Run;
+  if (R.IdleMode && !R.TestKeyActive && R.TestKeyIndex == 0) {
+    BPanel->setEnabled(true);
+    MPanel->setEnabled(true);
+  }
+}
+
 // The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
 // would lead outside the data directory is refused, and said so once, not at every key; a
 // missing file plays nothing.

@@ -32,8 +32,9 @@ void TAForm::FreiClick(QObject* Sender) {
   const bool signOnly = c == '+' || c == '*' || c == '$' || c == '\xA7';
   if (!signOnly && S.Course.CurUb > 3 && !S.Run.RunActive &&
       (x2RB->isChecked() || OnlyRB->isChecked()) && !S.Run.TestKeyActive) {
-    button->SetFontColor(button->FontColor() == kRed ? kYellow : kRed);
     if (charNo > 0) S.Keys.CharSelected[charNo] = !S.Keys.CharSelected[charNo];
+    // The colour shows the selection, whatever colour the key had while idle.
+    button->SetFontColor(charNo > 0 && S.Keys.CharSelected[charNo] ? kYellow : kRed);
   }
   if (S.Course.CurUb <= 2 && S.Run.IdleMode)
     MerkLabel->setText(button->text() + QLatin1Char('\n') +
@@ -41,21 +42,43 @@ void TAForm::FreiClick(QObject* Sender) {
 
   const std::string pattern = button->MZeichen.empty() ? std::string() : button->MZeichen.substr(1);
   S.Play.PlayMs = sound::MakeSignal(Wave.Sig, S.Elements, pattern);
-  if (sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave))
-    sound::WriteSignal(Wave);
+  const bool written = sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave) &&
+                       sound::WriteSignal(Wave);
   if (S.Run.IdleMode) S.Play.WavName = std::string(1, c) + ".wav";
   if (c != '\0') store::CountPlay(S.Stat, charNo);
+  if (!written) WaveNotWritten();
 }
 
 namespace {
 
-// The character a key types in the learner's own layout, as code-page bytes; capitals count
-// as their small letters.
+// The character a key types in the learner's own layout, as code-page bytes; a capital counts
+// as its small letter, as the keyboard language writes it: in Turkish the dotless capital I is
+// the small dotless ı and the dotted İ the small i.
 std::string KeyCharOf(const QString& text, CodePage cp) {
   if (text.size() != 1) return {};
   QChar ch = text[0];
-  if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = ch.toLower();
+  if (cp == CodePage::Cp1254 && ch == QLatin1Char('I'))
+    ch = QChar(0x0131);
+  else if (cp == CodePage::Cp1254 && ch == QChar(0x0130))
+    ch = QLatin1Char('i');
+  else if (ch.isUpper())
+    ch = ch.toLower();
   return Utf8ToCodePage(QString(ch).toStdString(), cp);
+}
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -63,6 +86,8 @@ std::string KeyCharOf(const QString& text, CodePage cp) {
 void TAForm::FormKeyDown(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
                          const QString& text) {
   if (S.Play.KeyLatch) return;  // auto-repeat and other keys wait for the release
+  // Shift and the other modifiers are held for the key that follows; they take no latch.
+  if (IsModifierKey(Key)) return;
   S.Play.KeyLatch = true;
   S.Play.LastKey = Key;
   const CodePage cp = LangCodePage();

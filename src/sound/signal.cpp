@@ -27,9 +27,14 @@ int MakeSignal(Signal& S, const Elements& E, std::string_view pattern) {
 
 int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick) {
   const int d = SamplesToMs(DitLen);
-  // Evaluated in floating point in this order, then cut toward zero.
-  const int e = static_cast<int>((Spacing / 10.0 - 1.0) * DitLen * 1000.0 / 11025.0);
+  // (Spacing / 10 - 1) dits in ms, exactly in integers: in binary floating point 1.2 - 1 is
+  // just below 0.2, and the cut would lose a whole ms.
+  const int e = static_cast<int>(static_cast<long long>(Spacing - 10) * DitLen * 100 / 11025);
   return static_cast<int>(2 * d + (PlayStart + PlayMs - DoneTick) + 3 * e);
+}
+
+int WordPauseMs(int DitLen, int Spacing) {
+  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 / 11025);
 }
 
 }  // namespace velu::sound

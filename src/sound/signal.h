@@ -28,4 +28,8 @@ int SamplesToMs(long long samples);
 // plus three times (Spacing / 10 - 1) dits after PlayStart, whenever the done report came.
 int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick);
 
+// ((Spacing / 10 - 1) x 7 + 4) dits in whole ms, truncated: the pause between the words of a
+// text and the gap between the groups of a writing run, after the character gap.
+int WordPauseMs(int DitLen, int Spacing);
+
 }  // namespace velu::sound

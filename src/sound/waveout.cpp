@@ -1,23 +1,25 @@
 #include "sound/waveout.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace velu::sound {
 
 namespace {
 
-// Keeps the result of a device call; a failure shows the device's own text.
-bool Check(WaveOut& W, int result) {
+// Keeps the result of a device call; a failure shows the device's own text after what the
+// program was doing, so the learner knows which step failed.
+bool Check(WaveOut& W, int result, const char* what) {
   W.WaveResult = result;
   if (result == kWaveOk) return true;
   W.WaveErrorText = W.Device.ErrorText(result).substr(0, 128);
-  W.Dlg.ShowMessage(W.WaveErrorText);
+  W.Dlg.ShowMessage(std::string(what) + W.WaveErrorText);
   return false;
 }
 
 bool OpenWith(WaveOut& W, const WaveFormat& format, WaveDevice::DoneHandler window) {
-  W.WaveOpened = Check(W, W.Device.Open(format, std::move(window)));
+  W.WaveOpened = Check(W, W.Device.Open(format, std::move(window)), kOpenFailed);
   return W.WaveOpened;
 }
 
@@ -30,17 +32,18 @@ bool OpenWaveOut(WaveOut& W, WaveDevice::DoneHandler window) {
 bool PrepareSignal(WaveOut& W) {
   if (W.WavePrepared) W.WavePrepared = UnprepareSignal(W);
   W.WavePrepared =
-      Check(W, W.Device.Prepare(W.Sig.SignalBuf.data(), static_cast<std::size_t>(W.Sig.SignalLen)));
+      Check(W, W.Device.Prepare(W.Sig.SignalBuf.data(), static_cast<std::size_t>(W.Sig.SignalLen)),
+            kPrepareFailed);
   return W.WavePrepared;
 }
 
 bool UnprepareSignal(WaveOut& W) {
-  if (W.WavePrepared && Check(W, W.Device.Unprepare())) W.WavePrepared = false;
+  if (W.WavePrepared && Check(W, W.Device.Unprepare(), kUnprepareFailed)) W.WavePrepared = false;
   return W.WavePrepared;
 }
 
 bool WriteSignal(WaveOut& W) {
-  W.WavePlaying = Check(W, W.Device.Write());
+  W.WavePlaying = Check(W, W.Device.Write(), kWriteFailed);
   return W.WavePlaying;
 }
 
@@ -71,13 +74,39 @@ bool ReadWavFile(WaveOut& W, const std::string& path) {
   return true;
 }
 
+bool PlayableWavFormat(const WaveFormat& f) {
+  return f.FormatTag == 1 && f.SamplesPerSec >= kMinWavRate && f.SamplesPerSec <= kMaxWavRate &&
+         (f.Channels == 1 || f.Channels == 2) && (f.BitsPerSample == 8 || f.BitsPerSample == 16);
+}
+
+namespace {
+
+void RefuseFormat(WaveOut& W, const std::string& path) {
+  if (!W.RefusedFiles.insert(path).second) return;
+  const WaveFormat f = W.WavHeader.Format();
+  W.Dlg.ShowMessage("Die Sprachdatei \"" + std::filesystem::path(path).filename().string() +
+                    "\" wird nicht gespielt: ihr Format (" + std::to_string(f.SamplesPerSec) +
+                    " Hz, " + std::to_string(f.Channels) + " Kanäle, " +
+                    std::to_string(f.BitsPerSample) +
+                    " Bit) liegt außerhalb von 4000 bis 192000 Hz, 1 oder 2 Kanälen und 8 oder "
+                    "16 Bit PCM.");
+}
+
+}  // namespace
+
 bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window) {
   if (path.empty() || !ReadWavFile(W, path)) return false;
+  if (!PlayableWavFormat(W.WavHeader.Format())) {
+    RefuseFormat(W, path);
+    return false;
+  }
   const int len = W.Sig.SignalLen;
   OpenWith(W, W.WavHeader.Format(), std::move(window));
   W.Sig.SignalLen = len;
   if (W.WaveOpened) PrepareSignal(W);
   if (W.WavePrepared) WriteSignal(W);
+  // Nothing was written: the device is closed again, so the next sound tries afresh.
+  if (!W.WavePlaying) CloseWaveOut(W);
   return W.WavePlaying;
 }
 

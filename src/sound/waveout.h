@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -11,6 +12,13 @@
 namespace velu::sound {
 
 inline constexpr int kWavHeaderBytes = 44;
+
+// What a failing device call was doing; the message names it before the device's own text.
+inline constexpr const char* kOpenFailed = "Das Wiedergabegerät ließ sich nicht öffnen: ";
+inline constexpr const char* kPrepareFailed =
+    "Der Klang ließ sich nicht für die Wiedergabe vorbereiten: ";
+inline constexpr const char* kUnprepareFailed = "Der Klangpuffer ließ sich nicht freigeben: ";
+inline constexpr const char* kWriteFailed = "Der Klang ließ sich nicht abspielen: ";
 
 // The canonical header of a .wav file; fields little-endian, chunk tags not checked.
 struct WavHeaderRec {
@@ -40,7 +48,15 @@ struct WaveOut {
   bool WavePrepared = false;
   bool WavePlaying = false;
   WavHeaderRec WavHeader;
+  std::set<std::string> RefusedFiles;  // spoken files whose format was refused once
 };
+
+// The formats a spoken file is played in: PCM at 4000 to 192000 samples per second, mono or
+// stereo, 8 or 16 bits. Anything else is a damaged or hostile header: at 1 Hz a few bytes
+// would sound for minutes.
+inline constexpr std::uint32_t kMinWavRate = 4000;    // [samples/s]
+inline constexpr std::uint32_t kMaxWavRate = 192000;  // [samples/s]
+bool PlayableWavFormat(const WaveFormat& f);
 
 bool OpenWaveOut(WaveOut& W, WaveDevice::DoneHandler window);
 bool PrepareSignal(WaveOut& W);
@@ -53,7 +69,9 @@ void CloseWaveOut(WaveOut& W);
 // no whole header. Data beyond SignalBuf is cut; a file shorter than its header says gives
 // the samples it holds.
 bool ReadWavFile(WaveOut& W, const std::string& path);
-// Reads and plays a .wav file in its own format; returns WavePlaying.
+// Reads and plays a .wav file in its own format; returns WavePlaying. A file in a format that
+// is not played is refused with a message, once per file; when nothing could be written the
+// device is closed again.
 bool PlayWavFile(WaveOut& W, const std::string& path, WaveDevice::DoneHandler window);
 
 }  // namespace velu::sound

@@ -13,17 +13,16 @@ std::optional<std::string> ReadRecordFile(const std::filesystem::path& file,
 }
 
 void WriteRecordFile(const std::filesystem::path& file, std::string_view record) {
-  std::string bytes(record);
-  if (std::optional<std::string> old = ReadFileStart(file, record.size() + kMaxKeptTailBytes + 1);
-      old && old->size() > record.size() && old->size() <= record.size() + kMaxKeptTailBytes) {
-    bytes += old->substr(record.size());
-  }
-  SaveFileAtomic(file, bytes);
+  SaveFileAtomicKeepingTail(file, record);
 }
 
 std::string KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes) {
-  const std::string name = file.filename().string() + ".kaputt";
-  SaveFileAtomic(DataDir(file.parent_path()).Resolve(name), bytes);
+  // A copy kept earlier is never replaced: each later one takes the next free number.
+  const DataDir dir(file.parent_path());
+  const std::string base = file.filename().string();
+  std::string name = base + ".kaputt";
+  for (int n = 2; dir.Exists(name); ++n) name = base + "." + std::to_string(n) + ".kaputt";
+  SaveFileAtomic(dir.Resolve(name), bytes);
   return name;
 }
 

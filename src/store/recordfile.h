@@ -9,9 +9,7 @@
 namespace velu::store {
 
 // The record files hold one fixed-size record at their start. What an existing file holds
-// after the record is left as it was; a tail beyond this size is no record data of ours and is
-// not carried over.
-constexpr std::size_t kMaxKeptTailBytes = 1 << 20;
+// after the record is left as it was, whatever its length.
 
 // The first recordBytes bytes of the file (fewer when the file is shorter), or nothing when it
 // does not exist. Other failures throw VeluError.
@@ -22,8 +20,9 @@ std::optional<std::string> ReadRecordFile(const std::filesystem::path& file,
 // what an existing file holds after the record.
 void WriteRecordFile(const std::filesystem::path& file, std::string_view record);
 
-// Keeps a copy of a damaged record file beside it, under its name with ".kaputt" appended,
-// and returns that name.
+// Keeps a copy of a damaged record file beside it, under its name with ".kaputt" appended
+// ("CWK.dat.kaputt"), or when that is taken with the next free number before it
+// ("CWK.dat.2.kaputt", ...), and returns that name.
 std::string KeepDamagedCopy(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace velu::store

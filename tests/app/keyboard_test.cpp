@@ -241,6 +241,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(F.KeyOf('$')->FontColor(), before);
   }
 
+  void FailingDeviceLeavesTheKeysUsable() {
+    struct Case {
+      const char* step;
+      void (VirtualWaveDevice::*fail)();
+      const char* said;
+    };
+    const Case cases[] = {
+        {"open", &VirtualWaveDevice::FailNextOpen, sound::kOpenFailed},
+        {"prepare", &VirtualWaveDevice::FailNextPrepare, sound::kPrepareFailed},
+        {"write", &VirtualWaveDevice::FailNextWrite, sound::kWriteFailed},
+    };
+    for (const Case& c : cases) {
+      Keyboard F;
+      (F.Wave.*c.fail)();
+      QTest::keyClick(&F.Form, Qt::Key_E);
+      QVERIFY2(F.Wave.WrittenBuffers().empty(), c.step);
+      QCOMPARE(F.Dialogs.Messages.size(), 1u);
+      QCOMPARE(F.Dialogs.Messages[0], c.said + F.Wave.ErrorText(kWaveNoDevice));
+      QVERIFY2(F.Form.BPanel->isEnabled() && F.Form.MPanel->isEnabled(), c.step);
+      QVERIFY2(!F.Wave.IsOpen(), c.step);
+      // The next key plays, by key and by mouse, and its done report unlocks the panels.
+      QTest::keyClick(&F.Form, Qt::Key_E);
+      QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
+      F.Clock.Advance(1000);
+      QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
+      QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);
+      F.Clock.Advance(1000);
+      QVERIFY2(F.Form.BPanel->isEnabled(), c.step);
+      QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    }
+  }
+
   void RebuildFreesTheOldKeys() {
     Keyboard F;
     QPointer<TMorseButton> old = F.Key(1);

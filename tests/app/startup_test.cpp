@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 #include <filesystem>
@@ -142,6 +143,16 @@ class StartupTest : public QObject {
     QVERIFY(kept);
   }
 
+  void StaleTemporaryFileOfACutSaveIsRemoved() {
+    test::FormFixture F;
+    F.Dir.Write("CWK.dat", ProgressBytes(5, 4, 70, 20, 30, 8, 1));
+    const std::string stale = ".CWK.dat.tmp-99999999-0";  // of a process that is gone
+    F.Dir.Write(stale, std::string("\x05\x04", 2));
+    F.Load();
+    QVERIFY(!std::filesystem::exists(F.Dir.Path() / stale));
+    QCOMPARE(F.Form.S.Course.CurLekt, 5);
+  }
+
   void RecordOutsideTheRangesIsBroughtIntoThem() {
     test::FormFixture F;
     F.Dir.Write("CWK.dat", std::string("\xC8\x09\xFF\x00\x00\x08\x01", 7));
@@ -189,6 +200,30 @@ class StartupTest : public QObject {
       QVERIFY2(d.LangMethod == c.method, c.name);
       QVERIFY2(static_cast<int>(F.Dialogs.Messages.size()) == c.messages, c.name);
     }
+  }
+
+  void StartDialogIsCentredOnTheScreen() {
+    struct Case {
+      QRect Screen;
+      QPoint At;
+    };
+    const Case cases[] = {
+        {{0, 0, 800, 600}, {206, 206}},
+        {{0, 0, 1920, 1080}, {766, 446}},
+        {{1920, 0, 1280, 1024}, {1920 + 446, 418}},  // a second screen to the right
+    };
+    for (const Case& c : cases) QCOMPARE(CentredOn(c.Screen, QSize(387, 187)), c.At);
+
+    // Wherever the main window stands, the dialog opens in the middle of the screen, as the
+    // program makes it: a child of the main window.
+    test::FormFixture F;
+    F.Form.move(10, 20);
+    F.Form.show();
+    TLangDlg dlg(F.Data, F.Layouts, F.Dialogs, &F.Form);
+    dlg.show();
+    const QRect screen = F.Form.screen()->geometry();
+    QCOMPARE(dlg.frameGeometry().topLeft(), CentredOn(screen, QSize(387, 187)));
+    dlg.close();
   }
 
   void StartDialogWithoutLanguageList() {

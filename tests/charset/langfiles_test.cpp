@@ -114,7 +114,6 @@ TEST(ReadKeyRows, KeepsWhatTheTableHolds) {
        {"", "abcdefghijklmnopqrst", "b", "c", "old4", "old5"}},
       {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", {"", "1", "2", "3", "4", "5"}},
       {"qwertzuiopü\r\n", {"", "qwertzuiop\xFC", "old2", "old3", "old4", "old5"}},  // UTF-8
-      {"", {"", "old1", "old2", "old3", "old4", "old5"}},
       {std::string("\x00\xFF\x80\r\n", 5),
        {"", std::string("\x00\xFF\x80", 3), "old2", "old3", "old4", "old5"}},
   };
@@ -125,6 +124,21 @@ TEST(ReadKeyRows, KeepsWhatTheTableHolds) {
     KeyRowTable rows{"", "old1", "old2", "old3", "old4", "old5"};
     ReadKeyRows(DataDir(dir.Path()), "Gerkb.txt", CodePage::Cp1252, rows);
     EXPECT_EQ(rows, c.Expected);
+  }
+}
+
+TEST(ReadKeyRows, AFileWithoutKeysIsRefusedByName) {
+  test::TempDir dir;
+  for (const std::string file : {"", "\r\n\r\n\r\n", "\r\n\r\n\r\n\r\n\r\nsixth\r\n"}) {
+    SCOPED_TRACE(file);
+    dir.Write("Gerkb.txt", file);
+    KeyRowTable rows;
+    try {
+      ReadKeyRows(DataDir(dir.Path()), "Gerkb.txt", CodePage::Cp1252, rows);
+      ADD_FAILURE() << "no error";
+    } catch (const VeluError& e) {
+      EXPECT_STREQ(e.what(), "Die Tastaturdatei \"Gerkb.txt\" enthält keine Tasten.");
+    }
   }
 }
 

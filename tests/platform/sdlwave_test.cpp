@@ -422,7 +422,7 @@ TEST_F(SdlWaveTest, DeviceThatCannotOpenGivesSdlsOwnTextOnEveryOpen) {
     SCOPED_TRACE(attempt);
     EXPECT_FALSE(sound::OpenWaveOut(wave, [] {}));
     ASSERT_EQ(dialogs.Messages.size(), static_cast<std::size_t>(attempt + 1));
-    EXPECT_EQ(dialogs.Messages.back(), sdlText);
+    EXPECT_EQ(dialogs.Messages.back(), sound::kOpenFailed + sdlText);
   }
 }
 

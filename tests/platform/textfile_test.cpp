@@ -207,6 +207,38 @@ TEST(SaveFileAtomic, ASaveKilledHalfWayLeavesTheOldFileWhole) {
   const Lines left = Others(dir.Path(), "Stat.dat");
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(std::filesystem::file_size(dir.Path() / left[0]), 4096u);
+
+  // The next start clears it away; nothing else goes.
+  EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 1);
+  EXPECT_EQ(Others(dir.Path(), "Stat.dat"), Lines{});
+  EXPECT_EQ(Slurp(file), old);
+}
+
+TEST(RemoveStaleTempFiles, TakesOnlyOurOwnNamesOfProcessesThatAreGone) {
+  test::TempDir dir;
+  const std::string gone = "99999999";  // above any process number the system hands out
+  const std::string alive = std::to_string(::getpid());
+  const Lines kept = {
+      "CWK.dat",
+      ".CWK.dat.tmp-" + alive + "-0",  // a save of a program that runs
+      "CWK.dat.tmp-" + gone + "-1",    // not our naming: no leading dot
+      ".CWK.dat.tmp-" + gone,
+      ".CWK.dat.tmp-" + gone + "-x",
+      ".CWK.dat.tmp-abc-1",
+      ".tmp-" + gone + "-1",
+  };
+  for (const std::string& name : kept) dir.Write(name, "k");
+  dir.Write(".CWK.dat.tmp-" + gone + "-0", "stale");
+  dir.Write(".Stat.dat.kaputt.tmp-" + gone + "-12", "stale");
+  std::filesystem::create_directory(dir.Path() / (".d.tmp-" + gone + "-1"));
+  EXPECT_EQ(RemoveStaleTempFiles(dir.Path()), 2);
+  Lines left = Others(dir.Path(), "");
+  Lines want = kept;
+  want.push_back(".d.tmp-" + gone + "-1");
+  std::sort(left.begin(), left.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want);
+  EXPECT_EQ(RemoveStaleTempFiles(dir.Path() / "missing"), 0);
 }
 
 }  // namespace

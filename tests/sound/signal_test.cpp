@@ -23,7 +23,7 @@ TEST_F(SignalFixture, LengthAndDurationOfPatterns) {
   };
   const Case cases[] = {
       {".-", 1102 + 1102 + 3306 + 1102, 599},
-      {"", 1102, 99},                       // one dit of silence
+      {"", 1102, 99},  // one dit of silence
       {".", 2 * 1102, 199},
       {"-", 3306 + 1102, 399},
       {".-x", 1102 + 1102 + 3306 + 1102 + 1102, 699},  // the dah keeps its gap before "x"
@@ -53,8 +53,8 @@ TEST(MakeSignal, SlowestDahsFitUpToSixAndLongerPatternsAreCut) {
   // The seventh dah still fits, its closing silence only up to the end of the buffer.
   MakeSignal(*S, E, "-------");
   EXPECT_EQ(S->SignalLen, kSignalBufBytes);
-  EXPECT_TRUE(std::equal(E.DahBuf.begin(), E.DahBuf.begin() + 11907,
-                         S->SignalBuf.begin() + 6 * 14553));
+  EXPECT_TRUE(
+      std::equal(E.DahBuf.begin(), E.DahBuf.begin() + 11907, S->SignalBuf.begin() + 6 * 14553));
   MakeSignal(*S, E, std::string(40, '-'));  // the dahs that do not fit are left out
   EXPECT_EQ(S->SignalLen, kSignalBufBytes);
 }
@@ -77,6 +77,37 @@ TEST(GapMs, KeepsTheSpacingAfterTheStart) {
     SCOPED_TRACE(testing::Message() << c.Spacing << " " << c.DoneTick);
     EXPECT_EQ(GapMs(c.DitLen, c.Spacing, c.PlayStart, c.PlayMs, c.DoneTick), c.want);
   }
+}
+
+TEST(GapMs, TenthsOfTheSpacingAreExactAtEverySpeedAndSpacing) {
+  // A dit of 441 samples is 40 ms: at spacing 1.2, 0.2 dit is 8 ms exactly, not 7, and the
+  // word pause of 5.4 dits 216 ms, not 215.
+  EXPECT_EQ(GapMs(441, 12, 0, 0, 0), 2 * 40 + 3 * 8);
+  EXPECT_EQ(WordPauseMs(441, 12), 216);
+  int checked = 0;
+  for (int norm = 0; norm <= 1; ++norm) {
+    for (int speed = 25; speed <= 150; ++speed) {
+      const int dit = DitLenFor(speed, norm, 1, false, 0);
+      for (int spacing = 10; spacing <= 60; ++spacing) {
+        SCOPED_TRACE(testing::Message()
+                     << "norm " << norm << " speed " << speed << " spacing " << spacing);
+        // The truncated ms are the largest whole number of ms within the exact length:
+        // e ms <= (spacing - 10) / 10 dits < e + 1 ms, with a dit of dit / 11025 s.
+        const long long tenths = static_cast<long long>(spacing - 10) * dit * 1000;
+        const int gap = GapMs(dit, spacing, 500, 0, 500);
+        const int e = (gap - 2 * SamplesToMs(dit)) / 3;
+        ASSERT_EQ(gap, 2 * SamplesToMs(dit) + 3 * e);
+        ASSERT_LE(e * 110250LL, tenths);
+        ASSERT_GT((e + 1) * 110250LL, tenths);
+        const long long wordTenths = static_cast<long long>((spacing - 10) * 7 + 40) * dit * 1000;
+        const int w = WordPauseMs(dit, spacing);
+        ASSERT_LE(w * 110250LL, wordTenths);
+        ASSERT_GT((w + 1) * 110250LL, wordTenths);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 2 * 126 * 51);
 }
 
 }  // namespace

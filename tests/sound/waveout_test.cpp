@@ -6,6 +6,7 @@
 #include "support/fakedialogs.h"
 #include "support/tempdir.h"
 #include "support/virtualclock.h"
+#include "support/wavbytes.h"
 
 namespace velu::sound {
 namespace {
@@ -60,8 +61,8 @@ TEST_F(WaveOutFixture, FailingOpenShowsTheDeviceTextAndPlaysNothing) {
   EXPECT_FALSE(OpenWaveOut(*W, OnDone()));
   EXPECT_FALSE(W->WaveOpened);
   ASSERT_EQ(Dialogs.Messages.size(), 1u);
-  EXPECT_EQ(Dialogs.Messages[0], Device.ErrorText(kWaveNoDevice));
-  EXPECT_EQ(W->WaveErrorText, Dialogs.Messages[0]);
+  EXPECT_EQ(Dialogs.Messages[0], kOpenFailed + Device.ErrorText(kWaveNoDevice));
+  EXPECT_EQ(W->WaveErrorText, Device.ErrorText(kWaveNoDevice));
 }
 
 TEST_F(WaveOutFixture, WriteWithoutPreparedBufferFails) {
@@ -72,21 +73,7 @@ TEST_F(WaveOutFixture, WriteWithoutPreparedBufferFails) {
   EXPECT_EQ(Done, 0);
 }
 
-std::vector<std::uint8_t> WavBytes(const WaveFormat& f, std::uint32_t declared,
-                                   std::size_t actual) {
-  std::vector<std::uint8_t> b = MakeWavFile(Pcm8(actual, 200));
-  auto put = [&b](int at, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
-  };
-  put(20, f.FormatTag, 2);
-  put(22, f.Channels, 2);
-  put(24, f.SamplesPerSec, 4);
-  put(28, f.AvgBytesPerSec, 4);
-  put(32, f.BlockAlign, 2);
-  put(34, f.BitsPerSample, 2);
-  put(40, declared, 4);
-  return b;
-}
+using test::WavBytes;
 
 TEST_F(WaveOutFixture, ReadWavFileKeepsWithinTheSignalBuffer) {
   struct Case {
@@ -98,7 +85,7 @@ TEST_F(WaveOutFixture, ReadWavFileKeepsWithinTheSignalBuffer) {
   };
   const Case cases[] = {
       {"a.wav", 5000, 5000, true, 5000},
-      {"short.wav", 5000, 1200, true, 1200},       // shorter than its header says
+      {"short.wav", 5000, 1200, true, 1200},               // shorter than its header says
       {"big.wav", 150000, 150000, true, kSignalBufBytes},  // larger than the buffer: cut
       {"empty.wav", 0, 0, true, 0},
   };
@@ -122,6 +109,11 @@ TEST_F(WaveOutFixture, PlayWavFileUsesTheFileFormat) {
   Clock.Advance(100);
   EXPECT_EQ(Done, 1);  // 8820 bytes at 88200 bytes/s
   EXPECT_FALSE(PlayWavFile(*W, "", OnDone()));
+  // A write that fails leaves the device closed for the next sound.
+  Device.FailNextWrite();
+  EXPECT_FALSE(PlayWavFile(*W, path, OnDone()));
+  EXPECT_FALSE(Device.IsOpen() || W->WaveOpened || W->WavePrepared);
+  EXPECT_TRUE(PlayWavFile(*W, path, OnDone()));
   EXPECT_FALSE(PlayWavFile(*W, Dir.File("missing.wav"), OnDone()));
 }
 

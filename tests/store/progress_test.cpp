@@ -70,20 +70,38 @@ TEST(WriteProgress, WritesTheFileThatIsThereWhateverItsCase) {
   EXPECT_EQ(Slurp(dir.Path() / "CWKM.DAT"), Bytes({1, 1, 60, 23, 30, 8, 0}));
 }
 
-TEST(ReadProgress, AShortFileIsKeptAsideAndReported) {
+TEST(WriteProgress, KeepsALongTailWhole) {
+  test::TempDir dir;
+  std::string tail(2 << 20, '\0');
+  for (std::size_t i = 0; i < tail.size(); ++i) tail[i] = static_cast<char>(i * 7 + i / 65536);
+  dir.Write("CWK.dat", Bytes({2, 2, 60, 23, 30, 8, 1}) + tail);
+  WriteProgress(DataDir(dir.Path()), SetProgress(3, 1, 60, 23, 30, 8, 1));
+  EXPECT_TRUE(ReadFileStart(dir.Path() / "CWK.dat", 8 + tail.size()) ==
+              Bytes({3, 1, 60, 23, 30, 8, 1}) + tail);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(ReadProgress, EveryShortFileIsKeptAsideUnderItsOwnNameAndReported) {
   test::TempDir dir;
   struct Case {
     std::string Bytes;
+    const char* Copy;
   };
-  for (const Case& c : {Case{""}, Case{Bytes({5, 2, 60})}, Case{Bytes({5, 2, 60, 23, 30, 8})}}) {
-    SCOPED_TRACE(c.Bytes.size());
+  // Damaged records found one after the other: no copy replaces an earlier one.
+  const Case cases[] = {
+      {"", "CWK.dat.kaputt"},
+      {Bytes({5, 2, 60}), "CWK.dat.2.kaputt"},
+      {Bytes({5, 2, 60, 23, 30, 8}), "CWK.dat.3.kaputt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Copy);
     dir.Write("CWK.dat", c.Bytes);
     const ProgressRead read = ReadProgress(DataDir(dir.Path()));
     EXPECT_EQ(read.Status, ProgressRead::Result::Damaged);
-    EXPECT_NE(read.Message.find("\"CWK.dat.kaputt\""), std::string::npos);
-    EXPECT_EQ(Slurp(dir.Path() / "CWK.dat.kaputt"), c.Bytes);
+    EXPECT_NE(read.Message.find(std::string("\"") + c.Copy + "\""), std::string::npos);
     EXPECT_EQ(Slurp(dir.Path() / "CWK.dat"), c.Bytes);
   }
+  for (const Case& c : cases) EXPECT_EQ(Slurp(dir.Path() / c.Copy), c.Bytes) << c.Copy;
 }
 
 TEST(ReadProgress, AnUnreadableFileIsAnError) {

@@ -95,6 +95,12 @@ TEST(LoadStatistics, AShortFileIsKeptAsideAndCountingStartsAnew) {
   EXPECT_EQ(Slurp(dir.Path() / "stat.DAT.kaputt"), shortFile);
   SaveStatistics(data, read.Rec);
   EXPECT_EQ(Slurp(dir.Path() / "stat.DAT"), std::string(720, '\0'));
+
+  // A second damaged file later keeps the first copy; its own copy takes the next number.
+  dir.Write("stat.DAT", "x");
+  EXPECT_NE(LoadStatistics(data).Message.find("\"stat.DAT.2.kaputt\""), std::string::npos);
+  EXPECT_EQ(Slurp(dir.Path() / "stat.DAT.kaputt"), shortFile);
+  EXPECT_EQ(Slurp(dir.Path() / "stat.DAT.2.kaputt"), "x");
 }
 
 TEST(SaveStatistics, AFailedSaveIsReported) {

@@ -580,7 +580,7 @@ class RunsTest : public QObject {
       F.Clock.Advance(2000);
       QVERIFY2(F.Wave.WrittenBuffers().empty(), where);
       QVERIFY2(F.Dialogs.Messages.size() == 1, where);
-      QVERIFY2(F.Dialogs.Messages[0] == WaveErrorText(kWaveNoDevice), where);
+      QVERIFY2(F.Dialogs.Messages[0] == sound::kOpenFailed + WaveErrorText(kWaveNoDevice), where);
       QVERIFY2(F.Idle(), where);
       QVERIFY2(F.W().TestBtn->text() == QLatin1String("Test") && F.W().StartBtn->isEnabled(),
                where);
