@@ -197,6 +197,25 @@ class TAForm : public QMainWindow {
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
 
+  // Plain-text practice.
+  void Lernen1Click(QObject* Sender);
+  void KlTRBClick(QObject* Sender);
+  void QSORBClick(QObject* Sender);
+  void TextRBClick(QObject* Sender);
+  bool KlartextLoad();
+  void KlartextStart();
+  void ExamSpelling();
+  void TextTimer(QObject* Sender);
+  void LoopCBClick(QObject* Sender);
+  void WiederClick();
+  void GBMemoMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y);
+  void GBMemoMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y);
+  void SelTTimer(QObject* Sender);
+  void KlartextEnd();
+  void SpeedButton1Click(QObject* Sender);
+
   // Typed copy, the training log and the statistics (menu "Übung"); all off unless chosen.
   void Mitschreiben1Click(QObject* Sender);
   void Protokoll1Click(QObject* Sender);
@@ -339,6 +358,7 @@ class TAForm : public QMainWindow {
  private:
   void CreateControls();
   void WireEvents();
+  void WirePlaintextEvents();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

@@ -426,6 +426,7 @@ void TAForm::WireEvents() {
   Wire(this, SpinButton6, &TSpinButton::UpClick, [this] { SpinButton6UpClick(SpinButton6); });
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
   WireRunEvents();
+  WirePlaintextEvents();
   WireLogEvents();
 }
 

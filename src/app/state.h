@@ -10,6 +10,7 @@
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "log/logstate.h"
+#include "plaintext/texts.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
 #include "store/statistics.h"
@@ -83,6 +84,19 @@ struct RunState {
   std::vector<bool> SavedEnabled;
 };
 
+// Plain-text practice: the text file in use, the text being sent and the stretch replayed.
+struct TextState {
+  std::string TextFileName;
+  plaintext::TextFile Texts;      // TextLines, TextStarts, TextCount
+  std::string SendText;           // keyboard characters and single spaces, ending in a space
+  std::int64_t RunStartTick = 0;  // [ms] when the text began
+  // During a replay, the memo characters that notations took before the mark beyond their sign.
+  int MarkShift = 0;
+  std::string ReplayText;  // the selected stretch, prosigns as signs
+  int ReplaySelStart = 0;  // the learner's selection, widened to whole notations
+  int ReplaySelLength = 0;
+};
+
 // The character table and the keyboard rows of the keyboard language.
 struct CharsetState {
   course::CharTable Chars;  // CharList, CodeList[1..60], MerkList[1..60]
@@ -116,6 +130,7 @@ struct FormState {
   PlaybackState Play;
   CourseState Course;
   RunState Run;
+  TextState Text;
   runs::WriteState Write;
   trainlog::LogState Log;
   sound::Elements Elements;

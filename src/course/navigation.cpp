@@ -245,6 +245,10 @@ void TAForm::SpinButton6DownClick(QObject* /*Sender*/) {
 // frontier after a passed exercise.
 void TAForm::WeiterBTNClick(QObject* /*Sender*/) {
   // The caption "Wieder." replays a plain text instead; that belongs to plain-text practice.
+  if (WeiterBTN->text() == QLatin1String("Wieder.")) {
+    WiederClick();
+    return;
+  }
   if (WeiterBTN->text() != QLatin1String("Weiter")) return;
   CourseState& C = S.Course;
   WeiterBTN->setEnabled(false);

@@ -209,15 +209,12 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
 
 void TAForm::LogRunStarts() {
   trainlog::LogState& L = S.Log;
+  LogRunEnds();
   L.Recording = true;
   L.StartMs = P.clock.NowMs();
   L.Started = L.Now ? L.Now() : std::string();
   L.Tally = {};
   L.Score = {};
-  if (!CopyView->isHidden()) {
-    CopyView->hide();
-    GBMemo->setGeometry(kMemoPlace);
-  }
   // Continuous sending never finishes a pass, so there is nothing to score it against.
   if (S.Course.CurUb == 4 && Mitschreiben1->isChecked() && S.Run.GroupCount <= 50) {
     CopyEdit->clear();
@@ -232,9 +229,15 @@ void TAForm::LogWrongAnswer(char asked, QObject* answered) {
   S.Log.Tally.Wrong(asked, key ? key->Char() : '\0');
 }
 
+// A run ends or the window turns to other practice: the copy line goes, and the scored copy
+// gives the memo its whole place back.
 void TAForm::LogRunEnds() {
   S.Log.Recording = false;
   CopyEdit->hide();
+  if (!CopyView->isHidden()) {
+    CopyView->hide();
+    GBMemo->setGeometry(kMemoPlace);
+  }
 }
 
 // The copy against the groups: the memo's characters coloured, the copy below it, the share of

@@ -35,9 +35,12 @@ class SdlWaveDevice : public WaveDevice {
  public:
   struct Options {
     int LatencyUs = kDefaultLatencyMs * 1000;  // from a write to its first sample
-    int PeriodFrames = 0;     // [samples] per device callback; 0: as the latency allows
-    bool HoldBack = true;     // hold back a sleeping driver that asks for samples too early
-    int IdleCloseMs = 5'000;  // the device is let go after this long without a sound; 0: never
+    int PeriodFrames = 0;  // [samples] per device callback; 0: as the latency allows
+    bool HoldBack = true;  // hold back a sleeping driver that asks for samples too early
+    // The device is let go after this long without a sound (0: never); longer than any pause
+    // inside a run (a group gap at 25 Bpm, spacing 6.0 and "Real" is under 18 s), so a run
+    // never waits for the device to open again.
+    int IdleCloseMs = 30'000;
   };
 
   // What the device thread has seen, for measurements.

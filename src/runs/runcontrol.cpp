@@ -128,8 +128,10 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
     sound::CloseWaveOut(Wave);
     R.IdleMode = false;
     RunLock();
-    // Plain-text practice starts its own sending.
-    if (R.KlartextMode) return;
+    if (R.KlartextMode) {
+      KlartextStart();
+      return;
+    }
     LogRunStarts();
     switch (S.Course.CurUb) {
       case 1:

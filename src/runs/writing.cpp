@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sound/elements.h"
+#include "sound/signal.h"
 
 namespace velu::runs {
 
@@ -103,7 +104,8 @@ int RealDitLen(const std::vector<std::string_view>& patterns, int GroupCount, in
 }
 
 int GroupGapMs(int Spacing, int DitLen) {
-  return static_cast<int>(((Spacing / 10.0 - 1.0) * 7.0 + 4.0) * DitLen * 1000.0 / 11025.0);
+  // The group gap is the word pause of the gap rule.
+  return sound::WordPauseMs(DitLen, Spacing);
 }
 
 void DrawGroupLens(std::array<std::uint8_t, kMaxGroups + 1>& GroupLens, bool RandomGroupLen,

@@ -17,6 +17,8 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "plaintext/sending.h"
+#include "plaintext/texts.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/keyboardlayout.h"
@@ -267,25 +269,45 @@ TEST(ShippedPictures, ProsignGlyphsHoldTwoImagesThatFitTheirButtons) {
   }
 }
 
-TEST(ShippedTexts, EveryTextSendsOnTheGermanKeyboard) {
-  for (const std::string name : {"QSOK.txt", "Texte.txt"}) {
-    SCOPED_TRACE(name);
-    const std::optional<std::vector<std::string>> lines =
-        ReadTextLines(Shipped().Resolve(name), CodePage::Cp1252);
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_FALSE(IsUtf8WithMultibyte(Bytes(Shipped().Resolve(name))));
-    // Texts lie between empty lines; the last line is never read, so it closes no text.
-    ASSERT_GE(std::count(lines->begin(), lines->end(), ""), 3);
-    EXPECT_FALSE(lines->back().empty());
-    const std::size_t first = std::find(lines->begin(), lines->end(), "") - lines->begin();
-    for (std::size_t i = first; i + 1 < lines->size(); ++i) {
-      for (const char c : (*lines)[i]) {
-        const bool sent =
-            c == ' ' || (c >= 'A' && c <= 'Z') || German().KeyString.find(c) != std::string::npos;
-        EXPECT_TRUE(sent) << "dropped: " << GermanUtf8(c) << " in "
-                          << CodePageToUtf8((*lines)[i], CodePage::Cp1252);
+TEST(ShippedTexts, ThirtyTextsEachInTheFileLayoutAllSentOnTheGermanKeyboard) {
+  const std::string prosigns = "\xA7$\\@*";
+  const std::string& keys = German().KeyString;
+  struct Case {
+    std::string Name;
+    std::string MustUse;  // keys that the texts of the file use between them
+  };
+  std::string allButProsigns;
+  for (const char k : keys)
+    if (prosigns.find(k) == std::string::npos) allButProsigns += k;
+  const Case cases[] = {{plaintext::kQsoFileName, prosigns + "+=?/"},
+                        {plaintext::kTextFileName, allButProsigns}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_FALSE(IsUtf8WithMultibyte(Bytes(Shipped().Resolve(c.Name))));
+    const std::optional<plaintext::TextFile> file =
+        plaintext::ReadTextFile(Shipped(), c.Name, CodePage::Cp1252);
+    ASSERT_TRUE(file.has_value());
+    // A heading, then texts each closed by an empty line, then a closing line that is never
+    // read: the last line read is the empty line after the last text.
+    EXPECT_GT(file->TextStarts[1], 2) << "no heading";
+    EXPECT_TRUE(file->TextLines.back().empty()) << "the last text is not closed";
+    EXPECT_GE(file->TextCount - 1, 30);
+    std::set<char> used;
+    for (int k = 1; k < file->TextCount; ++k) {
+      const std::vector<std::string> text = plaintext::TextOf(*file, k);
+      SCOPED_TRACE(text.empty() ? std::string("text ") + std::to_string(k)
+                                : CodePageToUtf8(text.front(), CodePage::Cp1252));
+      ASSERT_FALSE(text.empty()) << "an empty text";
+      for (const std::string& line : text) {
+        for (const char ch : line) {
+          const bool sent =
+              ch == ' ' || (ch >= 'A' && ch <= 'Z') || keys.find(ch) != std::string::npos;
+          EXPECT_TRUE(sent) << "dropped: " << GermanUtf8(ch);
+        }
       }
+      for (const char ch : plaintext::PrepareSendText(text, keys)) used.insert(ch);
     }
+    for (const char k : c.MustUse) EXPECT_TRUE(used.count(k)) << "never sent: " << GermanUtf8(k);
   }
 }
 

@@ -198,10 +198,11 @@ TEST(GroupGapMs, SevenDitsBetweenGroupsAtSpacing10) {
     int spacing, ditLen, ms;
   };
   const Case cases[] = {
-      {10, 1102, 399},   // 4 dits of 99.95 ms
-      {30, 1102, 1799},  // 18 dits
-      {12, 1102, 539},   // 5.4 dits
-      {10, 441, 160},
+      {10, 1102, 399},                     // 4 dits of 99.95 ms
+      {30, 1102, 1799},                    // 18 dits
+      {12, 1102, 539},                     // 5.4 dits
+      {10, 441, 160},     {12, 441, 216},  // 5.4 dits of exactly 40 ms
+      {60, 11025, 39000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spacing);

@@ -345,9 +345,12 @@ void AFormTest::courseMenuItemsAreExclusiveRadioItems() {
   QVERIFY(!f.Klartext1->isChecked());
   QVERIFY(f.Lektion1->actionGroup() && f.Lektion1->actionGroup()->isExclusive());
   QCOMPARE(f.Klartext1->actionGroup(), f.Lektion1->actionGroup());
+  F->Dir.Write("QSOK.txt", "QSO\r\n\r\ncq\r\n\r\nEnde\r\n");
   f.Klartext1->trigger();
   QVERIFY(f.Klartext1->isChecked());
   QVERIFY(!f.Lektion1->isChecked());
+  f.Lektion1->trigger();
+  QVERIFY(!f.Klartext1->isChecked());
 }
 
 void AFormTest::statusBarHasThreePanels() {

@@ -116,6 +116,11 @@ class LogWindowTest : public QObject {
     QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Prüfen"));
     QCOMPARE(F.W().GBMemo->toPlainText(), memo);
     QCOMPARE(F.Logged().size(), std::size_t(1));
+
+    // Plain-text practice takes the memo back whole, without the copy.
+    F.W().Klartext1->trigger();
+    QVERIFY(F.W().CopyView->isHidden());
+    QCOMPARE(F.W().GBMemo->geometry(), QRect(1, 1, 476, 199));
   }
 
   // Stopped runs are not logged; a click run's characters and its confusion are.

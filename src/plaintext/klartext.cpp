@@ -1,0 +1,203 @@
+// Entering and leaving plain-text practice, the text files and the close button of the text
+// panel.
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/aunit.h"
+#include "app/controls.h"
+#include "app/conventions.h"
+#include "app/vclcolor.h"
+#include "plaintext/memo.h"
+#include "plaintext/texts.h"
+#include "runs/runform.h"
+
+namespace velu {
+
+namespace {
+
+void SetStatus(TAForm& F, const QString& panel0) {
+  F.AStB->Panels[0]->setText(panel0);
+  F.AStB->Panels[1]->clear();
+  F.AStB->Panels[2]->clear();
+}
+
+void UnlockSettings(TAForm& F) {
+  F.SatzPanel->setEnabled(true);
+  F.SpNSB->setEnabled(true);
+  F.TestBtn->setEnabled(true);
+}
+
+// The course view comes to the front again, the text panel goes behind it.
+void BackToCourse(TAForm& F) {
+  F.UpdateCourseView();
+  F.LektBerechnen();
+  F.EDPanel1->lower();
+  F.RegPanel->setEnabled(true);
+  F.S.Run.RunActive = false;
+  F.ArrangeStageIcons();
+}
+
+}  // namespace
+
+// The two items of the menu "Übung": "Lektion" (Tag 201) returns to the course, "Klartext"
+// (Tag 202) enters plain-text practice with the file of the QSO/Text choice.
+void TAForm::Lernen1Click(QObject* Sender) {
+  auto* item = qobject_cast<QAction*>(Sender);
+  if (!item) return;
+  item->setChecked(true);
+  if (item->property("tag").toInt() == 202) {
+    RunEnd();
+    S.Text.TextFileName = TextRB->isChecked() ? plaintext::kTextFileName : plaintext::kQsoFileName;
+    if (!KlartextLoad()) {
+      Lernen1Click(Lektion1);
+      return;
+    }
+    GBMemo->clear();
+    EDPanel1->raise();
+    EDPanel1->setEnabled(true);
+    S.Run.KlartextMode = true;
+    WeiterBTN->setText(QStringLiteral("Wieder."));
+    WeiterBTN->setEnabled(false);
+    StartBtn->setText(QStringLiteral("Start"));
+    KTextPanel->show();
+    BPanel->setEnabled(false);
+    MPanel->setEnabled(false);
+    S.Run.RepeatPass = false;
+    RegPanel->setEnabled(false);
+    ArrangeStageIcons();
+    // "Real" fits a writing run only: plain text goes on under "Codex".
+    SpNSBDownClick(nullptr);
+    SetStatus(*this, QStringLiteral("Klartext"));
+    IntCB->setEnabled(true);
+    return;
+  }
+  if (S.Run.KlartextMode) KlartextEnd();
+  if (S.Course.KlangbilderMethod) return;
+  if (S.Course.MaxLekt > S.Course.LastLekt) {
+    IntCB->setEnabled(true);
+    CheckWithHandler(AllRB);
+  } else {
+    IntCB->setEnabled(false);
+    // The class button only follows the lesson; a button already checked runs no handler,
+    // so the skip is dropped afterwards and never swallows a later click.
+    S.Course.SkipClassClick = true;
+    ClassFromLesson();
+    S.Course.SkipClassClick = false;
+  }
+}
+
+void TAForm::KlTRBClick(QObject* /*Sender*/) { Lernen1Click(Klartext1); }
+
+// A switch of the text file stops a text under way and loads the other file.
+void TAForm::QSORBClick(QObject* /*Sender*/) {
+  if (StartBtn->text() == QLatin1String("Stop")) StartBtnClick(StartBtn);
+  Lernen1Click(Klartext1);
+}
+
+void TAForm::TextRBClick(QObject* Sender) { QSORBClick(Sender); }
+
+bool TAForm::KlartextLoad() {
+  std::optional<plaintext::TextFile> file =
+      plaintext::ReadTextFile(P.data, S.Text.TextFileName, LangCodePage());
+  S.Text.Texts = file.value_or(plaintext::TextFile{});
+  if (!file) P.dialogs.ShowMessage(plaintext::TextFileMissingMessage(S.Text.TextFileName));
+  return file.has_value();
+}
+
+void TAForm::KlartextEnd() {
+  EDPanel1->setEnabled(false);
+  StartBtn->setText(QStringLiteral("Start"));
+  if (x2RB->isChecked())
+    x2RBClick(x2RB);
+  else if (OnlyRB->isChecked())
+    OnlyRBClick(OnlyRB);
+  else
+    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+  SetTimerEvent(nullptr);
+  NormalRBClick(nullptr);
+  KTextPanel->hide();
+  WeiterBTN->setText(QStringLiteral("Weiter"));
+  WeiterBTN->setEnabled(S.Run.UbDone);
+  S.Run.RepeatPass = false;
+  SetStatus(*this, QStringLiteral("Lektionen"));
+  UnlockSettings(*this);
+  S.Run.KlartextMode = false;
+  S.Run.IdleMode = true;
+  BackToCourse(*this);
+}
+
+// "X" of the text panel: ends plain-text practice, or closes the memo of a writing run.
+void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
+  if (S.Run.KlartextMode) {
+    CheckWithHandler(AllRB);
+    Lernen1Click(Lektion1);
+    return;
+  }
+  EDPanel1->setEnabled(false);
+  if (S.Run.RunActive) StartBtnClick(StartBtn);
+  StartBtn->setText(QStringLiteral("Start"));
+  WeiterBTN->setText(QStringLiteral("Weiter"));
+  S.Run.RepeatPass = false;
+  UnlockSettings(*this);
+  QPalette pal = ImPanel->palette();
+  pal.setColor(QPalette::Window, VclColor(runs::kBlue));
+  ImPanel->setPalette(pal);
+  const CourseState& C = S.Course;
+  if (S.Run.NewCharIntroPending) {
+    S.Run.NewCharIntroPending = false;
+    WeiterBTN->setEnabled(false);
+  } else if (C.CurUb == C.MaxUb && C.CurLekt == C.MaxLekt && C.MaxLekt <= C.LastLekt) {
+    WeiterBTN->setEnabled(true);
+    S.Run.UbDone = true;
+  }
+  S.Run.IdleMode = true;
+  BackToCourse(*this);
+}
+
+namespace {
+
+// The memo reports the learner's mouse to the replay; the memo itself still selects as usual.
+class MemoMouse : public QObject {
+ public:
+  explicit MemoMouse(TAForm* form) : QObject(form), form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) {
+      const auto* m = static_cast<QMouseEvent*>(event);
+      const QPoint p = m->position().toPoint();
+      form_->Guard([&] {
+        if (t == QEvent::MouseButtonPress)
+          form_->GBMemoMouseDown(form_->GBMemo, m->button(), m->modifiers(), p.x(), p.y());
+        else
+          form_->GBMemoMouseUp(form_->GBMemo, m->button(), m->modifiers(), p.x(), p.y());
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TAForm* form_;
+};
+
+}  // namespace
+
+void TAForm::WirePlaintextEvents() {
+  Wire(this, Lektion1, &QAction::triggered, [this](bool) { Lernen1Click(Lektion1); });
+  Wire(this, Klartext1, &QAction::triggered, [this](bool) { Lernen1Click(Klartext1); });
+  WireRadioClick(this, KlTRB, [this] { KlTRBClick(KlTRB); });
+  WireRadioClick(this, QSORB, [this] { QSORBClick(QSORB); });
+  WireRadioClick(this, TextRB, [this] { TextRBClick(TextRB); });
+  WireCheckClick(this, LoopCB, [this] { LoopCBClick(LoopCB); });
+  Wire(this, SpeedButton1, &QToolButton::clicked,
+       [this](bool) { SpeedButton1Click(SpeedButton1); });
+  GBMemo->viewport()->installEventFilter(new MemoMouse(this));
+}
+
+}  // namespace velu
