@@ -86,6 +86,75 @@ GERMAN_WORDS = {
     "@": "Be-son-nen-war-ten", "*": "Irr-tum-al-les-wie-der-neu-ja",
 }
 
+# English words of our own in the same scheme: one syllable per element, a syllable with "o" is
+# a dah. Digit names with an "o" stand at a dah, the others at a dit.
+ENGLISH_WORDS = {
+    "a": "A-bout", "b": "Boo-gie-wig-gle", "c": "Co-ca-Co-la", "d": "Dog-did-it",
+    "e": "Egg", "f": "Fa-ther-Fo-ley", "g": "Go-Go-girl", "h": "Hi-hi-hi-hi",
+    "i": "I-vy", "j": "Jim-bo-goes-home", "k": "Knock-at-door", "l": "Li-no-le-um",
+    "m": "Mo-tor", "n": "No-ble", "o": "Oh-so-slow", "p": "Phi-lo-so-phy",
+    "q": "Go-go-quiz-show", "r": "Ri-co-chet", "s": "Si-mi-lar", "t": "Tone",
+    "u": "U-ni-form", "v": "Va-ni-lla-pod", "w": "We-won-gold", "x": "Fox-in-the-box",
+    "y": "York-is-so-cold", "z": "Zoom-zoom-zig-zag",
+    "1": "ti-One-Ton-Ton-Ton", "2": "ti-ti-Two-Ton-Ton", "3": "Three-ti-ti-Ton-Ton",
+    "4": "ti-ti-ti-ti-Four", "5": "Five-ti-ti-ti-ti", "6": "Ton-six-ti-ti-ti",
+    "7": "Ton-Ton-se-ven-ti", "8": "Ton-Ton-Ton-eight-ti", "9": "Ton-Ton-Ton-Ton-nine",
+    "0": "Ton-Ton-Ton-Ton-Zero",
+    ".": "Full-stop-full-stop-full-stop", ",": "Go-on-with-it-go-on",
+    "?": "Is-it-so-or-is-it", "/": "Stroke-is-a-long-line", "=": "Dou-ble-bars-in-row",
+    "-": "Join-ing-the-lit-tle-words", "(": "Round-in-to-more-text",
+    ")": "Round-is-out-now-and-done", ":": "Co-lon-shows-a-list-here",
+    '"': "He-quotes-it-in-words-here", "'": "A-post-on-top-of-it",
+    "+": "The-post-is-gone-then", "§": "Off-we-go-we-go", "$": "I-will-be-gone-at-once",
+    "\\": "Stop-a-bit-I-come-back-soon", "@": "Please-hold-it-a-bit",
+    "*": "Sil-ly-me-I-will-re-send-it",
+}
+
+# The Russian sung mnemonics: one word or phrase a character, sung syllable by syllable; a long
+# syllable (written in capitals) is a dah, a short one a dit. Letters and digits keep the
+# traditional words; the signs have words of our own in the same manner.
+RUSSIAN_WORDS = {
+    "а": "ай-ДА", "б": "БА-ки-те-кут", "в": "ви-ДА-ЛА", "г": "ГА-ГА-рин", "д": "ДО-ми-ки",
+    "е": "есть", "ж": "я-бук-ва-ЖЭ", "з": "ЗА-КА-ти-ки", "и": "и-ди", "й": "и-КРАТ-КО-Е",
+    "к": "КАК-же-ТАК", "л": "лу-НА-ти-ки", "м": "МА-МА", "н": "НО-мер", "о": "О-КО-ЛО",
+    "п": "пи-ЛА-ПО-ёт", "р": "ре-ША-ет", "с": "са-мо-лёт", "т": "ТАК", "у": "у-нес-ЛО",
+    "ф": "фи-ли-МОН-чик", "х": "хи-ми-чи-те", "ц": "ЦА-пли-НА-ши", "ч": "ЧА-ША-ТО-нет",
+    "ш": "ША-РО-ВА-РЫ", "щ": "ЩУ-КА-жи-ВА", "ъ": "ТВЁР-ДЫЙ-не-МЯГ-КИЙ", "ы": "Ы-не-НА-ДО",
+    "ь": "ТО-мяг-кий-ЗНАК", "э": "э-ле-КТРО-ни-ки", "ю": "ю-ли-А-НА", "я": "я-МА-я-МА",
+    "1": "и-ТОЛЬ-КО-ОД-НУ", "2": "я-на-ГОР-КУ-ШЛА", "3": "три-те-бе-МА-ЛО",
+    "4": "че-тве-ри-те-КА", "5": "пя-ти-ле-ти-е", "6": "ПО-шес-ти-бе-ри",
+    "7": "ДАЙ-ДАЙ-за-ку-рить", "8": "МО-ЛО-КО-ки-пит", "9": "НО-НА-НО-НА-ми",
+    "0": "НОЛЬ-ТО-О-КО-ЛО",
+    ".": "точ-КА-точ-КА-точ-КА", ",": "КРЮ-ЧОК-хво-стик-КРЮ-ЧОК", "?": "что-же-ТАК-ДОЛ-го-то",
+    "/": "ДРОБЬ-на-ша-ВЫШ-ла", "=": "РАВ-но-мер-но-ТАК", "-": "ТИ-ре-ко-ро-тень-КОЕ",
+    "(": "СКОБ-ку-ОТ-КРОЙ-же", ")": "СКОБ-ку-ЗА-КРОЙ-же-ТЫ", ":": "ДВО-Е-ТО-чи-е-вот",
+    '"': "ка-ВЫЧ-ки-на-ДО-ли", "'": "а-ПО-СТРО-ФОМ-ВОТ-так",
+    "+": "ко-НЕЦ-сло-ВАМ-тут", "§": "НА-чи-НА-ем-ВСЕ", "$": "свя-зи-на-ШЕЙ-ко-НЕЦ",
+    "\\": "СТОЙ-по-до-жди-МЕ-ня-ТАМ", "@": "жди-МЕ-ня-чу-ток", "*": "о-шиб-ся-я-пов-то-рю-всё",
+}
+
+# Turkish words of our own in the German scheme ("ö" is no "o": its syllable is a dit).
+TURKISH_WORDS = {
+    "a": "A-tom", "b": "Bo-ğa-zi-çi", "c": "Co-ca-Co-la", "ç": "Çor-ba-sof-ra-da",
+    "d": "Dol-ma-cı", "e": "El", "f": "Fe-ri-bot-ta", "g": "Gon-dol-cu",
+    "ğ": "Yol-doğ-ru-oğ-lum", "h": "He-le-he-le", "ı": "I-lık", "i": "İl-ko-kul-da-dost",
+    "j": "Je-ton-kon-sol", "k": "Kor-ku-yok", "l": "Li-mon-lu-çay", "m": "Mo-tor",
+    "n": "No-ta", "o": "O-to-yol", "ö": "Koş-koş-koş-dön", "p": "Pi-yon-yol-da",
+    "q": "Ko-ko-reç-çok", "r": "Ra-por-lu", "s": "Sa-la-ta", "ş": "Şa-to-kom-şu-su",
+    "t": "Top", "u": "U-mut-bol", "ü": "Ü-züm-bol-bol", "v": "Vi-ze-si-yok",
+    "w": "Wa-gon-yol", "x": "Ok-si-jen-bol", "y": "Yol-cu-bol-bol", "z": "Zor-zor-gel-di",
+    "1": "Bir-ton-ton-ton-ton", "2": "İ-ki-ton-ton-ton", "3": "Üç-ti-ti-ton-ton",
+    "4": "Dört-ti-ti-ti-ton", "5": "Beş-ti-ti-ti-ti", "6": "Ton-al-tı-ti-ti",
+    "7": "Ton-ton-ye-di-ti", "8": "Ton-ton-ton-se-kiz", "9": "Ton-ton-ton-do-kuz",
+    "0": "Ton-ton-ton-ton-ton",
+    ".": "Bir-nok-ta-koy-bu-son", ",": "Bol-bol-vir-gül-koy-koy", "?": "Ni-çin-boş-yok-di-ye",
+    "/": "Çok-bö-lü-yor-du", "=": "Ol-du-e-şit-son", "-": "Bol-ti-re-ler-i-koy",
+    "(": "Ko-ca-yol-boş-tu", ")": "Son-ra-yol-boş-ki-yok", ":": "Ton-ton-nok-ta-i-ki",
+    '"': "De-doğ-ru-de-son-ra", "'": "Bu-yol-çok-boş-on-da",
+    "+": "Bu-son-de-yol-da", "§": "Koş-ve-koş-ve-koş", "$": "İş-bit-ti-yol-a-koş",
+    "\\": "Dost-bi-raz-dur-son-ra-koş", "@": "Az-çok-bek-le-di", "*": "Ha-ta-ha-ta-yi-ne-yaz-ın",
+}
+
 LANGUAGES = [
     {
         "name": "English", "klid": "00000409", "cp": "cp1252",
@@ -93,6 +162,8 @@ LANGUAGES = [
                  '?():"+' + IDLE_KEYS],
         "letters": "etaoinshrdlucmfwypgbvkjxqz", "own": "",
         "patterns": {**LATIN, **DIGITS, **SIGNS, **PROSIGNS},
+        "words": ENGLISH_WORDS,
+        "klekt": ["eish", "tmo", "anud", "rkwg", "fqly", "pxjb", "vcz"],
     },
     {
         "name": "Deutsch", "klid": "00000407", "cp": "cp1252",
@@ -101,6 +172,9 @@ LANGUAGES = [
         "letters": "etaniomsrdukwghlfbzpcvjxyq", "own": "äöü#",
         "patterns": {**LATIN, **GERMAN_OWN, **DIGITS, **SIGNS, **PROSIGNS},
         "words": GERMAN_WORDS,
+        # The German lessons are the program's own lesson file and every language's fallback.
+        "klekt": ["eish", "tmo#", "anud", "rkwg", "fqly", "pxjb", "vöcä", "züß"],
+        "klekt_file": "gerKlekt.txt",
     },
     {
         # ъ is rare and often sent like ь; it keeps its key and pattern but no lesson.
@@ -109,6 +183,10 @@ LANGUAGES = [
                  '?():"\'+' + IDLE_KEYS],
         "letters": "етаоинсрвлкмдпугзбйхжцщыьф", "own": "эчшюя",
         "patterns": {**RUSSIAN, **DIGITS, **SIGNS, **PROSIGNS},
+        "words": RUSSIAN_WORDS, "long_syllables": "capitals",
+        # The German groups in their Cyrillic sound images: ш for ch, щ for q, ь for x, й for
+        # j, ж for v, ч for ö, ц for c, я for ä, ю for ü; э and ъ join the last group.
+        "klekt": ["еисх", "тмош", "ануд", "рквг", "фщлы", "пьйб", "жчця", "зюэъ"],
     },
     {
         # Turkish writes no q, w and x: the keys are there, the lessons teach the 29 letters of
@@ -119,13 +197,17 @@ LANGUAGES = [
         "letters": "etaniosrdukmlyhgzbcpfvj", "own": "ıöüçşğ",
         "patterns": {**{k: v for k, v in LATIN.items() if k != "i"}, **TURKISH_OWN,
                      **DIGITS, **SIGNS, **PROSIGNS},
+        "words": TURKISH_WORDS,
+        # ı (..) joins the dits; q, w and x have keys, so the sound images teach them too.
+        "klekt": ["eısh", "tmo", "anud", "rkwg", "fqly", "pxjb", "vöcç", "züğşi"],
     },
 ]
 
-# The Klangbilder lessons: characters whose sound images mirror each other (dit for dah) are
-# learned together; the last line is no lesson, its length minus one counts the idle keys.
-KLANGBILDER_LESSONS = ["eish", "tmo#", "anud", "rkwg", "fqly", "pxjb", "vöcä", "züß",
-                       "12345", "67890", ".,?", "/=-", '():"\'']
+# The Klangbilder lessons: characters of like sound image are learned together (only dits,
+# only dahs, then mixed ones whose images mirror each other, dit for dah); each language has its
+# letter lessons ("klekt" above), followed by the digits and signs that all share. The last line
+# is no lesson, its length minus one counts the idle keys.
+KLANGBILDER_SHARED = ["12345", "67890", ".,?", "/=-", '():"\'']
 KLANGBILDER_LAST_LINE = "+" + IDLE_KEYS
 
 MAX_KEYS = 60
@@ -137,9 +219,13 @@ def fail(message):
     sys.exit("make_langfiles: " + message)
 
 
-def merk_pattern(word):
-    """The Morse pattern a mnemonic word stands for under the syllable scheme."""
-    return "".join("-" if "o" in syllable.lower() else "." for syllable in word.split("-"))
+def merk_pattern(word, long_syllables="o"):
+    """The Morse pattern a mnemonic word stands for: syllables are joined by hyphens, one per
+    element. In the German scheme a syllable with an "o" is a dah; in the sung mnemonics
+    ("capitals") a long syllable, written in capitals, is."""
+    def dah(syllable):
+        return syllable.isupper() if long_syllables == "capitals" else "o" in syllable.lower()
+    return "".join("-" if dah(syllable) else "." for syllable in word.split("-"))
 
 
 def learning_order(lang):
@@ -165,7 +251,7 @@ def check_language(lang):
         fail(f"{name}: letters, then digits from 1, then signs from .")
     words = lang.get("words", {})
     for c, word in words.items():
-        if len(word) >= MAX_WORD or merk_pattern(word) != patterns[c]:
+        if len(word) >= MAX_WORD or merk_pattern(word, lang.get("long_syllables", "o")) != patterns[c]:
             fail(f"{name}: the word {word!r} does not follow the scheme for {c!r}")
     if words and set(words) != set(patterns):
         fail(f"{name}: every character needs a mnemonic word")
@@ -188,12 +274,23 @@ def char_file_lines(lang):
     return lines
 
 
-def check_klangbilder(german):
-    taught = "".join(KLANGBILDER_LESSONS)
-    if len(KLANGBILDER_LESSONS) + 1 > 20 or any(not 1 <= len(l) <= 5 for l in KLANGBILDER_LESSONS):
-        fail("gerKlekt.txt: at most 19 lessons of one to five characters")
-    if len(set(taught)) != len(taught) or set(taught) != set(learning_order(german) + "'ß"):
-        fail("gerKlekt.txt: every course character of Deutsch once, ß included")
+def klekt_file(lang):
+    return lang.get("klekt_file", lang["name"][:3] + "Klekt.txt")
+
+
+def klekt_lines(lang):
+    return lang["klekt"] + KLANGBILDER_SHARED + [KLANGBILDER_LAST_LINE]
+
+
+def check_klangbilder(lang):
+    name, lessons = klekt_file(lang), lang["klekt"] + KLANGBILDER_SHARED
+    taught = "".join(lessons)
+    if len(lessons) + 1 > 20 or any(not 1 <= len(l) <= 5 for l in lessons):
+        fail(f"{name}: at most 19 lessons of one to five characters")
+    # Every letter, digit and sign on the keyboard once; the prosigns are the idle keys.
+    course = set("".join(lang["rows"])) - set(KLANGBILDER_LAST_LINE)
+    if len(set(taught)) != len(taught) or set(taught) != course:
+        fail(f"{name}: every letter, digit and sign of {lang['name']} once")
 
 
 def check_text(name, lines, keys):
@@ -369,7 +466,8 @@ def main():
     for lang in LANGUAGES:
         check_language(lang)
     german = LANGUAGES[1]
-    check_klangbilder(german)
+    for lang in LANGUAGES:
+        check_klangbilder(lang)
     german_keys = "".join(german["rows"])
     qso = text_file_lines("QSO-Texte", QSO_TEXTS)
     prose = text_file_lines("Kurze Texte", PROSE_TEXTS)
@@ -383,7 +481,8 @@ def main():
         stem = lang["name"][:3]
         write_lines(data / (stem + "kb.txt"), lang["rows"], lang["cp"])
         write_lines(data / (stem + ".txt"), char_file_lines(lang), lang["cp"])
-    write_lines(data / "gerKlekt.txt", KLANGBILDER_LESSONS + [KLANGBILDER_LAST_LINE], "cp1252")
+    for lang in LANGUAGES:
+        write_lines(data / klekt_file(lang), klekt_lines(lang), lang["cp"])
     write_lines(data / "QSOK.txt", qso, "cp1252")
     write_lines(data / "Texte.txt", prose, "cp1252")
 

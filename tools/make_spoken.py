@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Speaks the German mnemonic words into the spoken-character files of data/.
+"""Speaks the mnemonic words into the spoken-character files of data/.
 
 Every character line of data/Deu.txt with a word gives one file "<character>.wav" (UTF-8 file
 name), spoken by espeak-ng's German voice syllable by syllable, so that the learner hears the
-rhythm the word stands for. sox turns the speech into 8-bit unsigned mono at 11025 Hz and cuts
+rhythm the word stands for. The data directory holds one file a character, whatever the
+language: a character that German shares with another language (the Latin letters, ö, ü, the
+digits and signs) keeps the German file. Characters that no other shipped language has (the
+Cyrillic letters, the Turkish ı, ş, ğ and ç) are spoken from their own language's character file
+in that language's voice. sox turns the speech into 8-bit unsigned mono at 11025 Hz and cuts
 the silence at both ends; this script writes the canonical 44-byte RIFF WAVE header itself,
 because sox's own header depends on its version and options. Without dither the files
 come out the same at every run.
@@ -37,13 +41,19 @@ def wav_bytes(samples):
     return header + samples
 
 
-def speak(text, tmp):
+# The character files and their voices; German first, so that it keeps the shared characters.
+LANGUAGES = [("Deu.txt", "cp1252", "de"), ("Рус.txt", "cp1251", "ru"), ("Tür.txt", "cp1254", "tr"),
+             ("Eng.txt", "cp1252", "en")]
+
+
+def speak(text, voice_name, tmp):
     speech = tmp / "speech.wav"
-    voice = subprocess.run(["espeak-ng", "-v", "de", "-q", "-x", text], check=True,
+    voice = subprocess.run(["espeak-ng", "-v", voice_name, "-q", "-x", text], check=True,
                            capture_output=True, text=True).stdout
-    if "(en)" in voice:
-        sys.exit(f"make_spoken: espeak-ng reads {text!r} as English: {voice.strip()}")
-    subprocess.run(["espeak-ng", "-v", "de", "-s", "150", "-w", str(speech), text], check=True)
+    if "(" in voice:
+        sys.exit(f"make_spoken: espeak-ng leaves {voice_name} for {text!r}: {voice.strip()}")
+    subprocess.run(["espeak-ng", "-v", voice_name, "-s", "150", "-w", str(speech), text],
+                   check=True)
     raw = subprocess.run(
         ["sox", "-R", str(speech), "-D", "-t", "raw", "-r", str(RATE), "-c", "1", "-b", "8", "-e",
          "unsigned-integer", "-", "silence", "1", "0.02", "0.5%", "reverse", "silence", "1",
@@ -52,20 +62,32 @@ def speak(text, tmp):
     return raw
 
 
+def words(data, name, cp):
+    """The characters of a character file with their mnemonic words, in file order."""
+    result = {}
+    for line in (data / name).read_bytes().decode(cp).split("\r\n")[1:]:
+        if not line:
+            break
+        open_at = line.find("[", 1)
+        if open_at >= 0:
+            result[line[0]] = line[open_at + 1:line.index("]", open_at)]
+    return result
+
+
 def main():
     data = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else (
         pathlib.Path(__file__).resolve().parent.parent / "data")
-    lines = (data / "Deu.txt").read_bytes().decode("cp1252").split("\r\n")
+    spoken = set()
     with tempfile.TemporaryDirectory() as tmp:
-        for line in lines[1:]:
-            if not line:
-                break
-            c, open_at = line[0], line.find("[", 1)
-            if c in NO_FILE_NAME or open_at < 0:
-                continue
-            word = line[open_at + 1:line.index("]", open_at)]
-            samples = speak(word.replace("-", " "), pathlib.Path(tmp))
-            (data / (c + ".wav")).write_bytes(wav_bytes(samples))
+        for name, cp, voice in LANGUAGES:
+            for c, word in words(data, name, cp).items():
+                if c in NO_FILE_NAME or c in spoken:
+                    continue
+                spoken.add(c)
+                # The sung syllables are written in capitals where they are long; the voice
+                # reads the word, not the letters.
+                samples = speak(word.replace("-", " ").lower(), voice, pathlib.Path(tmp))
+                (data / (c + ".wav")).write_bytes(wav_bytes(samples))
 
 
 if __name__ == "__main__":

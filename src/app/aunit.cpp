@@ -82,19 +82,12 @@ void TAForm::RebuildElements() {
   sound::MakeElements(S.Elements, in, TonTB->value(), S.Tone.Norm, !SinCB->isChecked());
 }
 
+// The start-up load: runs once, when the window first comes up.
 void TAForm::FormActivate(QObject* /*Sender*/) {
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
   // Saves that a kill cut short left their temporary files behind; the records are whole.
   RemoveStaleTempFiles(P.data.Path());
-  if (!StartLoad()) return;
-  BuildNewCharButtons();
-  LektLabel->setText(QString::number(S.Course.CurLekt));
-  LektBerechnen();
-  if (S.Course.MaxLekt >= S.Course.LastLekt) CheckWithHandler(TimerCB, false);
-  RebuildElements();
-  UpdateCourseView();
-  S.Run.IdleMode = true;
-  ArrangeStageIcons();
+  if (!LoadCourse()) return;
   store::StatRead stat = store::LoadStatistics(P.data);
   S.Stat = stat.Rec;
   S.StatLoaded = true;
@@ -105,6 +98,22 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   memoFont.setFamily(QStringLiteral("Courier New"));
   GBMemo->setFont(memoFont);
   LoadLogSettings();
+}
+
+// What the start-up load and every switch of method or language run: the record in force, the
+// language's files, the keyboard, the lesson and the course view. The statistics stay as they
+// are, with the session's play counts. False when the program closes instead.
+bool TAForm::LoadCourse() {
+  if (!StartLoad()) return false;
+  BuildNewCharButtons();
+  LektLabel->setText(QString::number(S.Course.CurLekt));
+  LektBerechnen();
+  if (S.Course.MaxLekt >= S.Course.LastLekt) CheckWithHandler(TimerCB, false);
+  RebuildElements();
+  UpdateCourseView();
+  S.Run.IdleMode = true;
+  ArrangeStageIcons();
+  return true;
 }
 
 // Applies the progress record, reads the language files and builds the keyboard. False when

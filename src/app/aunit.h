@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "app/state.h"
+#include "export/render.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/wavedevice.h"
 #include "platform/worktimer.h"
 #include "sound/waveout.h"
+#include "store/progress.h"
 
 class QAction;
 class QCheckBox;
@@ -33,6 +35,7 @@ class QWidget;
 namespace velu {
 
 class DataDir;
+class ExportProgress;
 class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
@@ -57,6 +60,8 @@ struct Platform {
   VolumeControl* mixer = nullptr;
   // The program's help; none when it has no help installed.
   HelpViewer* help = nullptr;
+  // The progress bar of a long export; none shows no progress.
+  ExportProgress* exportProgress = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -73,6 +78,7 @@ class TAForm : public QMainWindow {
 
   // Handlers.
   void FormActivate(QObject* Sender);
+  bool LoadCourse();
   bool StartLoad();
   void FormClose(QObject* Sender);
   bool ReadProgressRecord();
@@ -81,6 +87,15 @@ class TAForm : public QMainWindow {
   // The code page of the keyboard language: the keys, the words and the file names are in it.
   CodePage LangCodePage() const;
   bool KeyBUst();
+  // The method switch and the change of language: each keeps the record it leaves and brings
+  // back the one it comes to.
+  void Klangbilder1Click(QObject* Sender);
+  void Sprache1Click(QObject* Sender);
+  std::optional<std::string> LanguageRefusal(int langIndex, bool klangbilder) const;
+  void StopForSwitch();
+  store::ProgressRec FreshRecord(int langMethod) const;
+  void SwitchRecords(std::string_view keepName, std::string_view restoreName,
+                     const store::ProgressRec& fresh);
   void MMWOMDONE();
   // Nothing was written, so no done report will come: the device is closed, so the next sound
   // tries afresh, and an idle key's panels are unlocked. The sound routines have said what
@@ -197,6 +212,12 @@ class TAForm : public QMainWindow {
   void helpClick(QObject* Sender);
   void About1Click(QObject* Sender);
 
+  // "Exportieren...": the lesson's groups or a text into an audio file.
+  void Export1Click(QObject* Sender);
+  audioexport::ToneSettings ExportTone() const;
+  audioexport::KeyPatterns ExportKeys() const;
+  audioexport::Script ExportLessonScript();
+
   // Plain-text practice.
   void Lernen1Click(QObject* Sender);
   void KlTRBClick(QObject* Sender);
@@ -252,6 +273,7 @@ class TAForm : public QMainWindow {
 
   // Controls (made by CreateControls).
   QMenu* MenuMenu = nullptr;
+  QAction* Export1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* UebungMenu = nullptr;
   QAction* Lektion1 = nullptr;
@@ -263,6 +285,7 @@ class TAForm : public QMainWindow {
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
+  QAction* Sprache1 = nullptr;
   QMenu* HilfeMenu = nullptr;
   QAction* VeluHilfe1 = nullptr;
   QAction* About1 = nullptr;
@@ -359,6 +382,7 @@ class TAForm : public QMainWindow {
   void CreateControls();
   void WireEvents();
   void WirePlaintextEvents();
+  void WireExportEvents();
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

@@ -162,6 +162,8 @@ void TAForm::CreateControls() {
   // Main menu.
   MenuMenu = menuBar()->addMenu(QStringLiteral("Menü"));
   MenuMenu->setSeparatorsCollapsible(false);
+  Export1 = MenuMenu->addAction(QStringLiteral("Exportieren…"));
+  Export1->setObjectName(QStringLiteral("Export1"));
   MenuMenu->addSeparator();
   Exit1 = MenuMenu->addAction(QStringLiteral("Exit"));
 
@@ -181,6 +183,9 @@ void TAForm::CreateControls() {
   MethodeMenu = menuBar()->addMenu(QStringLiteral("Methode"));
   Klangbilder1 = MethodeMenu->addAction(QStringLiteral("Klangbilder"));
   Merkhilfe1 = MethodeMenu->addAction(QStringLiteral("Merkhilfe"));
+  MethodeMenu->addSeparator();
+  Sprache1 = MethodeMenu->addAction(QStringLiteral("Sprache…"));
+  Sprache1->setObjectName(QStringLiteral("Sprache1"));
 
   HilfeMenu = menuBar()->addMenu(QStringLiteral("Hilfe"));
   VeluHilfe1 = HilfeMenu->addAction(QStringLiteral("VELU-Hilfe"));
@@ -388,6 +393,9 @@ void TAForm::WireEvents() {
   Wire(this, Exit1, &QAction::triggered, [this](bool) { Exit1Click(Exit1); });
   Wire(this, VeluHilfe1, &QAction::triggered, [this](bool) { helpClick(VeluHilfe1); });
   Wire(this, About1, &QAction::triggered, [this](bool) { About1Click(About1); });
+  Wire(this, Klangbilder1, &QAction::triggered, [this](bool) { Klangbilder1Click(Klangbilder1); });
+  Wire(this, Merkhilfe1, &QAction::triggered, [this](bool) { Klangbilder1Click(Merkhilfe1); });
+  Wire(this, Sprache1, &QAction::triggered, [this](bool) { Sprache1Click(Sprache1); });
   Wire(this, UpDown1, &TUpDown::Changing,
        [this](bool* allowChange) { UpDown1Changing(UpDown1, *allowChange); });
 
@@ -427,6 +435,7 @@ void TAForm::WireEvents() {
   Wire(this, WeiterBTN, &QPushButton::clicked, [this](bool) { WeiterBTNClick(WeiterBTN); });
   WireRunEvents();
   WirePlaintextEvents();
+  WireExportEvents();
   WireLogEvents();
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "app/product.h"
+#include "platform/errors.h"
 #include "platform/latency.h"
 
 namespace velu {
@@ -12,9 +14,125 @@ namespace velu {
 namespace {
 
 // The options that take the next argument as their value.
-constexpr std::array<std::string_view, 3> kValueOptions = {"--data-dir", "--audio", "--latency-ms"};
+constexpr std::array<std::string_view, 16> kValueOptions = {
+    "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups", "--speed",
+    "--ratio",    "--spacing", "--tone",       "--attack", "--norm",   "--x2",
+    "--only",     "--text",    "--text-nr",    "--form"};
+
+[[noreturn]] void Refuse(const std::string& what) {
+  throw VeluError(what + " (velu-mtk --help zeigt die Optionen)");
+}
+
+int IntValue(const std::string& option, const std::string& value, int lo, int hi) {
+  std::size_t used = 0;
+  int v = 0;
+  try {
+    v = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != value.size() || value.empty() || v < lo || v > hi)
+    Refuse(option + " braucht eine ganze Zahl von " + std::to_string(lo) + " bis " +
+           std::to_string(hi) + ", nicht \"" + value + "\"");
+  return v;
+}
+
+// A factor as the window shows it ("3.5", "3,5" or "3") in tenths; tenths themselves ("35")
+// are taken too, since no factor of the range reaches 10.
+int TenthsValue(const std::string& option, const std::string& value, int lo, int hi) {
+  std::string v = value;
+  std::replace(v.begin(), v.end(), ',', '.');
+  std::size_t used = 0;
+  double x = 0;
+  try {
+    x = std::stod(v, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  const int tenths =
+      x >= 10 ? static_cast<int>(std::lround(x)) : static_cast<int>(std::lround(x * 10));
+  if (used != v.size() || v.empty() || tenths < lo || tenths > hi)
+    Refuse(option + " braucht einen Wert von " + std::to_string(lo / 10) + "." +
+           std::to_string(lo % 10) + " bis " + std::to_string(hi / 10) + "." +
+           std::to_string(hi % 10) + ", nicht \"" + value + "\"");
+  return tenths;
+}
 
 }  // namespace
+
+bool IsExportCommand(const std::vector<std::string>& args) {
+  return args.size() > 1 && args[1] == "export";
+}
+
+audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
+  audioexport::ExportOptions o;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    std::string a = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (const std::size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      hasValue = true;
+    }
+    const bool takesValue =
+        std::find(kValueOptions.begin(), kValueOptions.end(), a) != kValueOptions.end();
+    if (takesValue && !hasValue) {
+      if (i + 1 >= args.size()) Refuse(a + " braucht einen Wert");
+      value = args[++i];
+    }
+    if (a == "--data-dir" || a == "--audio" || a == "--latency-ms") continue;
+    if (a == "--lesson")
+      o.Lesson = IntValue(a, value, 1, 99);
+    else if (a == "--groups")
+      o.Groups = IntValue(a, value, 1, audioexport::kMaxExportGroups);
+    else if (a == "--speed")
+      o.Speed = IntValue(a, value, 25, 150);
+    else if (a == "--ratio")
+      o.Ratio = TenthsValue(a, value, 30, 45);
+    else if (a == "--spacing")
+      o.Spacing = TenthsValue(a, value, 10, 60);
+    else if (a == "--tone")
+      o.ToneHz = IntValue(a, value, 345, 2756);
+    else if (a == "--attack")
+      o.Attack = IntValue(a, value, 1, 11);
+    else if (a == "--norm") {
+      const std::array<std::string_view, 3> names = {"paris", "codex", "real"};
+      std::string v = value;
+      for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const auto it = std::find(names.begin(), names.end(), v);
+      if (it == names.end())
+        Refuse("--norm braucht paris, codex oder real, nicht \"" + value + "\"");
+      o.Norm = static_cast<int>(it - names.begin());
+    } else if (a == "--form") {
+      if (value != "sinus" && value != "rechteck")
+        Refuse("--form braucht sinus oder rechteck, nicht \"" + value + "\"");
+      o.Sine = value == "sinus";
+    } else if (a == "--random-lengths")
+      o.RandomLengths = true;
+    else if (a == "--x2")
+      o.Twice = value;
+    else if (a == "--only")
+      o.Only = value;
+    else if (a == "--no-signs")
+      o.NoSigns = true;
+    else if (a == "--text")
+      o.Text = value;
+    else if (a == "--text-nr")
+      o.TextNumber = IntValue(a, value, 1, 1000);
+    else if (a == "--exam")
+      o.Exam = true;
+    else if (a.rfind("-", 0) == 0 && a.size() > 1)
+      Refuse("Unbekannte Option " + a);
+    else if (!o.File.empty())
+      Refuse("Nur eine Datei, nicht auch \"" + a + "\"");
+    else
+      o.File = a;
+  }
+  if (o.File.empty()) Refuse("Es fehlt der Name der Tondatei (.wav, .flac, .ogg oder .mp3)");
+  if (!o.Twice.empty() && !o.Only.empty()) Refuse("--x2 und --only schließen einander aus");
+  return o;
+}
 
 std::optional<InfoRequest> AskedForInfo(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -44,6 +162,30 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "); auch VELU_LATENCY_MS=MS\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
+         "\n"
+         "Aufruf: velu-mtk export [OPTION]... DATEI\n"
+         "  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und\n"
+         "  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der\n"
+         "  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben\n"
+         "  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.\n"
+         "  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)\n"
+         "  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)\n"
+         "  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5\n"
+         "  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)\n"
+         "  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)\n"
+         "  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit \"Timer\")\n"
+         "  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt\n"
+         "                      des Datenverzeichnisses geben einen ihrer Texte\n"
+         "  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)\n"
+         "  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)\n"
+         "  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)\n"
+         "  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)\n"
+         "  --spacing X         Abstand (1.0 bis 6.0)\n"
+         "  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)\n"
+         "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
+         "  --attack MS         Anstieg in ms (1 bis 11)\n"
+         "  --form FORM         sinus oder rechteck\n"
+         "  Strg+C bricht ab; dann bleibt keine Datei zurück.\n"
          "\n"
          "Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt\n"
          "enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim\n"

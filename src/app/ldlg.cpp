@@ -112,8 +112,10 @@ void TLangDlg::FormCreate() {
     const CodePage cp = CodePageForLanguage(static_cast<int>(i));
     LangCB->addItem(QString::fromStdString(CodePageToUtf8(Langs.Names[i], cp)));
   }
-  // The second language is the default; a list of one language has only the first.
+  // The second language is the default; a list of one language has only the first, and no
+  // choice to offer.
   LangCB->setCurrentIndex(LangCB->count() > 1 ? 1 : 0);
+  LangCB->setVisible(LangCB->count() > 1);
 }
 
 void TLangDlg::DitCBClick() { BitBtn1->setEnabled(true); }
@@ -131,6 +133,12 @@ void TLangDlg::HelpClick() {
   }
   if (!MWCb->isChecked() && !DitCB->isChecked()) {
     dialogs_.ShowMessage("Wählen Sie bitte die Methode");
+    return;
+  }
+  // A language whose files cannot carry the method is refused here, not by a start that stops.
+  if (const std::optional<std::string> problem =
+          charset::LanguageProblem(data_, Langs, LangIndex, DitCB->isChecked())) {
+    dialogs_.ShowMessage(*problem);
     return;
   }
   LangMethod = MWCb->isChecked() ? LangIndex : LangIndex + 100;

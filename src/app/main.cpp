@@ -1,7 +1,11 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +20,8 @@
 #include "app/cmdline.h"
 #include "app/ldlg.h"
 #include "app/product.h"
+#include "export/command.h"
+#include "export/qtprogress.h"
 #include "platform/datadir.h"
 #include "platform/desktopshell.h"
 #include "platform/errors.h"
@@ -52,6 +58,25 @@ std::filesystem::path ShippedData() {
   return exeDir.parent_path() / "share" / "velu-mtk" / "data";
 }
 
+std::atomic<bool> exportCancelled{false};
+
+// "velu-mtk export ...": the audio file is written without a window, also where there is no
+// display; Ctrl+C cancels it.
+int ExportCommand(const std::vector<std::string>& args) {
+  try {
+    const velu::audioexport::ExportOptions options = velu::ExportArgs(args);
+    const velu::DataDir data(velu::ChooseDataDir(
+        velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData())));
+    std::signal(SIGINT, [](int) { exportCancelled = true; });
+    std::signal(SIGTERM, [](int) { exportCancelled = true; });
+    return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled,
+                                        ::isatty(STDERR_FILENO) != 0);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +86,10 @@ int main(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     std::cout << velu::InfoText(*info, ShippedData());
     return 0;
+  }
+  if (velu::IsExportCommand(args)) {
+    QCoreApplication core(argc, argv);
+    return ExportCommand(args);
   }
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(velu::kAppId));
@@ -106,11 +135,14 @@ int main(int argc, char** argv) {
   velu::HelpWindow help(QStringLiteral(":/help"));
   velu::DesktopShell shell;
 
+  velu::QtExportProgress exportProgress;
+
   int rc = 0;
   {
     velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
                                      [](QDialog& d) { return d.exec(); },
-                                     mixer.Available() ? &mixer : nullptr, &help});
+                                     mixer.Available() ? &mixer : nullptr, &help, &exportProgress});
+    exportProgress.Parent = &form;
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);
     form.LangDlg = &langDlg;

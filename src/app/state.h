@@ -13,6 +13,7 @@
 #include "plaintext/texts.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
+#include "store/progress.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -121,6 +122,8 @@ struct FormState {
   CharsetState Charset;
   KeyboardState Keys;
   store::StatRec Stat;
+  // ProgressRec: the record in force, as the last load read it or the last save wrote it.
+  store::ProgressRec Progress;
   // The records are written at shutdown only when they were read, so that a start-up that
   // failed half-way never replaces the learner's files by defaults.
   bool ProgressLoaded = false;

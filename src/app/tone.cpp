@@ -8,6 +8,7 @@
 #include "app/aunit.h"
 #include "app/tonesteps.h"
 #include "platform/mixer.h"
+#include "sound/wpm.h"
 
 namespace velu {
 
@@ -34,17 +35,27 @@ void SetSpeed(TAForm& F, int newSpeed) {
   F.RebuildElements();
 }
 
+// SPLabel keeps its number; its tooltip gives the speed in words per minute.
+void ShowSpeed(TAForm& F) {
+  const ToneState& T = F.S.Tone;
+  F.SPLabel->setText(Text(tone::SpeedText(T.Speed, T.Spacing, T.Ratio)));
+  F.SPLabel->setToolTip(
+      QStringLiteral("%1 Bpm = %2")
+          .arg(T.Speed)
+          .arg(QString::fromStdString(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
+}
+
 }  // namespace
 
 // Every change rebuilds the elements at once, so it is heard from the next character on.
 void TAForm::SpeedSBDownClick(QObject* Sender) {
   if (Sender) SetSpeed(*this, tone::SpeedDown(S.Tone.Speed));
-  SPLabel->setText(Text(tone::SpeedText(S.Tone.Speed, S.Tone.Spacing, S.Tone.Ratio)));
+  ShowSpeed(*this);
 }
 
 void TAForm::SpeedSBUpClick(QObject* Sender) {
   if (Sender) SetSpeed(*this, tone::SpeedUp(S.Tone.Speed));
-  SPLabel->setText(Text(tone::SpeedText(S.Tone.Speed, S.Tone.Spacing, S.Tone.Ratio)));
+  ShowSpeed(*this);
 }
 
 void TAForm::VerRBDownClick(QObject* Sender) {
@@ -82,6 +93,7 @@ void TAForm::SpNSBDownClick(QObject* Sender) {
   const bool realOffered = S.Course.CurUb == 4 && !S.Run.KlartextMode;
   S.Tone.Norm = Sender ? tone::NormDown(S.Tone.Norm, realOffered) : tone::NormRefresh(S.Tone.Norm);
   SpNLb->setText(QString::fromLatin1(tone::NormName(S.Tone.Norm)));
+  ShowSpeed(*this);
   RebuildElements();
 }
 
@@ -89,6 +101,7 @@ void TAForm::SpNSBUpClick(QObject* /*Sender*/) {
   const bool realOffered = S.Course.CurUb == 4 && !S.Run.KlartextMode;
   S.Tone.Norm = tone::NormUp(S.Tone.Norm, realOffered);
   SpNLb->setText(QString::fromLatin1(tone::NormName(S.Tone.Norm)));
+  ShowSpeed(*this);
   RebuildElements();
 }
 

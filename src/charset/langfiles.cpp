@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "course/coursefiles.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
@@ -79,6 +80,36 @@ std::string KeyFileName(std::string_view langName, CodePage cp) {
 
 std::string CharFileName(std::string_view langName, CodePage cp) {
   return ToDiskName(LangStem(LangStem(langName) + "kb.txt") + ".txt", cp);
+}
+
+std::string LangStemName(std::string_view langName, CodePage cp) {
+  return ToDiskName(LangStem(langName), cp);
+}
+
+std::string LessonFileName(std::string_view langName, CodePage cp) {
+  return ToDiskName(LangStem(langName) + "Klekt.txt", cp);
+}
+
+std::optional<std::string> LanguageProblem(const DataDir& dir, const LangList& list, int langIndex,
+                                           bool klangbilder) {
+  const CodePage cp = CodePageForLanguage(langIndex);
+  std::string shown = "Nr. " + std::to_string(langIndex);
+  try {
+    const std::string& langName = LangName(list, langIndex);
+    shown = CodePageToUtf8(langName, cp);
+    const course::CharFile chars =
+        course::ReadCharFile(dir, CharFileName(langName, cp), cp, klangbilder);
+    if (klangbilder &&
+        !course::ReadLessonFile(dir, cp, chars.Chars.CharList, LessonFileName(langName, cp))) {
+      throw VeluError("Es gibt weder \"" + LessonFileName(langName, cp) + "\" noch \"" +
+                      std::string(course::kLessonFileName) + "\".");
+    }
+    return std::nullopt;
+  } catch (const VeluError& e) {
+    return "Die Sprache \"" + shown + "\" lässt sich mit der Methode \"" +
+           (klangbilder ? "Klangbilder" : "Merkwörter") + "\" nicht lernen. " + e.what() +
+           "\nWählen Sie bitte eine andere Sprache oder Methode.";
+  }
 }
 
 void ParseKeyRows(const std::vector<std::string>& lines, KeyRowTable& KeyRows) {

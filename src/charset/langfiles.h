@@ -59,6 +59,19 @@ std::vector<std::string> DefaultKeyRows();
 // name would leave the data directory.
 std::string KeyFileName(std::string_view langName, CodePage cp);
 std::string CharFileName(std::string_view langName, CodePage cp);
+// The stem of the language's file names as on disk (UTF-8): the first three characters.
+std::string LangStemName(std::string_view langName, CodePage cp);
+// The language's own Klangbilder lesson file: the first three characters followed by
+// "Klekt.txt" ("EngKlekt.txt"); "gerKlekt.txt" stands in where there is none.
+std::string LessonFileName(std::string_view langName, CodePage cp);
+
+// Why the language with this index cannot be learned under the method, or nothing when its
+// files carry it: the character file must be readable and, under the Klangbilder method, a
+// lesson file must be found (the language's own or "gerKlekt.txt") whose characters the
+// character file holds. Only reads; a missing key-mapping file is no obstacle, it is made
+// with the default rows at the start.
+std::optional<std::string> LanguageProblem(const DataDir& dir, const LangList& list, int langIndex,
+                                           bool klangbilder);
 
 // Fills KeyRows[1..] from the lines: the first 20 characters of each; rows without a line keep
 // their content, lines beyond the fifth are ignored.

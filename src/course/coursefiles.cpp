@@ -57,14 +57,14 @@ CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp
 }
 
 LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_view CharList,
-                            CodePage cp) {
+                            CodePage cp, std::string_view fileName) {
   const int count = static_cast<int>(lines.size());
   if (count < 2) {
-    throw VeluError("Die Lektionsdatei " + Quoted(kLessonFileName) +
+    throw VeluError("Die Lektionsdatei " + Quoted(fileName) +
                     " enthält keine Lektion: sie braucht mindestens zwei Zeilen.");
   }
   if (count > kMaxLessonLines) {
-    throw VeluError("Die Lektionsdatei " + Quoted(kLessonFileName) + " hat mehr als " +
+    throw VeluError("Die Lektionsdatei " + Quoted(fileName) + " hat mehr als " +
                     std::to_string(kMaxLessonLines) + " Zeilen.");
   }
   LessonTable table;
@@ -73,7 +73,7 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
   for (int k = 1; k <= table.LastLekt; ++k) {
     for (const char c : table.LektTable[k]) {
       if (CharList.find(c) == std::string_view::npos) {
-        throw VeluError("Die Lektionsdatei " + Quoted(kLessonFileName) + ": das Zeichen \"" +
+        throw VeluError("Die Lektionsdatei " + Quoted(fileName) + ": das Zeichen \"" +
                         CodePageToUtf8(std::string(1, c), cp) + "\" in Lektion " +
                         std::to_string(k) + " fehlt in der Zeichendatei.");
       }
@@ -82,12 +82,21 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
   return table;
 }
 
+std::optional<std::string> FindLessonFile(const DataDir& dir, std::string_view ownFileName) {
+  for (const std::string_view name : {ownFileName, kLessonFileName}) {
+    if (!name.empty() && dir.Exists(name)) return std::string(name);
+  }
+  return std::nullopt;
+}
+
 std::optional<LessonTable> ReadLessonFile(const DataDir& dir, CodePage cp,
-                                          std::string_view CharList) {
+                                          std::string_view CharList, std::string_view ownFileName) {
+  const std::optional<std::string> name = FindLessonFile(dir, ownFileName);
+  if (!name) return std::nullopt;
   const std::optional<std::vector<std::string>> lines =
-      ReadTextLines(dir.Resolve(kLessonFileName), cp, kLessonFileLimits);
+      ReadTextLines(dir.Resolve(*name), cp, kLessonFileLimits);
   if (!lines) return std::nullopt;
-  return ParseLessonFile(*lines, CharList, cp);
+  return ParseLessonFile(*lines, CharList, cp, *name);
 }
 
 }  // namespace velu::course

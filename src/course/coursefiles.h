@@ -17,6 +17,8 @@ constexpr std::size_t kCodeChars = 15;  // a pattern keeps its first 15 characte
 constexpr std::size_t kMerkChars = 30;  // a mnemonic word its first 30
 constexpr int kMaxLessonLines = 20;     // LektTable[1..20]
 constexpr std::size_t kLektChars = 10;  // a lesson line keeps its first 10 characters
+// The German lesson file, and the one every language falls back on that has no lesson file of
+// its own.
 constexpr std::string_view kLessonFileName = "gerKlekt.txt";
 // Shown when the lesson file is missing; the program then closes.
 constexpr std::string_view kLessonFileMissing =
@@ -65,13 +67,19 @@ CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp
 // The lesson file from its lines. Throws VeluError for a file of fewer than two lines (no
 // lesson), of more than 20 lines (more than LektTable holds), or with a lesson character that
 // CharList does not hold.
-// cp only serves to name a missing character in the message.
+// cp and fileName only serve the messages.
 LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_view CharList,
-                            CodePage cp);
+                            CodePage cp, std::string_view fileName = kLessonFileName);
 
-// Reads "gerKlekt.txt"; nothing when it does not exist, for the caller to show
-// kLessonFileMissing and close. Other failures throw VeluError.
+// The lesson file of a language: its own ownFileName (see charset::LessonFileName) when the
+// data directory holds it, else "gerKlekt.txt"; nothing when neither exists.
+std::optional<std::string> FindLessonFile(const DataDir& dir, std::string_view ownFileName);
+
+// Reads the lesson file FindLessonFile finds (only "gerKlekt.txt" for an empty ownFileName);
+// nothing when there is none, for the caller to show kLessonFileMissing and close. Other
+// failures throw VeluError.
 std::optional<LessonTable> ReadLessonFile(const DataDir& dir, CodePage cp,
-                                          std::string_view CharList);
+                                          std::string_view CharList,
+                                          std::string_view ownFileName = {});
 
 }  // namespace velu::course

@@ -13,6 +13,7 @@
 #include "charset/morsebutton.h"
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
+#include "sound/wpm.h"
 
 namespace velu {
 
@@ -26,7 +27,9 @@ int WordPause(const TAForm& F) {
 
 void ShowReachedSpeed(TAForm& F) {
   const std::int64_t elapsedMs = F.P.clock.NowMs() - F.S.Text.RunStartTick;
-  F.SkrLabel->setText(QString::number(plaintext::ReachedSpeed(F.S.Run.RunRepeat, elapsedMs)));
+  const int perMinute = plaintext::ReachedSpeed(F.S.Run.RunRepeat, elapsedMs);
+  F.SkrLabel->setText(QString::number(perMinute));
+  F.SkrLabel->setToolTip(QString::fromStdString(sound::ReachedSpeedText(perMinute)));
 }
 
 // The text is over: speed shown, the memo filled with the whole text for the learner to read,

@@ -9,6 +9,11 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void ShowMessage(const std::string& text) = 0;
+  // A warning with the buttons Yes and No; true for Yes. Where nobody can answer (a bench
+  // program), the answer is No.
+  virtual bool AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) {
+    return false;
+  }
 };
 
 }  // namespace velu

@@ -16,8 +16,6 @@ std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
   return static_cast<std::int64_t>((bytes * 1000ull + rate - 1) / rate);
 }
 
-std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
-
 void Put16(Pcm8& b, std::uint16_t v) {
   b.push_back(v & 0xFF);
   b.push_back(v >> 8);
@@ -30,6 +28,8 @@ void PutTag(Pcm8& b, const char* tag) {
 }
 
 }  // namespace
+
+std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
 
 VirtualWaveDevice::~VirtualWaveDevice() {
   if (playing_) clock_.Cancel(doneId_);

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "runs/runform.h"
 #include "runs/writing.h"
+#include "sound/wpm.h"
 
 namespace velu {
 
@@ -22,6 +23,13 @@ namespace {
 constexpr int kCountdownFrom = 5;
 
 bool Continuous(const RunState& R) { return R.GroupCount > 50; }
+
+// The speed reached, also in words per minute.
+QString TempoText(int perMinute) {
+  return QStringLiteral("Tempo: %1 (%2)")
+      .arg(perMinute)
+      .arg(QString::fromStdString(sound::ReachedWpm(perMinute)));
+}
 
 }  // namespace
 
@@ -215,8 +223,7 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
     AStB->Panels[0]->setText(QStringLiteral("Zeichen: %1/%2").arg(R.RunStep).arg(W.WriteTotal));
     AStB->Panels[1]->setText(QStringLiteral("Zeit: %1").arg(elapsedMs / 1000));
     if (R.RunStep > 1)
-      AStB->Panels[2]->setText(
-          QStringLiteral("Tempo: %1").arg(runs::CharsPerMinute(R.RunStep - 1, elapsedMs)));
+      AStB->Panels[2]->setText(TempoText(runs::CharsPerMinute(R.RunStep - 1, elapsedMs)));
     if (!R.RepeatPass)
       TypeIntoMemo(QString::fromStdString(
           CodePageToUtf8(std::string(1, S.Keys.KeyString[key - 1]), LangCodePage())));
@@ -238,7 +245,8 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
   if (R.RunActive && R.RunStep == W.WriteTotal + 1) {
     const int perMinute = runs::CharsPerMinute(W.WriteTotal, elapsedMs);
     SkrLabel->setText(QString::number(perMinute));
-    AStB->Panels[2]->setText(QStringLiteral("Tempo: %1").arg(perMinute));
+    SkrLabel->setToolTip(QString::fromStdString(sound::ReachedSpeedText(perMinute)));
+    AStB->Panels[2]->setText(TempoText(perMinute));
   }
   switch (step) {
     case runs::GroupStep::BlockEnd:

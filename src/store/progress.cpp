@@ -29,9 +29,9 @@ ProgressRec DecodeProgress(const ProgressBytes& b) {
   return ProgressRec{b[0], b[1], b[2], b[3], b[4], b[5], b[6]};
 }
 
-ProgressRead ReadProgress(const DataDir& dir) {
+ProgressRead ReadProgress(const DataDir& dir, std::string_view fileName) {
   ProgressRead read;
-  const std::filesystem::path file = dir.Resolve(kProgressFileName);
+  const std::filesystem::path file = dir.Resolve(fileName.empty() ? kProgressFileName : fileName);
   const std::optional<std::string> bytes = ReadRecordFile(file, kProgressRecBytes);
   if (!bytes) return read;
   if (bytes->size() < kProgressRecBytes) {

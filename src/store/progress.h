@@ -52,10 +52,11 @@ struct ProgressRead {
   std::string Message;  // for Damaged: names the file and the copy kept beside it
 };
 
-// Reads the progress record from "CWK.dat". A file shorter than seven bytes is copied to
-// "CWK.dat.kaputt" before the caller starts anew, so the learner's file is not lost. Bytes
-// after the first seven are ignored. Other failures to read throw VeluError.
-ProgressRead ReadProgress(const DataDir& dir);
+// Reads the progress record from fileName, or from "CWK.dat" when the name is empty. A file
+// shorter than seven bytes is copied to "<name>.kaputt" before the caller starts anew, so the
+// learner's file is not lost. Bytes after the first seven are ignored. Other failures to read
+// throw VeluError.
+ProgressRead ReadProgress(const DataDir& dir, std::string_view fileName = {});
 
 // Writes the record to fileName, or to "CWK.dat" when the name is empty, atomically; what an
 // existing file holds after the first seven bytes stays as it was. Throws VeluError when the

@@ -27,7 +27,8 @@ bool TAForm::ReadProgressRecord() {
     read.Rec = store::DefaultProgress(static_cast<std::uint8_t>(LangDlg->LangMethod));
     store::WriteProgress(P.data, read.Rec);
   }
-  const store::ProgressRec& rec = read.Rec;
+  S.Progress = read.Rec;
+  const store::ProgressRec& rec = S.Progress;
   // A record from outside the program's ranges (damaged, or made by hand) is brought into
   // them, so the course never stands on a lesson or exercise that does not exist.
   S.Tone.Speed = std::clamp<int>(rec.RecSpeed, 25, 150);
@@ -55,10 +56,9 @@ bool TAForm::ReadProgressRecord() {
 
 // Stores the frontier, not the current position, with the settings and the method.
 void TAForm::WriteProgressRecord() {
-  const store::ProgressRec rec =
-      store::SetProgress(S.Course.MaxLekt, S.Course.MaxUb, S.Tone.Speed, TonTB->value(),
-                         S.Tone.Spacing, S.Tone.Attack, S.LangMethod);
-  store::WriteProgress(P.data, rec);
+  S.Progress = store::SetProgress(S.Course.MaxLekt, S.Course.MaxUb, S.Tone.Speed, TonTB->value(),
+                                  S.Tone.Spacing, S.Tone.Attack, S.LangMethod);
+  store::WriteProgress(P.data, S.Progress);
 }
 
 }  // namespace velu

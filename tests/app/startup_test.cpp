@@ -183,6 +183,11 @@ class StartupTest : public QObject {
     };
     for (const Case& c : cases) {
       test::FormFixture F;
+      // English has lessons of its own; German has the German lesson file.
+      F.Dir.Write("gerKlekt.txt", "eas\r\nqwd\r\n$*\r\n");
+      F.Dir.Write("engklekt.txt", "as\r\nd\r\n$*\r\n");
+      F.Dir.Write("Engkb.txt", "asd\r\n");
+      F.Dir.Write("Eng.txt", "asd\r\na.-\r\ns...\r\nd-..\r\n");
       if (c.germanMissing) F.Layouts.Missing = {"00000407"};
       TLangDlg& d = *F.LangDlg;
       QCOMPARE(d.LangCB->currentIndex(), 1);

@@ -142,5 +142,40 @@ TEST(ReadKeyRows, AFileWithoutKeysIsRefusedByName) {
   }
 }
 
+TEST(LanguageProblem, ALanguageIsRefusedWhereItsFilesCannotCarryTheMethod) {
+  struct Case {
+    const char* name;
+    int langIndex;
+    bool klangbilder;
+    bool germanLessons;  // gerKlekt.txt is there
+    bool ownLessons;     // engklekt.txt is there
+    bool refused;
+  };
+  const Case cases[] = {
+      {"Merkwörter needs no lesson file", 0, false, false, false, false},
+      {"Klangbilder with the language's own lessons", 0, true, false, true, false},
+      {"Klangbilder with German lessons of German letters", 0, true, true, false, true},
+      {"Klangbilder without any lesson file", 0, true, false, false, true},
+      {"German falls back on the German lessons", 1, true, true, false, false},
+      {"a language without a character file", 2, false, true, true, true},
+      {"a language the list does not hold", 5, false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const DataDir data(dir.Path());
+    dir.Write("Eng.txt", "ab\r\na.-\r\nb-...\r\n");
+    dir.Write("Ger.txt", "ab\xE4\r\na.-\r\nb-...\r\n\xE4.-.-\r\n");
+    if (c.germanLessons) dir.Write("gerKlekt.txt", "ab\r\n\xE4\r\n*\r\n");
+    if (c.ownLessons) dir.Write("engklekt.txt", "a\r\nb\r\n*\r\n");
+    const LangList list = ParseLangList({"English[00000409]", "German[00000407]", "Dansk"});
+    const std::optional<std::string> problem =
+        LanguageProblem(data, list, c.langIndex, c.klangbilder);
+    EXPECT_EQ(problem.has_value(), c.refused) << problem.value_or("");
+    // Checking writes nothing, not even the default key rows.
+    EXPECT_FALSE(data.Exists("Engkb.txt"));
+  }
+}
+
 }  // namespace
 }  // namespace velu::charset

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,41 @@ TEST(ReadLessonFile, AMissingFileIsLeftToTheCaller) {
   EXPECT_FALSE(ReadLessonFile(DataDir(dir.Path()), CodePage::Cp1252, "et").has_value());
   dir.Write("GERKLEKT.TXT", "et\r\nxy\r\n");
   EXPECT_EQ(ReadLessonFile(DataDir(dir.Path()), CodePage::Cp1252, "et")->LastLekt, 1);
+}
+
+TEST(ReadLessonFile, TheLanguagesOwnFileComesBeforeTheGermanOne) {
+  struct Case {
+    const char* name;
+    bool own;
+    bool german;
+    std::optional<std::string> found;  // the file read, nothing when none
+  };
+  const Case cases[] = {
+      {"both: the own file", true, true, "EngKlekt.txt"},
+      {"only the own file", true, false, "EngKlekt.txt"},
+      {"only the German file", false, true, "gerKlekt.txt"},
+      {"neither", false, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const DataDir data(dir.Path());
+    if (c.own) dir.Write("engklekt.txt", "ab\r\nxy\r\n");
+    if (c.german) dir.Write("gerKlekt.txt", "ab\r\nb\r\nxy\r\n");
+    EXPECT_EQ(FindLessonFile(data, "EngKlekt.txt"), c.found);
+    const std::optional<LessonTable> t =
+        ReadLessonFile(data, CodePage::Cp1252, "ab", "EngKlekt.txt");
+    ASSERT_EQ(t.has_value(), c.found.has_value());
+    if (!t) continue;
+    EXPECT_EQ(t->LastLekt, c.own ? 1 : 2);
+    // A lesson character the language lacks: the message names the file that was read.
+    try {
+      ReadLessonFile(data, CodePage::Cp1252, "a", "EngKlekt.txt");
+      ADD_FAILURE() << "no error";
+    } catch (const VeluError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + *c.found + "\""), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

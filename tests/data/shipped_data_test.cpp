@@ -149,64 +149,100 @@ TEST(ShippedGermanCourse, LearningOrderIsLettersOwnLettersDigitsSigns) {
   EXPECT_EQ(order.substr(40), ".,?/=-():\"'");
 }
 
-// A syllable with an "o" is a dah, every other syllable a dit; syllables are joined by hyphens.
-std::string PatternOfWord(const std::string& word) {
+// The pattern a mnemonic word stands for: syllables are joined by hyphens, one per element. In
+// the German scheme (English, German, Turkish) a syllable with an "o" is a dah, every other
+// syllable a dit; in the sung mnemonics (Russian) a long syllable, written in capitals, is a dah.
+enum class DahRule { SyllableWithO, Capitals };
+
+std::string PatternOfWord(const std::string& word, CodePage cp, DahRule rule) {
   std::string pattern;
   std::size_t start = 0;
   while (true) {
     const std::size_t end = std::min(word.find('-', start), word.size());
-    const std::string syllable = word.substr(start, end - start);
-    if (syllable.empty()) return "no syllable at " + std::to_string(start);
-    pattern += syllable.find_first_of("oO") == std::string::npos ? '.' : '-';
+    const QString syllable =
+        QString::fromStdString(CodePageToUtf8(word.substr(start, end - start), cp));
+    if (syllable.isEmpty()) return "no syllable at " + std::to_string(start);
+    const bool dah = rule == DahRule::Capitals
+                         ? syllable == syllable.toUpper() && syllable != syllable.toLower()
+                         : syllable.contains(QLatin1Char('o'), Qt::CaseInsensitive);
+    pattern += dah ? '-' : '.';
     if (end == word.size()) return pattern;
     start = end + 1;
   }
 }
 
-TEST(ShippedGermanCourse, EveryMnemonicWordSoundsLikeItsPattern) {
-  const course::CharTable& t = German().Chars.Chars;
-  for (std::size_t p = 1; p <= t.CharList.size(); ++p) {
-    const std::string& word = t.MerkList[p];
-    SCOPED_TRACE(CodePageToUtf8(t.CharList.substr(p - 1, 1) + " " + word, CodePage::Cp1252));
-    ASSERT_FALSE(word.empty());
-    EXPECT_LT(word.size(), course::kMerkChars) << "cut by the reader";
-    EXPECT_EQ(PatternOfWord(word), t.CodeList[p]);
+TEST(ShippedCourses, EveryMnemonicWordSoundsLikeItsPattern) {
+  const DahRule rules[] = {DahRule::SyllableWithO, DahRule::SyllableWithO, DahRule::Capitals,
+                           DahRule::SyllableWithO};
+  for (int langIndex = 0; langIndex < 4; ++langIndex) {
+    const Language lang = Load(langIndex);
+    const course::CharTable& t = lang.Chars.Chars;
+    for (std::size_t p = 1; p <= t.CharList.size(); ++p) {
+      const std::string& word = t.MerkList[p];
+      SCOPED_TRACE(CodePageToUtf8(t.CharList.substr(p - 1, 1) + " " + word, lang.Cp));
+      ASSERT_FALSE(word.empty());
+      EXPECT_LT(word.size(), course::kMerkChars) << "cut by the reader";
+      EXPECT_EQ(PatternOfWord(word, lang.Cp, rules[langIndex]), t.CodeList[p]);
+    }
   }
 }
 
-TEST(ShippedGermanCourse, KlangbilderLessonsUseTheGermanCharacters) {
-  const std::optional<course::LessonTable> lessons =
-      course::ReadLessonFile(Shipped(), CodePage::Cp1252, German().Chars.Chars.CharList);
-  ASSERT_TRUE(lessons.has_value());
-  EXPECT_LE(lessons->LastLekt + 1, course::kMaxLessonLines);
-  std::string taught;
-  for (int k = 1; k <= lessons->LastLekt; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_GE(lessons->LektTable[k].size(), 1u);
-    EXPECT_LE(lessons->LektTable[k].size(), 5u) << "more than the five big buttons";
-    taught += lessons->LektTable[k];
+TEST(ShippedCourses, EachLanguageHasKlangbilderLessonsOfItsOwnCharacters) {
+  for (int langIndex = 0; langIndex < 4; ++langIndex) {
+    const Language lang = Load(langIndex);
+    SCOPED_TRACE(CodePageToUtf8(lang.Name, lang.Cp));
+    const std::string own = charset::LessonFileName(lang.Name, lang.Cp);
+    // German has the German lesson file, which is every language's fallback.
+    EXPECT_EQ(course::FindLessonFile(Shipped(), own),
+              langIndex == 1 ? std::string(course::kLessonFileName) : own);
+    EXPECT_FALSE(
+        IsUtf8WithMultibyte(Bytes(Shipped().Resolve(*course::FindLessonFile(Shipped(), own)))));
+    const std::optional<course::LessonTable> lessons =
+        course::ReadLessonFile(Shipped(), lang.Cp, lang.Chars.Chars.CharList, own);
+    ASSERT_TRUE(lessons.has_value());
+    EXPECT_LE(lessons->LastLekt + 1, course::kMaxLessonLines);
+    std::string taught;
+    for (int k = 1; k <= lessons->LastLekt; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_GE(lessons->LektTable[k].size(), 1u);
+      EXPECT_LE(lessons->LektTable[k].size(), 5u) << "more than the five big buttons";
+      for (const char c : lessons->LektTable[k])
+        EXPECT_NE(lang.KeyString.find(c), std::string::npos) << "a lesson character without a key";
+      taught += lessons->LektTable[k];
+    }
+    EXPECT_EQ(std::set<char>(taught.begin(), taught.end()).size(), taught.size()) << "taught twice";
+    // Every letter, digit and sign of the keyboard is taught; the closing line frees the five
+    // idle keys and the end sign.
+    const std::string& closing = lessons->LektTable[lessons->LastLekt + 1];
+    EXPECT_EQ(closing.size() - 1, 5u);
+    for (const char key : lang.KeyString) {
+      if (closing.find(key) != std::string::npos) continue;
+      EXPECT_NE(taught.find(key), std::string::npos)
+          << CodePageToUtf8(std::string(1, key), lang.Cp);
+    }
   }
-  for (const char c : German().Chars.LangOrder) {
-    EXPECT_NE(taught.find(c), std::string::npos) << GermanUtf8(c);
-  }
-  // The last line frees the five idle keys.
-  EXPECT_EQ(lessons->LektTable[lessons->LastLekt + 1].size() - 1, 5u);
 }
 
 // Characters no file name can hold on every system: the path separators and the characters
 // Windows does not allow in names.
 const std::string kNoSpokenFile = "/\\?:\"*";
 
-TEST(ShippedSpokenFiles, EveryGermanCharacterSpeaksAsCanonical8BitWave) {
-  const std::string& chars = German().Chars.Chars.CharList;
+TEST(ShippedSpokenFiles, EveryCharacterOfEveryLanguageSpeaksAsCanonical8BitWave) {
   test::VirtualClock clock;
   VirtualWaveDevice device(clock);
   test::FakeDialogs dialogs;
   sound::WaveOut W(device, dialogs);
-  for (const char c : chars) {
-    const std::string name = GermanUtf8(c) + ".wav";
+  std::set<std::string> names;  // one file a character, whatever the language
+  for (int langIndex = 0; langIndex < 4; ++langIndex) {
+    const Language lang = Load(langIndex);
+    for (const char c : lang.Chars.Chars.CharList)
+      names.insert(CodePageToUtf8(std::string(1, c), lang.Cp));
+  }
+  EXPECT_GT(names.size(), 90u);
+  for (const std::string& spoken : names) {
+    const std::string name = spoken + ".wav";
     SCOPED_TRACE(name);
-    if (kNoSpokenFile.find(c) != std::string::npos) {
+    if (spoken.size() == 1 && kNoSpokenFile.find(spoken[0]) != std::string::npos) {
       // The lookup refuses the separators; the others are simply not shipped.
       if (IsSafeBareName(name)) {
         EXPECT_FALSE(Shipped().Exists(name));

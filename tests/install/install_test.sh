@@ -2,7 +2,8 @@
 # Installs the program into a fresh prefix and checks it as the desktop finds it there: the
 # desktop entry and the metainfo pass the desktop's own validators, the icon lies in the hicolor
 # theme in every size, the shipped data lies under share/velu-mtk, and the installed program
-# answers --version and --help without a display, naming the data of its own prefix.
+# answers --version and --help without a display, naming the data of its own prefix, and
+# exports a lesson there.
 # Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 build=$1 source_data=$2 app_id=$3 version=$4
@@ -53,4 +54,11 @@ answer=$(run --version) || fail "--version failed"
 answer=$(run --help) || fail "--help failed"
 grep -qxF "  $(realpath "$data")" <<<"$answer" || fail "--help names other shipped data: $answer"
 [ ! -e "$prefix/home" ] || fail "--help or --version wrote to the learner's directory"
+# A new learner's first export: the data directory is filled from the prefix, the lesson's
+# groups are written as OGG with their text beside them.
+mkdir -p "$prefix/work"
+(cd "$prefix/work" && run export --lesson 5 --groups 20 lesson5.ogg >/dev/null 2>&1) ||
+  fail "export failed"
+[ -s "$prefix/work/lesson5.ogg" ] && [ -s "$prefix/work/lesson5.txt" ] || fail "no export files"
+head -c 4 "$prefix/work/lesson5.ogg" | grep -q OggS || fail "lesson5.ogg is no OGG file"
 echo "installed and checked in $prefix"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/abt.h"
 #include "app/aunit.h"
 #include "app/ldlg.h"
+#include "app/sprachdlg.h"
 #include "platform/datadir.h"
 #include "platform/keyboardlayout.h"
 #include "platform/virtualwave.h"
@@ -60,7 +62,7 @@ inline void WriteSmallData(const TempDir& dir) {
 // A fresh main window on a virtual clock and a virtual wave device, over a data directory of
 // its own; its messages, its help and the addresses it opens are recorded, never shown, the
 // start dialog is answered by AnswerStartDialog and every other modal dialog is recorded and
-// accepted. Needs a QApplication (window tests).
+// answered by AnswerDialog. Needs a QApplication (window tests).
 struct FormFixture {
   TempDir Dir;
   DataDir Data{Dir.Path()};
@@ -72,10 +74,19 @@ struct FormFixture {
   FakeShell Shell;
   int StartDialogShown = 0;
   std::vector<QDialog*> OtherDialogsShown;
+  // Answers the other modal dialogs in the learner's place; without it they are accepted.
+  std::function<int(QDialog&)> AnswerDialog;
   // The learner's answer on a first start: "Merkwörter", then OK.
   std::function<int(TLangDlg&)> AnswerStartDialog = [](TLangDlg& d) {
     d.MWCb->click();
     d.BitBtn1->click();
+    return d.result();
+  };
+  // The learner's answer to "Sprache…": the language of this index, then OK.
+  int ChooseLanguage = -1;
+  std::function<int(TSprachDlg&)> AnswerLanguageDialog = [this](TSprachDlg& d) {
+    d.LangCB->setCurrentIndex(ChooseLanguage);
+    d.OKBtn->click();
     return d.result();
   };
   TAForm Form{Platform{Clock, Wave, Dialogs, Data, Layouts,
@@ -84,8 +95,10 @@ struct FormFixture {
                            ++StartDialogShown;
                            return AnswerStartDialog(*start);
                          }
+                         if (auto* lang = dynamic_cast<TSprachDlg*>(&d))
+                           return AnswerLanguageDialog(*lang);
                          OtherDialogsShown.push_back(&d);
-                         return int(QDialog::Accepted);
+                         return AnswerDialog ? AnswerDialog(d) : int(QDialog::Accepted);
                        },
                        nullptr, &Help}};
   std::unique_ptr<TLangDlg> LangDlg;

@@ -310,7 +310,7 @@ void AFormTest::colouredLabelsAndPanels() {
 void AFormTest::menusHoldTheirItems_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QStringList>("items");
-  QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"-", "Exit"};
+  QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"Exportieren…", "-", "Exit"};
   // The optional typed copy, log and statistics follow the two modes, each unchecked.
   QTest::newRow("Übung") << QStringLiteral("Übung")
                          << QStringList{"Lektion",
@@ -321,7 +321,8 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Schwache Zeichen öfter geben",
                                         "-",
                                         "Statistik"};
-  QTest::newRow("Methode") << QStringLiteral("Methode") << QStringList{"Klangbilder", "Merkhilfe"};
+  QTest::newRow("Methode") << QStringLiteral("Methode")
+                           << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
 }
 

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "runs/writing.h"
 #include "sound/signal.h"
+#include "sound/wpm.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 
@@ -183,7 +184,10 @@ class Ub4Test : public QObject {
                      sound::SamplesToMs(static_cast<long long>(sent[first + 49].Data.size())), 0) -
         sent[first].AtMs;
     QCOMPARE(F.W().SkrLabel->text(), QString::number(runs::CharsPerMinute(50, runMs)));
-    QCOMPARE(F.Panel(2), QStringLiteral("Tempo: ") + F.W().SkrLabel->text());
+    QCOMPARE(F.Panel(2), QStringLiteral("Tempo: %1 (%2 WpM)")
+                             .arg(F.W().SkrLabel->text())
+                             .arg(QString::fromStdString(sound::WpmNumber(
+                                 sound::WordsPerMinute(F.W().SkrLabel->text().toInt())))));
     QCOMPARE(F.W().ImPanel->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(F.KeysEnabled(), keysBefore);
     QCOMPARE(F.Clock.Pending(), 0u);  // the work timer waits for "Prüfen"

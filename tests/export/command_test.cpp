@@ -1,0 +1,196 @@
+#include "export/command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/cmdline.h"
+#include "course/lesson.h"
+#include "export/job.h"
+#include "platform/datadir.h"
+#include "platform/errors.h"
+#include "readback.h"
+#include "sound/signal.h"
+#include "support/tempdir.h"
+
+namespace velu::audioexport {
+namespace {
+
+// A copy of the shipped data, as a fresh installation fills the learner's directory.
+struct ShippedCopy {
+  test::TempDir Dir;
+  DataDir Data{Dir.Path()};
+  ShippedCopy() {
+    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
+      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+  }
+  int Run(const std::vector<std::string>& args, std::string* out = nullptr,
+          bool cancelled = false) {
+    std::vector<std::string> all{"velu-mtk", "export"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::ostringstream o, e;
+    std::atomic<bool> cancel{cancelled};
+    const int rc = RunExport(ExportArgs(all), Data, o, e, cancel);
+    if (out) *out = o.str() + e.str();
+    return rc;
+  }
+};
+
+TEST(ExportArgs, OptionsAndTheirRanges) {
+  struct Case {
+    std::vector<std::string> Args;
+    const char* Error;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {{"l.ogg"}, nullptr},
+      {{"--lesson", "5", "--groups", "20", "--speed=100", "--spacing", "2,4", "l.mp3"}, nullptr},
+      {{"--ratio", "3.5", "--tone", "600", "--norm", "Codex", "--form", "sinus", "l.wav"}, nullptr},
+      {{"--text", "QSOK.txt", "--text-nr", "2", "--exam", "--data-dir", "d", "q.flac"}, nullptr},
+      {{}, "Es fehlt der Name der Tondatei"},
+      {{"a.ogg", "b.ogg"}, "Nur eine Datei"},
+      {{"--speed", "20", "l.ogg"}, "--speed braucht eine ganze Zahl von 25 bis 150"},
+      {{"--groups", "zehn", "l.ogg"}, "--groups braucht eine ganze Zahl von 1 bis 2000"},
+      {{"--spacing", "7", "l.ogg"}, "--spacing braucht einen Wert von 1.0 bis 6.0"},
+      {{"--norm", "morse", "l.ogg"}, "--norm braucht paris, codex oder real"},
+      {{"--lesson"}, "--lesson braucht einen Wert"},
+      {{"--fast", "l.ogg"}, "Unbekannte Option --fast"},
+      {{"--x2", "ab", "--only", "abc", "l.ogg"}, "--x2 und --only schließen einander aus"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"velu-mtk", "export"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    std::string shown;
+    for (const std::string& a : c.Args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    if (!c.Error) {
+      EXPECT_NO_THROW(ExportArgs(args));
+      continue;
+    }
+    try {
+      ExportArgs(args);
+      ADD_FAILURE() << "accepted";
+    } catch (const VeluError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.Error, 0), 0u) << e.what();
+    }
+  }
+  const ExportOptions o = ExportArgs(
+      {"velu-mtk", "export", "--spacing", "2,4", "--ratio", "45", "--norm", "real", "x.ogg"});
+  EXPECT_EQ(o.Spacing, 24);
+  EXPECT_EQ(o.Ratio, 45);
+  EXPECT_EQ(o.Norm, 2);
+  EXPECT_EQ(o.File, "x.ogg");
+}
+
+TEST(TonePeriodOfHz, TheNearestPositionOfTheToneBar) {
+  EXPECT_EQ(TonePeriodOfHz(612.5), 18);
+  EXPECT_EQ(TonePeriodOfHz(600), 18);
+  EXPECT_EQ(TonePeriodOfHz(345), 32);
+  EXPECT_EQ(TonePeriodOfHz(2756), 4);
+}
+
+// The learner's settings and lesson come from the progress record; the options override them.
+TEST(RunExport, ALessonWithTheLearnersSettingsAndTheOptions) {
+  ShippedCopy d;
+  std::string out;
+  ASSERT_EQ(d.Run({"--lesson", "5", "--groups", "20", "--tone", "600", d.Dir.File("l5.wav")}, &out),
+            0)
+      << out;
+  EXPECT_NE(out.find("l5.wav (WAV): "), std::string::npos) << out;
+  EXPECT_NE(out.find("102 Zeichen, Tempo 60 Bpm = 12 WpM, mit Abstand 6,4 WpM."), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Exportieren: 100 %"), std::string::npos) << out;
+  const test::ReadBack r = test::ReadAudio(d.Dir.File("l5.wav"));
+  EXPECT_EQ(r.SampleRate, 11025);
+  // Starts with the start sign's dah in the window's square tone, whose low half is 53.
+  ASSERT_GT(r.Samples.size(), 3306u);
+  EXPECT_EQ(r.Samples[0], (53 - 128) * 256);
+  // Lesson 5 has the first twenty letters of the learning order and no other character.
+  std::ifstream txt(d.Dir.File("l5.txt"));
+  std::string line, groups;
+  while (std::getline(txt, line)) groups += line;
+  EXPECT_EQ(groups.substr(0, 4), "<KA>");
+  EXPECT_EQ(groups.back(), '+');
+  for (const char c : groups.substr(4, groups.size() - 5))
+    EXPECT_TRUE(c == ' ' || std::string("etaniomsrdukwghlfbzp").find(c) != std::string::npos) << c;
+}
+
+// Under the Klangbilder method the lesson comes from the lesson file.
+TEST(RunExport, AKlangbilderLessonFromTheLessonFile) {
+  ShippedCopy d;
+  d.Dir.Write("CWK.dat", std::string("\x03\x01\x3c\x17\x1e\x08\x65", 7));  // lesson 3, method 101
+  const Learner L = LoadLearner(d.Data);
+  ASSERT_TRUE(L.Klangbilder);
+  ExportOptions o;
+  std::mt19937 rng(7);
+  const Script s = ScriptOf(o, L, d.Data, rng);
+  const std::string lesson = course::TableLesson(L.Lessons, 3).LektChars;
+  EXPECT_EQ(s.CharCount, 52);
+  for (const char c : s.Text)
+    EXPECT_TRUE(c == '\n' || c == ' ' || c == '\xA7' || c == '+' ||
+                lesson.find(c) != std::string::npos)
+        << c;
+}
+
+TEST(RunExport, ATextOfAProgramFileByNumberSkipsWhatNoKeySends) {
+  ShippedCopy d;
+  d.Dir.Write("QSOK.txt", "Kopf\r\n\r\nOne\r\n\r\nTwo \x93x\x94 \xE4\r\n\r\nEnde\r\n");
+  std::string out;
+  ASSERT_EQ(d.Run({"--text", "qsok.txt", "--text-nr", "2", d.Dir.File("t.ogg")}, &out), 0) << out;
+  EXPECT_NE(out.find("Ausgelassen, weil keine Taste sie gibt: \xE2\x80\x9C\xE2\x80\x9D"),
+            std::string::npos)
+      << out;
+  std::ifstream txt(d.Dir.File("t.txt"));
+  std::string text((std::istreambuf_iterator<char>(txt)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "two x \xC3\xA4\n");
+  EXPECT_EQ(d.Run({"--text", "QSOK.txt", "--text-nr", "3", d.Dir.File("u.ogg")}, &out), 1);
+  EXPECT_NE(out.find("gibt es die Texte 1 bis 2."), std::string::npos) << out;
+}
+
+TEST(RunExport, AUtf8FileIsOneText) {
+  ShippedCopy d;
+  const std::string own = d.Dir.Write("mein.txt", "Grüße aus Köln\n\nund = gut\n");
+  std::string out;
+  ASSERT_EQ(d.Run({"--text", own, "--spacing", "1.0", d.Dir.File("m.flac")}, &out), 0) << out;
+  std::ifstream txt(d.Dir.File("m.txt"));
+  std::string text((std::istreambuf_iterator<char>(txt)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "grüße aus köln und = gut\n");
+}
+
+TEST(RunExport, CancelledOrFailedLeavesNoFile) {
+  ShippedCopy d;
+  const auto before = std::distance(std::filesystem::directory_iterator(d.Dir.Path()),
+                                    std::filesystem::directory_iterator());
+  std::string out;
+  EXPECT_EQ(d.Run({"--groups", "100", d.Dir.File("c.ogg")}, &out, true), 130);
+  EXPECT_NE(out.find("Der Export ist abgebrochen"), std::string::npos) << out;
+  EXPECT_EQ(d.Run({"--lesson", "99", d.Dir.File("c.ogg")}, &out), 1);
+  EXPECT_NE(out.find("Die Lektion 99 gibt es nicht"), std::string::npos) << out;
+  EXPECT_EQ(d.Run({"--text", "fehlt.txt", d.Dir.File("c.ogg")}, &out), 1);
+  EXPECT_EQ(d.Run({d.Dir.File("c.aiff")}, &out), 1);
+  d.Dir.Write("leer.txt", "\x93 \x94\r\n");
+  EXPECT_EQ(d.Run({"--text", d.Dir.File("leer.txt"), d.Dir.File("c.ogg")}, &out), 1);
+  EXPECT_NE(out.find("Der Text hat kein Zeichen, das eine Taste gibt"), std::string::npos) << out;
+  std::filesystem::remove(d.Dir.File("leer.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Dir.Path()),
+                          std::filesystem::directory_iterator()),
+            before);
+}
+
+// The rhythm of the gap rule: the next character starts after the signal, two dits and three
+// times (spacing / 10 - 1) dits, in whole milliseconds, plus the pause before it.
+TEST(StartTimesMs, GapRuleAndPausesInWholeMilliseconds) {
+  Script s;
+  s.Spacing = 30;
+  s.Elements.DitLen = 1102;  // 99 ms
+  s.Elements.DahLen = 3306;
+  s.Chars = {{".-", 0}, {".", 0}, {"-", 500}};
+  // ".-": 1102 + 1102 + 3306 + 1102 samples, 599 ms; "." 2204 samples, 199 ms.
+  const int d = 99, e = 199;  // e: (30 / 10 - 1) x 1102 samples in ms
+  EXPECT_EQ(StartTimesMs(s),
+            (std::vector<std::int64_t>{0, 599 + 2 * d + 3 * e,
+                                       599 + 2 * d + 3 * e + 199 + 2 * d + 3 * e + 500}));
+}
+
+}  // namespace
+}  // namespace velu::audioexport

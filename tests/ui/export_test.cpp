@@ -1,0 +1,290 @@
+// The audio export against the program's own sending: a writing run and a plain text played on
+// the virtual wave device give, sample for sample, the stream the export renders of the same
+// material; the menu command writes the files, shows its progress and can be cancelled.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/controls.h"
+#include "export/command.h"
+#include "export/exportdlg.h"
+#include "export/progress.h"
+#include "export/render.h"
+#include "platform/codepage.h"
+#include "sound/wpm.h"
+#include "store/progress.h"
+#include "support/formfixture.h"
+
+using namespace velu;
+
+namespace {
+
+// Records what the progress bar showed; cancels at the step the test names.
+class FakeProgress : public ExportProgress {
+ public:
+  void Begin(const std::string& title) override { Titles.push_back(title); }
+  bool Show(double fraction) override {
+    Shown.push_back(fraction);
+    return static_cast<int>(Shown.size()) != CancelAt;
+  }
+  void End() override { ++Ended; }
+  std::vector<std::string> Titles;
+  std::vector<double> Shown;
+  int CancelAt = 0;  // 0: never
+  int Ended = 0;
+};
+
+// A window over the shipped data at exercise 4 of lesson 3, with a text file of our own.
+struct Exporting : test::FormFixture {
+  FakeProgress Progress;
+  explicit Exporting(int spacing = 30) : test::FormFixture(false) {
+    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
+      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    const store::ProgressBytes b =
+        store::EncodeProgress(store::SetProgress(3, 4, 60, 23, spacing, 8, 1));
+    Dir.Write("CWK.dat", std::string(b.begin(), b.end()));
+    Dir.Write("QSOK.txt", Utf8ToCodePage("Kopf\r\n\r\n\xC2\xA7 CQ de DK0VLU,  tnx\r\nfer "
+                                         "QSO = 73 \xE2\x80\x9Cgl\xE2\x80\x9D $\r\n\r\nEnde\r\n",
+                                         CodePage::Cp1252));
+    MakeStartDialog();
+    Load();
+    Form.MerkCB->setChecked(false);
+    Form.P.exportProgress = &Progress;
+  }
+  void Start() { QTest::mouseClick(Form.StartBtn, Qt::LeftButton); }
+  void RunUntil(const QString& caption) {
+    for (int i = 0; i < 200'000 && Form.StartBtn->text() != caption; ++i) Clock.Advance(10);
+  }
+  // The lines of the one text of QSOK.txt.
+  std::vector<std::string> TextLines() const {
+    return {Utf8ToCodePage("\xC2\xA7 CQ de DK0VLU,  tnx", CodePage::Cp1252),
+            Utf8ToCodePage("fer QSO = 73 \xE2\x80\x9Cgl\xE2\x80\x9D $", CodePage::Cp1252)};
+  }
+  // Answers the export dialog: what to export into which file.
+  void AnswerExport(QRadioButton* TExportDlg::*what, const std::string& file) {
+    AnswerDialog = [what, file](QDialog& d) {
+      auto* dlg = dynamic_cast<TExportDlg*>(&d);
+      if (!dlg) return int(QDialog::Accepted);
+      (dlg->*what)->setChecked(true);
+      dlg->FileEdit->setText(QString::fromStdString(file));
+      return int(QDialog::Accepted);
+    };
+  }
+  std::vector<std::string> FilesInDir() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Dir.Path()))
+      names.push_back(e.path().filename().string());
+    return names;
+  }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Where two streams first differ, for the failure message.
+QByteArray FirstDifference(const Pcm8& a, const Pcm8& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return QByteArray::number(static_cast<qulonglong>(i)) + " of " +
+         QByteArray::number(static_cast<qulonglong>(a.size())) + "/" +
+         QByteArray::number(static_cast<qulonglong>(b.size()));
+}
+
+}  // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void LessonIsTheRunsStream_data() {
+    QTest::addColumn<bool>("timerBox");
+    QTest::addColumn<bool>("randomLengths");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<bool>("real");
+    QTest::addColumn<bool>("sine");
+    QTest::newRow("signs, spacing 3.0") << false << false << 30 << false << false;
+    QTest::newRow("countdown, spacing 1.0, sine") << true << false << 10 << false << true;
+    QTest::newRow("random lengths, spacing 2.4") << false << true << 24 << false << false;
+    QTest::newRow("Real norm") << false << false << 30 << true << true;
+  }
+  // A writing run on the virtual device and the export of its groups are the same samples.
+  void LessonIsTheRunsStream() {
+    QFETCH(bool, timerBox);
+    QFETCH(bool, randomLengths);
+    QFETCH(int, spacing);
+    QFETCH(bool, real);
+    QFETCH(bool, sine);
+    Exporting F(spacing);
+    F.Form.TimerCB->setChecked(timerBox);
+    if (randomLengths) F.Form.RadioButton2->click();
+    if (real) F.Form.SpNSBDownClick(F.Form.SpNSB);
+    if (sine) F.Form.SinCB->click();
+    QCOMPARE(F.Form.S.Run.RandomGroupLen, randomLengths);
+    F.Start();
+    F.RunUntil(QStringLiteral("Prüfen"));
+    const Pcm8 live = F.Wave.Stream();
+
+    audioexport::GroupsInput in;
+    in.RunSeq = F.Form.S.Run.RunSeq;
+    in.GroupLens = F.Form.S.Write.GroupLens;
+    in.RandomGroupLen = randomLengths;
+    in.Signs = !timerBox;
+    in.GroupCount = F.Form.S.Run.GroupCount;
+    std::mt19937 rng;
+    const audioexport::Script script =
+        audioexport::GroupsScript(in, F.Form.ExportKeys(), F.Form.ExportTone(), rng);
+    QCOMPARE(script.CharCount, timerBox ? 50 : 52);
+    const Pcm8 exported = audioexport::RenderAll(script);
+    QVERIFY2(exported == live, FirstDifference(exported, live));
+    QCOMPARE(F.Form.SkrLabel->toolTip(),
+             QString::fromStdString(sound::ReachedSpeedText(F.Form.SkrLabel->text().toInt())));
+    // The text beside it is the memo the run typed, between the signs.
+    const QString memo = F.Form.GBMemo->toPlainText();
+    const std::string text = audioexport::LearnerText(script, CodePage::Cp1252);
+    QCOMPARE(QString::fromStdString(text),
+             (timerBox ? memo : QStringLiteral("<KA>\n") + memo + QStringLiteral("\n+")) +
+                 QLatin1Char('\n'));
+  }
+
+  void TextIsThePlainTextStream_data() {
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("spacing 1.0") << 10;
+    QTest::newRow("spacing 3.0") << 30;
+  }
+  // A text sent in plain-text practice and the export of the same text are the same samples;
+  // the characters that have no key are left out of both and named in the summary.
+  void TextIsThePlainTextStream() {
+    QFETCH(int, spacing);
+    Exporting F(spacing);
+    F.Form.Klartext1->trigger();
+    F.Start();
+    F.RunUntil(QStringLiteral("Start"));
+    const Pcm8 live = F.Wave.Stream();
+    const audioexport::Script script =
+        audioexport::TextScript(F.TextLines(), false, F.Form.ExportKeys(), F.Form.ExportTone());
+    const Pcm8 exported = audioexport::RenderAll(script);
+    QVERIFY2(exported == live, FirstDifference(exported, live));
+    QCOMPARE(script.Missing, Utf8ToCodePage("\xE2\x80\x9C\xE2\x80\x9D", CodePage::Cp1252));
+    QCOMPARE(audioexport::LearnerText(script, CodePage::Cp1252),
+             std::string("<KA> cq de dk0vlu, tnx fer qso = 73 gl <SK>\n"));
+  }
+
+  // "Menü", "Exportieren…": the lesson's groups into an audio file and the text beside it,
+  // the progress shown to the end, and the summary with the speed in words per minute.
+  void MenuExportsTheLesson() {
+    Exporting F;
+    F.Form.TimerCB->setChecked(false);  // with the start and end signs
+    const std::string file = F.Dir.File("lektion.wav");
+    F.AnswerExport(&TExportDlg::LessonRB, file);
+    F.Form.Export1->trigger();
+    QCOMPARE(F.OtherDialogsShown.size(), 1u);
+    QVERIFY(std::filesystem::exists(file));
+    const std::string text = ReadFile(F.Dir.File("lektion.txt"));
+    QVERIFY(text.rfind("<KA>\n", 0) == 0);
+    QVERIFY(text.size() > 50);
+    QVERIFY(!F.Progress.Shown.empty());
+    QCOMPARE(F.Progress.Shown.back(), 1.0);
+    QCOMPARE(F.Progress.Ended, 1);
+    QCOMPARE(F.Dialogs.Messages.size(), 1u);
+    QVERIFY2(F.Dialogs.Messages[0].find("52 Zeichen, Tempo 60 Bpm = 12 WpM, mit Abstand 6,4 WpM") !=
+                 std::string::npos,
+             F.Dialogs.Messages[0].c_str());
+    QVERIFY(F.Wave.WrittenBuffers().empty());  // nothing sounded
+  }
+
+  // The text of the exercise's text file, chosen as Start chooses it.
+  void MenuExportsATextOfTheFile() {
+    Exporting F;
+    F.Form.Klartext1->trigger();
+    const std::string file = F.Dir.File("qso.flac");
+    F.AnswerExport(&TExportDlg::FileTextRB, file);
+    F.Form.Export1->trigger();
+    QVERIFY(std::filesystem::exists(file));
+    QCOMPARE(ReadFile(F.Dir.File("qso.txt")),
+             std::string("<KA> cq de dk0vlu, tnx fer qso = 73 gl <SK>\n"));
+    QVERIFY2(F.Dialogs.Messages.back().find("Ausgelassen, weil keine Taste sie gibt:") !=
+                 std::string::npos,
+             F.Dialogs.Messages.back().c_str());
+  }
+
+  // Cancelled on the progress bar: neither the audio file nor a temporary file nor the text.
+  void CancelLeavesNoFile() {
+    Exporting F;
+    F.Form.S.Run.GroupCount = 50;  // 250 characters: more than one step
+    F.Progress.CancelAt = 1;
+    const std::vector<std::string> before = F.FilesInDir();
+    F.AnswerExport(&TExportDlg::LessonRB, F.Dir.File("lang.ogg"));
+    F.Form.Export1->trigger();
+    QCOMPARE(F.FilesInDir(), before);
+    QCOMPARE(F.Dialogs.Messages.back(),
+             std::string("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
+  }
+
+  // The command line loads the learner's course as the window does: the same keys with the
+  // same patterns, the same settings and lesson, so its files are the window's.
+  void TheCommandLoadsTheLearnerAsTheWindowDoes() {
+    Exporting F;
+    const audioexport::Learner L = audioexport::LoadLearner(F.Data);
+    const audioexport::KeyPatterns keys = F.Form.ExportKeys();
+    QCOMPARE(L.Keys.KeyString, keys.KeyString);
+    QVERIFY(L.Keys.Patterns == keys.Patterns);
+    const audioexport::ToneSettings tone = F.Form.ExportTone();
+    QCOMPARE(L.Tone.Speed, tone.Speed);
+    QCOMPARE(L.Tone.Spacing, tone.Spacing);
+    QCOMPARE(L.Tone.TonePeriod, tone.TonePeriod);
+    QCOMPARE(L.Tone.Square, tone.Square);
+    QCOMPARE(L.Tone.Ratio, tone.Ratio);
+    QCOMPARE(L.Tone.Attack, tone.Attack);
+    QCOMPARE(L.Tone.Norm, tone.Norm);
+    QCOMPARE(L.CurLekt, F.Form.S.Course.CurLekt);
+    audioexport::ExportOptions o;
+    std::mt19937 rng;
+    const audioexport::Script script = audioexport::ScriptOf(o, L, F.Data, rng);
+    for (const char c : script.Text)
+      QVERIFY(c == '\n' || c == ' ' || c == '\xA7' || c == '+' ||
+              F.Form.S.Course.LektChars.find(c) != std::string::npos);
+  }
+
+  // While a run is under way the export waits: the dialog is not shown.
+  void NoExportDuringARun() {
+    Exporting F;
+    F.Start();
+    F.Form.Export1->trigger();
+    QVERIFY(F.OtherDialogsShown.empty());
+    QCOMPARE(F.Dialogs.Messages.back(), std::string("Exportieren geht, wenn keine Übung läuft."));
+  }
+
+  // A file name whose extension names no audio format is refused with a message.
+  void UnknownFormatIsRefused() {
+    Exporting F;
+    F.AnswerExport(&TExportDlg::LessonRB, F.Dir.File("lektion.aiff"));
+    F.Form.Export1->trigger();
+    QVERIFY(!std::filesystem::exists(F.Dir.File("lektion.aiff")));
+    QVERIFY(F.Dialogs.Messages.back().find("nennt kein Tonformat") != std::string::npos);
+  }
+
+  // The speed label's tooltip gives words per minute; the label keeps its text.
+  void SpeedLabelToolTip() {
+    Exporting F(10);
+    QCOMPARE(F.Form.SPLabel->text(), QStringLiteral("60"));
+    QCOMPARE(F.Form.SPLabel->toolTip(), QStringLiteral("60 Bpm = 12 WpM"));
+    F.Form.AbstSBUpClick(F.Form.AbstSB);
+    QCOMPARE(F.Form.SPLabel->toolTip(), QStringLiteral("60 Bpm = 12 WpM, mit Abstand 11 WpM"));
+    F.Form.SpeedSBUpClick(F.Form.SpeedSB);
+    QCOMPARE(F.Form.SPLabel->toolTip(), QStringLiteral("65 Bpm = 13 WpM, mit Abstand 11,9 WpM"));
+  }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
