@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libsdl2-dev
+  libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev
   fonts-liberation2 fontconfig xkb-data

@@ -97,6 +97,7 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   memoFont.setPointSize(12);
   memoFont.setFamily(QStringLiteral("Courier New"));
   GBMemo->setFont(memoFont);
+  LoadLogSettings();
 }
 
 // What the start-up load and every switch of method or language run: the record in force, the

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/state.h"
 #include "export/render.h"
@@ -20,6 +22,7 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +42,7 @@ class TAboutBox;
 class TLangDlg;
 class TMorseButton;
 class TSpinButton;
+class TStatistik;
 class TUpDown;
 class TStatusBar;
 class VolumeControl;
@@ -233,6 +237,28 @@ class TAForm : public QMainWindow {
   void KlartextEnd();
   void SpeedButton1Click(QObject* Sender);
 
+  // Typed copy, the training log and the statistics (menu "Übung"); all off unless chosen.
+  void Mitschreiben1Click(QObject* Sender);
+  void Protokoll1Click(QObject* Sender);
+  void Schwach1Click(QObject* Sender);
+  void Statistik1Click(QObject* Sender);
+  // Reads the log's settings at start-up, when the learner keeps a log.
+  void LoadLogSettings();
+  // What the runs tell the log: a run starts, a click was wrong, a run was finished, a run
+  // ends (finished or stopped).
+  void LogRunStarts();
+  void LogWrongAnswer(char asked, QObject* answered);
+  void LogRunFinished();
+  void LogRunEnds();
+  // The draw's weights of practice where it hurts; none when it is off or the log knows nothing.
+  std::optional<std::array<double, 256>> HardWeights();
+  void ShowTypedCopy(const std::vector<std::string>& groups);
+  bool OpenLog();
+  void LogFailed();
+  void SaveLogSettings();
+  void CreateLogControls();
+  void WireLogEvents();
+
   // State and platform.
   FormState S;
   Platform P;
@@ -252,6 +278,10 @@ class TAForm : public QMainWindow {
   QMenu* UebungMenu = nullptr;
   QAction* Lektion1 = nullptr;
   QAction* Klartext1 = nullptr;
+  QAction* Mitschreiben1 = nullptr;
+  QAction* Protokoll1 = nullptr;
+  QAction* Schwach1 = nullptr;
+  QAction* Statistik1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
@@ -336,6 +366,11 @@ class TAForm : public QMainWindow {
   QCheckBox* TimerCB = nullptr;
 
   TStatusBar* AStB = nullptr;
+
+  // Typed copy: the line the learner types into while the groups sound, and the copy scored.
+  QLineEdit* CopyEdit = nullptr;
+  QLabel* CopyView = nullptr;
+  TStatistik* Statistik = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

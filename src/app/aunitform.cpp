@@ -378,6 +378,7 @@ void TAForm::CreateControls() {
     object->setObjectName(QLatin1String(name));
 #undef NAMED
 
+  CreateLogControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -435,6 +436,7 @@ void TAForm::WireEvents() {
   WireRunEvents();
   WirePlaintextEvents();
   WireExportEvents();
+  WireLogEvents();
 }
 
 }  // namespace velu

@@ -9,6 +9,7 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
+#include "log/logstate.h"
 #include "plaintext/texts.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
@@ -134,6 +135,7 @@ struct FormState {
   RunState Run;
   TextState Text;
   runs::WriteState Write;
+  trainlog::LogState Log;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

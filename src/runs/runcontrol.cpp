@@ -132,6 +132,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
       KlartextStart();
       return;
     }
+    LogRunStarts();
     switch (S.Course.CurUb) {
       case 1:
         Ub1Start();
@@ -181,6 +182,7 @@ void TAForm::RunLock() {
 
 void TAForm::RunEnd() {
   RunState& R = S.Run;
+  LogRunEnds();
   const int newCount = runs::NewCount(S);
   if (StartBtn->text() == QLatin1String("Stop")) StartBtn->setText(QStringLiteral("Start"));
   for (int i = 1; i <= 5; ++i)
@@ -286,6 +288,7 @@ void TAForm::ShowResult(int ErrorCount) {
 
 void TAForm::ClickRunEnd() {
   RunState& R = S.Run;
+  LogRunFinished();
   RunEnd();
   R.RunActive = false;
   ShowRemaining(0);

@@ -96,6 +96,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
     WeiterBTN->setEnabled(true);
     R.UbDone = true;
   }
+  LogRunFinished();
   RunEnd();
   Label11->setText(QStringLiteral("Klicken Sie den Buchstabe an, um ihn zu hören!"));
 }

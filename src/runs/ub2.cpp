@@ -59,6 +59,7 @@ void TAForm::Ub2Click(QObject* Sender) {
     ArbTimer.SetEnabled(true);
     return;
   }
+  LogWrongAnswer(right->Char(), Sender);
   runs::StartReplay(*this, {S.Keys.NewCharButtons.begin() + 1, S.Keys.NewCharButtons.end()}, right,
                     &TAForm::FehlerTimer, kReplayMs);
 }

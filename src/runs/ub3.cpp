@@ -83,6 +83,7 @@ void TAForm::Ub3Click(QObject* Sender) {
     ArbTimer.SetEnabled(true);
     return;
   }
+  LogWrongAnswer(c, key);
   runs::StartReplay(
       *this, {S.Keys.CharButtons.begin() + 1, S.Keys.CharButtons.begin() + 1 + S.Keys.ButtonCount},
       KeyOf(S, c), &TAForm::Fehler3Timer, runs::Replay3IntervalMs(S.Elements.DitLen));

@@ -106,6 +106,8 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   in.CharList = S.Charset.Chars.CharList;
   in.CharSelected = &S.Keys.CharSelected;
   in.KeyString = S.Keys.KeyString;
+  const auto weights = HardWeights();
+  in.Weights = weights ? &*weights : nullptr;
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
@@ -293,6 +295,7 @@ void TAForm::EndGroup() {
 // The end of a pass: the memo in front for comparing, and "Prüfen" offers the check pass.
 void TAForm::WriteFinish() {
   RunState& R = S.Run;
+  if (!R.RepeatPass) LogRunFinished();
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   EDPanel1->raise();

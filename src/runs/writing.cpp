@@ -69,11 +69,16 @@ Groups MakeGroups(const GroupInput& in, std::mt19937& rng) {
   // A pool of one character cannot keep a character from following itself.
   const bool oneChar = !drawn.empty() && drawn.find_first_not_of(drawn[0]) == std::string::npos;
   std::uniform_int_distribution<int> pick(0, std::max(0, static_cast<int>(drawn.size()) - 1));
+  std::vector<double> weights;
+  if (in.Weights)
+    for (const char c : drawn) weights.push_back((*in.Weights)[static_cast<unsigned char>(c)]);
+  std::discrete_distribution<int> weighted(weights.begin(), weights.end());
+  const auto draw = [&] { return drawn[in.Weights ? weighted(rng) : pick(rng)]; };
   char prev = 0;
   for (int i = 1; prefix + i <= in.n; ++i) {
-    char c = drawn[pick(rng)];
+    char c = draw();
     if (i > 1 && !oneChar)
-      while (c == prev) c = drawn[pick(rng)];
+      while (c == prev) c = draw();
     seq.push_back(keyOf(c));
     if (mode == GroupMode::Twice && prefix + i + 1 <= in.n && selected(c)) {
       ++i;

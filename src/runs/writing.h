@@ -46,6 +46,8 @@ struct GroupInput {
   std::string_view CharList;  // CharSelected is by the position in it
   const std::array<bool, course::kMaxChars + 1>* CharSelected = nullptr;
   std::string_view KeyString;
+  // The weight of each character in the draw, by its byte; none: every character alike.
+  const std::array<double, 256>* Weights = nullptr;
 };
 
 struct Groups {

@@ -311,7 +311,16 @@ void AFormTest::menusHoldTheirItems_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QStringList>("items");
   QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"Exportieren…", "-", "Exit"};
-  QTest::newRow("Übung") << QStringLiteral("Übung") << QStringList{"Lektion", "Klartext"};
+  // The optional typed copy, log and statistics follow the two modes, each unchecked.
+  QTest::newRow("Übung") << QStringLiteral("Übung")
+                         << QStringList{"Lektion",
+                                        "Klartext",
+                                        "-",
+                                        "Mitschreiben am Rechner",
+                                        "Übungsprotokoll führen",
+                                        "Schwache Zeichen öfter geben",
+                                        "-",
+                                        "Statistik"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};

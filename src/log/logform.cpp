@@ -1,0 +1,378 @@
+// The window's side of typed copy, the training log and the statistics: the items of the menu
+// "Übung", the line the learner types the groups into, the copy scored after the first pass,
+// the runs written to the log and the statistics window.
+#include <QAction>
+#include <QDateTime>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "app/aunit.h"
+#include "app/controls.h"
+#include "app/conventions.h"
+#include "app/vclcolor.h"
+#include "charset/morsebutton.h"
+#include "log/statwindow.h"
+#include "log/weights.h"
+#include "platform/codepage.h"
+#include "platform/datadir.h"
+#include "runs/runform.h"
+#include "runs/runlogic.h"
+
+namespace velu {
+
+namespace {
+
+using trainlog::kLogFileName;
+
+constexpr unsigned kRightColor = 0x008000;  // 0x00BBGGRR: green
+constexpr unsigned kWrongColor = 0x0000FF;  // red
+constexpr unsigned kMissedColor = 0x909090;
+constexpr unsigned kExtraColor = 0x0080FF;  // orange
+constexpr unsigned kCaptionColor = 0x000000;
+
+// The keys typed into the copy stay in the line: the Morse keyboard does not play them.
+class TCopyEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QLineEdit::keyPressEvent(event);
+    event->accept();
+  }
+  void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
+};
+
+// The memo's place while the copy is not shown, and beside the copy.
+const QRect kMemoPlace(1, 1, 476, 199);
+const QRect kMemoBesideCopy(1, 1, 476, 146);
+
+QString Html(const QString& text, unsigned bgr, const char* style = "") {
+  return QStringLiteral("<span style=\"color:%1;%2\">%3</span>")
+      .arg(VclColor(bgr).name(), QLatin1String(style), text.toHtmlEscaped());
+}
+
+std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
+
+}  // namespace
+
+void TAForm::CreateLogControls() {
+  UebungMenu->addSeparator();
+  Mitschreiben1 = UebungMenu->addAction(QStringLiteral("Mitschreiben am Rechner"));
+  Protokoll1 = UebungMenu->addAction(QStringLiteral("Übungsprotokoll führen"));
+  Schwach1 = UebungMenu->addAction(QStringLiteral("Schwache Zeichen öfter geben"));
+  // Checking an item from the program runs no handler: only the learner's choice triggers it.
+  for (QAction* a : {Mitschreiben1, Protokoll1, Schwach1}) a->setCheckable(true);
+  Schwach1->setEnabled(false);
+  UebungMenu->addSeparator();
+  Statistik1 = UebungMenu->addAction(QStringLiteral("Statistik"));
+
+  CopyEdit = new TCopyEdit(Client);
+  // Over the keyboard panel, beneath the instruction; not inside it, so that the panel locked
+  // while a character sounds does not take the learner's keys.
+  CopyEdit->setGeometry(116, 112, 440, 24);
+  CopyEdit->setFont(GBMemo->font());
+  CopyEdit->setPlaceholderText(QStringLiteral("Hier mitschreiben ..."));
+  CopyEdit->hide();
+  CopyView = new QLabel(EDPanel);
+  CopyView->setGeometry(1, kMemoBesideCopy.bottom() + 2, 476, 199 - kMemoBesideCopy.height() - 1);
+  CopyView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  CopyView->setWordWrap(true);
+  CopyView->setTextFormat(Qt::RichText);
+  CopyView->setAutoFillBackground(true);
+  CopyView->setFont(GBMemo->font());
+  CopyView->hide();
+  for (const auto& [object, name] :
+       {std::pair<QObject*, const char*>(Mitschreiben1, "Mitschreiben1"),
+        {Protokoll1, "Protokoll1"},
+        {Schwach1, "Schwach1"},
+        {Statistik1, "Statistik1"},
+        {CopyEdit, "CopyEdit"},
+        {CopyView, "CopyView"}})
+    object->setObjectName(QLatin1String(name));
+
+  S.Log.Now = [] {
+    return QDateTime::currentDateTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        .toStdString();
+  };
+}
+
+void TAForm::WireLogEvents() {
+  Wire(this, Mitschreiben1, &QAction::triggered,
+       [this](bool) { Mitschreiben1Click(Mitschreiben1); });
+  Wire(this, Protokoll1, &QAction::triggered, [this](bool) { Protokoll1Click(Protokoll1); });
+  Wire(this, Schwach1, &QAction::triggered, [this](bool) { Schwach1Click(Schwach1); });
+  Wire(this, Statistik1, &QAction::triggered, [this](bool) { Statistik1Click(Statistik1); });
+}
+
+// The log is told once that it failed; the training goes on without it for the session.
+void TAForm::LogFailed() {
+  trainlog::LogState& L = S.Log;
+  const std::string why = L.Log ? L.Log->Error() : std::string();
+  const bool newer = L.Log && L.Log->NewerSchema();
+  L.Log.reset();
+  Protokoll1->setChecked(false);
+  Schwach1->setEnabled(false);
+  if (L.Failed) return;
+  L.Failed = true;
+  const std::string name = "\xE2\x80\x9E" + std::string(kLogFileName) + "\xE2\x80\x9C";
+  P.dialogs.ShowMessage("Das Übungsprotokoll " + name +
+                        (newer ? " stammt von einer neueren Version des Programms"
+                               : " ist beschädigt oder gesperrt") +
+                        " und wird jetzt nicht geführt. Die Übungen gehen ohne Protokoll weiter." +
+                        (why.empty() ? std::string() : "\n\n(" + why + ")"));
+}
+
+bool TAForm::OpenLog() {
+  trainlog::LogState& L = S.Log;
+  if (L.Log) return true;
+  L.Log = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName), L.BusyMs);
+  if (!L.Log->Open()) {
+    LogFailed();
+    return false;
+  }
+  Schwach1->setEnabled(true);
+  return true;
+}
+
+void TAForm::SaveLogSettings() {
+  trainlog::LogState& L = S.Log;
+  if (!L.Log) return;
+  const auto save = [&](const char* key, bool on) {
+    return L.Log->SetSetting(key, on ? "1" : "0");
+  };
+  if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
+      !save("weighted", Schwach1->isChecked()))
+    LogFailed();
+}
+
+void TAForm::LoadLogSettings() {
+  trainlog::LogState& L = S.Log;
+  // Without a log file the learner never chose any of this; a log that failed in this session
+  // is not tried again by a reload.
+  if (L.Failed || !P.data.Exists(kLogFileName) || !OpenLog()) return;
+  const auto on = [&](const char* key) { return L.Log->Setting(key) == "1"; };
+  Mitschreiben1->setChecked(on("typed-copy"));
+  Schwach1->setChecked(on("weighted"));
+  if (on("log")) {
+    Protokoll1->setChecked(true);
+  } else {
+    L.Log.reset();
+    Schwach1->setEnabled(false);
+  }
+}
+
+void TAForm::Mitschreiben1Click(QObject* /*Sender*/) { SaveLogSettings(); }
+
+void TAForm::Schwach1Click(QObject* /*Sender*/) { SaveLogSettings(); }
+
+void TAForm::Protokoll1Click(QObject* /*Sender*/) {
+  trainlog::LogState& L = S.Log;
+  if (Protokoll1->isChecked()) {
+    // The learner's own choice tries the file again, and is told again when it fails.
+    L.Failed = false;
+    if (OpenLog()) SaveLogSettings();
+    return;
+  }
+  SaveLogSettings();
+  L.Log.reset();
+  Schwach1->setEnabled(false);
+}
+
+void TAForm::Statistik1Click(QObject* /*Sender*/) {
+  const trainlog::LogState& L = S.Log;
+  const CodePage cp = LangCodePage();
+  StatData data;
+  const std::string& chars = S.Charset.Chars.CharList;
+  for (int k = 1; k <= static_cast<int>(chars.size()) && k <= store::kStatChars; ++k)
+    data.Plays.push_back({QString::fromStdString(KeyUtf8(chars[k - 1], cp)), S.Stat.PlayCount[k]});
+  // A log kept before is shown also while it is not kept now; none is created for looking.
+  std::unique_ptr<trainlog::TrainLog> kept;
+  const trainlog::TrainLog* log = L.Log.get();
+  if (!log && P.data.Exists(kLogFileName)) {
+    kept = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName));
+    if (kept->Open()) log = kept.get();
+  }
+  ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
+  if (!Statistik) Statistik = new TStatistik(this);
+  Statistik->Fill(data);
+  P.showModal(*Statistik);
+}
+
+void TAForm::LogRunStarts() {
+  trainlog::LogState& L = S.Log;
+  LogRunEnds();
+  L.Recording = true;
+  L.StartMs = P.clock.NowMs();
+  L.Started = L.Now ? L.Now() : std::string();
+  L.Tally = {};
+  L.Score = {};
+  // Continuous sending never finishes a pass, so there is nothing to score it against.
+  if (S.Course.CurUb == 4 && Mitschreiben1->isChecked() && S.Run.GroupCount <= 50) {
+    CopyEdit->clear();
+    CopyEdit->show();
+    CopyEdit->raise();
+    CopyEdit->setFocus();
+  }
+}
+
+void TAForm::LogWrongAnswer(char asked, QObject* answered) {
+  const auto* key = qobject_cast<const TMorseButton*>(answered);
+  S.Log.Tally.Wrong(asked, key ? key->Char() : '\0');
+}
+
+// A run ends or the window turns to other practice: the copy line goes, and the scored copy
+// gives the memo its whole place back.
+void TAForm::LogRunEnds() {
+  S.Log.Recording = false;
+  CopyEdit->hide();
+  if (!CopyView->isHidden()) {
+    CopyView->hide();
+    GBMemo->setGeometry(kMemoPlace);
+  }
+}
+
+// The copy against the groups: the memo's characters coloured, the copy below it, the share of
+// right characters in the status bar.
+void TAForm::ShowTypedCopy(const std::vector<std::string>& groups) {
+  trainlog::LogState& L = S.Log;
+  const CodePage cp = LangCodePage();
+  const std::string copy =
+      trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
+  L.Score = trainlog::ScoreCopy(groups, copy);
+  const trainlog::CopyScore& sc = L.Score;
+
+  const QString memo = GBMemo->toPlainText();
+  std::size_t k = 0;
+  for (int pos = 0; pos < memo.size() && k < sc.Sent.size(); ++pos) {
+    if (memo[pos].isSpace()) continue;
+    const trainlog::Mark what = sc.Sent[k++].What;
+    QTextCursor c(GBMemo->document());
+    c.setPosition(pos);
+    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setForeground(VclColor(what == trainlog::Mark::Right   ? kRightColor
+                             : what == trainlog::Mark::Wrong ? kWrongColor
+                                                             : kMissedColor));
+    c.mergeCharFormat(f);
+  }
+
+  const auto text = [cp](char c) { return QString::fromStdString(KeyUtf8(c, cp)); };
+  QString html = Html(QStringLiteral("Mitschrift: "), kCaptionColor);
+  std::size_t extra = 0;
+  const auto extrasBefore = [&](int sentIdx) {
+    for (; extra < sc.Extra.size() && sc.Extra[extra].Before < sentIdx; ++extra)
+      html += Html(text(sc.Extra[extra].Typed), kExtraColor, "text-decoration:line-through;");
+  };
+  std::size_t group = 0, inGroup = 0;
+  for (std::size_t i = 0; i < sc.Sent.size(); ++i) {
+    extrasBefore(static_cast<int>(i));
+    const trainlog::SentMark& m = sc.Sent[i];
+    if (m.What == trainlog::Mark::Right)
+      html += Html(text(m.Sent), kRightColor);
+    else if (m.What == trainlog::Mark::Wrong)
+      html += Html(text(m.Typed), kWrongColor, "text-decoration:underline;");
+    else
+      html += Html(QStringLiteral("_"), kMissedColor);
+    if (group < groups.size() && ++inGroup == groups[group].size()) {
+      ++group;
+      inGroup = 0;
+      extrasBefore(static_cast<int>(i) + 1);
+      html += QLatin1Char(' ');
+    }
+  }
+  extrasBefore(static_cast<int>(sc.Sent.size()) + 1);
+  CopyView->setText(html);
+  CopyView->setToolTip(QStringLiteral(
+      "Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel"));
+  GBMemo->setGeometry(kMemoBesideCopy);
+  CopyView->show();
+  AStB->Panels[2]->setText(AStB->Panels[2]->text() +
+                           QStringLiteral("  Richtig: %1 %").arg(sc.RightPercent()));
+}
+
+void TAForm::LogRunFinished() {
+  trainlog::LogState& L = S.Log;
+  if (!L.Recording) return;
+  L.Recording = false;
+  const RunState& R = S.Run;
+  const CodePage cp = LangCodePage();
+  trainlog::RunRecord rec;
+  rec.Started = L.Started;
+  rec.Klangbilder = S.Course.KlangbilderMethod;
+  rec.Language = S.LangMethod % 100;
+  rec.Lesson = S.Course.CurLekt;
+  rec.Exercise = S.Course.CurUb;
+  rec.Speed = S.Tone.Speed;
+  rec.Ratio = S.Tone.Ratio;
+  rec.Spacing = S.Tone.Spacing;
+  rec.Norm = S.Tone.Norm;
+  rec.DurationMs = P.clock.NowMs() - L.StartMs;
+
+  trainlog::RunTally& tally = L.Tally;
+  const std::string& chars = S.Charset.Chars.CharList;
+  switch (rec.Exercise) {
+    case 1:
+      rec.CharsSent = runs::NewCount(S);
+      break;
+    case 2:
+    case 3:
+      rec.CharsSent = R.RunCount;
+      rec.Errors = R.ErrorCount;
+      rec.Passed = runs::Passed(R.ErrorCount);
+      for (int i = 1; i <= R.RunCount && i < static_cast<int>(R.RunSeq.size()); ++i) {
+        const int j = R.RunSeq[i];
+        if (rec.Exercise == 2 && j >= 1 && j <= 5 && S.Keys.NewCharButtons[j])
+          tally.Asked(S.Keys.NewCharButtons[j]->Char());
+        else if (rec.Exercise == 3 && j >= 1 && j <= static_cast<int>(chars.size()))
+          tally.Asked(chars[j - 1]);
+      }
+      break;
+    case 4: {
+      rec.CharsSent = S.Write.WriteTotal;
+      // Typed copy is scored when the line took the copy from the run's start.
+      if (CopyEdit->isHidden()) break;
+      const std::vector<std::string> groups =
+          trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
+      ShowTypedCopy(groups);
+      CopyEdit->hide();
+      const trainlog::CopyScore& sc = L.Score;
+      rec.CharsSent = static_cast<int>(sc.Sent.size());
+      rec.Errors = sc.Wrong + sc.Missed;
+      rec.Copy =
+          trainlog::CopyTotals{sc.Right, sc.Wrong, sc.Missed, static_cast<int>(sc.Extra.size())};
+      tally.Copy(sc);
+      break;
+    }
+    default:
+      break;
+  }
+  for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
+  for (const auto& [pair, n] : tally.Confusions())
+    rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
+  if (L.Log && Protokoll1->isChecked() && !L.Log->Record(rec)) LogFailed();
+}
+
+std::optional<std::array<double, 256>> TAForm::HardWeights() {
+  const trainlog::LogState& L = S.Log;
+  if (!Schwach1->isChecked() || !L.Log) return std::nullopt;
+  const CodePage cp = LangCodePage();
+  std::vector<std::pair<char, double>> rates;
+  for (const trainlog::CharRate& r :
+       L.Log->ErrorRates(S.Course.KlangbilderMethod, S.LangMethod % 100)) {
+    const std::string c = Utf8ToCodePage(r.Char, cp);
+    if (c.size() == 1) rates.push_back({c[0], r.Rate()});
+  }
+  if (rates.empty()) return std::nullopt;
+  return trainlog::DrawWeights(rates);
+}
+
+}  // namespace velu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "log/copyscore.h"
+#include "log/tally.h"
+#include "log/trainlog.h"
+
+namespace velu::trainlog {
+
+// The window's side of the log: the open file and the run being recorded.
+struct LogState {
+  // Open while the log is kept and its file works.
+  std::unique_ptr<TrainLog> Log;
+  // The log failed and was reported; it stays off for the rest of the session.
+  bool Failed = false;
+  // The local date and time as the log writes it, "YYYY-MM-DD HH:MM:SS".
+  std::function<std::string()> Now;
+  // How long a write waits for a lock another program holds on the file [ms].
+  int BusyMs = 100;
+
+  // The run under way since Start; cleared when it ends.
+  bool Recording = false;
+  std::int64_t StartMs = 0;
+  std::string Started;
+  RunTally Tally;
+  // The last writing run's typed copy, scored at the end of its first pass.
+  CopyScore Score;
+};
+
+}  // namespace velu::trainlog

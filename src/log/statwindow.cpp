@@ -1,0 +1,206 @@
+#include "log/statwindow.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGridLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace velu {
+
+namespace {
+
+// The hardest characters shown; the others follow in the log.
+constexpr int kRatesShown = 15;
+
+// A character as the keyboard shows it: the prosigns by their names, ch as "ch".
+QString ChartLabel(const QString& c) {
+  static const std::pair<const char16_t*, const char*> kNames[] = {
+      {u"\u00A7", "KA"}, {u"$", "SK"}, {u"\\", "BK"}, {u"@", "AS"}, {u"*", "IRR"}, {u"#", "ch"},
+  };
+  for (const auto& [sign, name] : kNames)
+    if (c == QString::fromUtf16(sign)) return QString::fromLatin1(name);
+  return c;
+}
+
+QChart* NewChart(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->hide();
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  return chart;
+}
+
+// Category labels small enough that a character stands beneath each of sixty bars.
+void SmallLabels(QAbstractAxis* axis) {
+  QFont f = axis->labelsFont();
+  f.setPixelSize(11);
+  axis->setLabelsFont(f);
+  axis->setTruncateLabels(false);
+}
+
+void SetChart(QChartView* view, QChart* chart) {
+  QChart* old = view->chart();
+  view->setChart(chart);
+  delete old;
+}
+
+QChart* PlaysChart(const StatData& data) {
+  QChart* chart = NewChart(QStringLiteral("Gespielt: wie oft jedes Zeichen erklang"));
+  auto* set = new QBarSet(QStringLiteral("Gespielt"));
+  QStringList labels;
+  int most = 0;
+  for (const auto& [c, n] : data.Plays) {
+    *set << n;
+    labels << ChartLabel(c);
+    most = std::max(most, n);
+  }
+  auto* series = new QBarSeries;
+  series->append(set);
+  chart->addSeries(series);
+  auto* x = new QBarCategoryAxis;
+  x->append(labels);
+  SmallLabels(x);
+  auto* y = new QValueAxis;
+  y->setRange(0, std::max(most, 4));
+  y->applyNiceNumbers();
+  y->setLabelFormat(QStringLiteral("%d"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  return chart;
+}
+
+QChart* RatesChart(const StatData& data) {
+  QChart* chart = NewChart(QStringLiteral("Fehlerquote je Zeichen (die schwersten zuerst)"));
+  auto* set = new QBarSet(QStringLiteral("Fehler in %"));
+  QStringList labels;
+  const int shown = std::min<int>(kRatesShown, static_cast<int>(data.Rates.size()));
+  const double hardest = shown > 0 ? 100.0 * data.Rates[0].Rate() : 0.0;
+  // The hardest on top: a horizontal bar chart draws its first category at the bottom.
+  for (int i = shown - 1; i >= 0; --i) {
+    *set << 100.0 * data.Rates[i].Rate();
+    labels << ChartLabel(QString::fromStdString(data.Rates[i].Char));
+  }
+  auto* series = new QHorizontalBarSeries;
+  series->append(set);
+  chart->addSeries(series);
+  auto* y = new QBarCategoryAxis;
+  y->append(labels);
+  SmallLabels(y);
+  auto* x = new QValueAxis;
+  // The scale reaches just past the hardest character, at least to 10 %.
+  x->setRange(0, std::clamp(hardest * 1.1, 10.0, 100.0));
+  x->applyNiceNumbers();
+  x->setLabelFormat(QStringLiteral("%d %%"));
+  chart->addAxis(y, Qt::AlignLeft);
+  chart->addAxis(x, Qt::AlignBottom);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  return chart;
+}
+
+QChart* DaysChart(const StatData& data) {
+  QChart* chart = NewChart(QStringLiteral("Tempo und Treffsicherheit über die Tage"));
+  chart->legend()->show();
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  auto* speed = new QLineSeries;
+  speed->setName(QStringLiteral("Tempo (Bpm)"));
+  auto* accuracy = new QLineSeries;
+  accuracy->setName(QStringLiteral("Richtig (%)"));
+  double fastest = 0;
+  QDateTime first, last;
+  for (const trainlog::DayFigures& d : data.Days) {
+    const QDateTime day(QDate::fromString(QString::fromStdString(d.Day), Qt::ISODate),
+                        QTime(12, 0));
+    if (!day.isValid()) continue;
+    if (!first.isValid()) first = day;
+    last = day;
+    const qreal x = static_cast<qreal>(day.toMSecsSinceEpoch());
+    speed->append(x, d.Speed);
+    fastest = std::max(fastest, d.Speed);
+    if (d.Judged > 0) accuracy->append(x, 100.0 * d.Accuracy());
+  }
+  chart->addSeries(speed);
+  chart->addSeries(accuracy);
+  auto* x = new QDateTimeAxis;
+  x->setFormat(QStringLiteral("dd.MM."));
+  if (first.isValid()) x->setRange(first.addDays(-1), last.addDays(1));
+  auto* ySpeed = new QValueAxis;
+  ySpeed->setRange(0, std::max(fastest * 1.1, 10.0));
+  ySpeed->applyNiceNumbers();
+  ySpeed->setLabelFormat(QStringLiteral("%d"));
+  ySpeed->setTitleText(QStringLiteral("Bpm"));
+  auto* yRight = new QValueAxis;
+  yRight->setRange(0, 100);
+  yRight->setLabelFormat(QStringLiteral("%d %%"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(ySpeed, Qt::AlignLeft);
+  chart->addAxis(yRight, Qt::AlignRight);
+  speed->attachAxis(x);
+  speed->attachAxis(ySpeed);
+  accuracy->attachAxis(x);
+  accuracy->attachAxis(yRight);
+  return chart;
+}
+
+}  // namespace
+
+void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, StatData& data) {
+  if (!log) return;
+  data.Rates = log->ErrorRates(Klangbilder, Language);
+  data.Days = log->Days();
+}
+
+TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Statistik"));
+  setObjectName(QStringLiteral("Statistik"));
+  resize(860, 620);
+  auto* grid = new QGridLayout(this);
+  PlaysView = new QChartView(this);
+  RatesView = new QChartView(this);
+  DaysView = new QChartView(this);
+  for (QChartView* v : {PlaysView, RatesView, DaysView}) v->setRenderHint(QPainter::Antialiasing);
+  EmptyLabel = new QLabel(QStringLiteral("noch keine Übungen"), this);
+  EmptyLabel->setAlignment(Qt::AlignCenter);
+  QFont big = EmptyLabel->font();
+  big.setPixelSize(22);
+  big.setBold(true);
+  EmptyLabel->setFont(big);
+  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  grid->addWidget(PlaysView, 0, 0, 1, 2);
+  grid->addWidget(RatesView, 1, 0);
+  grid->addWidget(DaysView, 1, 1);
+  grid->addWidget(EmptyLabel, 1, 0, 1, 2);
+  grid->addWidget(close, 2, 1, Qt::AlignRight);
+  grid->setRowStretch(0, 2);
+  grid->setRowStretch(1, 3);
+  PlaysView->setObjectName(QStringLiteral("PlaysView"));
+  RatesView->setObjectName(QStringLiteral("RatesView"));
+  DaysView->setObjectName(QStringLiteral("DaysView"));
+  EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
+}
+
+void TStatistik::Fill(const StatData& data) {
+  SetChart(PlaysView, PlaysChart(data));
+  const bool empty = data.Days.empty();
+  EmptyLabel->setVisible(empty);
+  RatesView->setVisible(!empty);
+  DaysView->setVisible(!empty);
+  SetChart(RatesView, empty ? NewChart(QString()) : RatesChart(data));
+  SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
+}
+
+}  // namespace velu

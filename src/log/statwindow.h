@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "log/trainlog.h"
+
+class QChartView;
+class QLabel;
+
+namespace velu {
+
+// What the statistics window shows: the plays of each character of the character table (from
+// the statistics file) and, from the log, each character's error rate and the days.
+struct StatData {
+  std::vector<std::pair<QString, int>> Plays;  // in the table's order
+  std::vector<trainlog::CharRate> Rates;       // the hardest first
+  std::vector<trainlog::DayFigures> Days;
+};
+
+// Reads the log's part of the data; nothing when there is no log.
+void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, StatData& data);
+
+// The window "Statistik": the learner's progress as pictures.
+class TStatistik : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TStatistik(QWidget* parent = nullptr);
+  // Builds the charts anew from the data.
+  void Fill(const StatData& data);
+
+  QChartView* PlaysView = nullptr;
+  QChartView* RatesView = nullptr;
+  QChartView* DaysView = nullptr;
+  // "noch keine Übungen", in place of the log's charts while the log holds no run.
+  QLabel* EmptyLabel = nullptr;
+};
+
+}  // namespace velu

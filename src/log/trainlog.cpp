@@ -1,0 +1,280 @@
+#include "log/trainlog.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <initializer_list>
+
+namespace velu::trainlog {
+
+namespace {
+
+// The schema, step by step: entry k brings a log of version k to version k + 1. A step never
+// changes what an earlier one made, so every older log reaches the same schema.
+const std::initializer_list<const char*> kSteps[] = {
+    {
+        "CREATE TABLE runs ("
+        " id INTEGER PRIMARY KEY,"
+        " started TEXT NOT NULL,"
+        " method INTEGER NOT NULL,"  // 0 Merkwörter, 1 Klangbilder
+        " language INTEGER NOT NULL,"
+        " lesson INTEGER NOT NULL,"
+        " exercise INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL,"
+        " ratio INTEGER NOT NULL,"
+        " spacing INTEGER NOT NULL,"
+        " norm INTEGER NOT NULL,"
+        " chars_sent INTEGER NOT NULL,"
+        " errors INTEGER,"
+        " passed INTEGER,"
+        " copy_right INTEGER,"
+        " copy_wrong INTEGER,"
+        " copy_missed INTEGER,"
+        " copy_extra INTEGER,"
+        " duration_ms INTEGER NOT NULL)",
+        "CREATE TABLE run_chars ("
+        " run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+        " char TEXT NOT NULL,"
+        " asked INTEGER NOT NULL,"
+        " wrong INTEGER NOT NULL,"
+        " PRIMARY KEY (run_id, char))",
+    },
+    {
+        "CREATE TABLE confusions ("
+        " run_id INTEGER NOT NULL REFERENCES runs(id) ON DELETE CASCADE,"
+        " sent TEXT NOT NULL,"
+        " answered TEXT NOT NULL,"
+        " count INTEGER NOT NULL,"
+        " PRIMARY KEY (run_id, sent, answered))",
+        "CREATE INDEX runs_started ON runs(started)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    },
+};
+static_assert(std::size(kSteps) == kSchemaVersion);
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
+QVariant Opt(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
+
+QSqlDatabase Db(const std::string& connection) {
+  return QSqlDatabase::database(QString::fromStdString(connection), false);
+}
+
+// A query whose values are bound, never pasted into its text.
+struct Bound {
+  QSqlQuery Q;
+  Bound(const QSqlDatabase& db, const char* sql, std::initializer_list<QVariant> values) : Q(db) {
+    if (!Q.prepare(QString::fromLatin1(sql))) return;
+    for (const QVariant& v : values) Q.addBindValue(v);
+    ok = Q.exec();
+  }
+  bool ok = false;
+};
+
+}  // namespace
+
+TrainLog::TrainLog(std::filesystem::path file, int busyMs)
+    : file_(std::move(file)), busyMs_(busyMs) {
+  static std::atomic<int> counter{0};
+  connection_ = "velu-log-" + std::to_string(++counter);
+}
+
+TrainLog::~TrainLog() {
+  {
+    QSqlDatabase db = Db(connection_);
+    if (db.isValid()) db.close();
+  }
+  QSqlDatabase::removeDatabase(QString::fromStdString(connection_));
+}
+
+bool TrainLog::Fail(const std::string& what) const {
+  error_ = what;
+  return false;
+}
+
+bool TrainLog::Open() {
+  QSqlDatabase db = QSqlDatabase::contains(QString::fromStdString(connection_))
+                        ? Db(connection_)
+                        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QString::fromStdString(connection_));
+  if (!db.isValid()) return Fail("SQLite driver missing");
+  db.setDatabaseName(QString::fromStdString(file_.string()));
+  db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
+  if (!db.open()) return Fail(db.lastError().text().toStdString());
+  QSqlQuery q(db);
+  // The first read finds a file that is no database.
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+    return Fail(q.lastError().text().toStdString());
+  const int version = q.value(0).toInt();
+  newer_ = version > kSchemaVersion;
+  if (newer_) return Fail("schema " + std::to_string(version) + " of a newer program");
+  if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+    return Fail(q.lastError().text().toStdString());
+  return version == kSchemaVersion || Upgrade(version);
+}
+
+bool TrainLog::Upgrade(int from) {
+  QSqlDatabase db = Db(connection_);
+  QSqlQuery q(db);
+  for (int v = from; v < kSchemaVersion; ++v) {
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Fail(q.lastError().text().toStdString());
+    bool ok = true;
+    for (const char* sql : kSteps[v]) ok = ok && q.exec(QString::fromLatin1(sql));
+    // The version is a number of this program's, never text from outside.
+    ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
+    if (!ok) {
+      const std::string text = q.lastError().text().toStdString();
+      q.exec(QStringLiteral("ROLLBACK"));
+      return Fail(text);
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+      const std::string text = q.lastError().text().toStdString();
+      q.exec(QStringLiteral("ROLLBACK"));
+      return Fail(text);
+    }
+  }
+  return true;
+}
+
+int TrainLog::SchemaVersion() const {
+  QSqlQuery q(Db(connection_));
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return -1;
+  return q.value(0).toInt();
+}
+
+bool TrainLog::Record(const RunRecord& run) {
+  QSqlDatabase db = Db(connection_);
+  if (!db.isOpen()) return Fail("log not open");
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Fail(q.lastError().text().toStdString());
+  const auto abandon = [&](const QSqlQuery& failed) {
+    const std::string text = failed.lastError().text().toStdString();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return Fail(text);
+  };
+  const std::optional<CopyTotals>& c = run.Copy;
+  Bound ins(db,
+            "INSERT INTO runs (started, method, language, lesson, exercise, speed, ratio, spacing,"
+            " norm, chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
+            " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {Text(run.Started), int(run.Klangbilder), run.Language, run.Lesson, run.Exercise,
+             run.Speed, run.Ratio, run.Spacing, run.Norm, run.CharsSent, Opt(run.Errors),
+             run.Passed ? QVariant(int(*run.Passed)) : QVariant(),
+             Opt(c ? std::optional(c->Right) : std::nullopt),
+             Opt(c ? std::optional(c->Wrong) : std::nullopt),
+             Opt(c ? std::optional(c->Missed) : std::nullopt),
+             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs)});
+  if (!ins.ok) return abandon(ins.Q);
+  const QVariant id = ins.Q.lastInsertId();
+  for (const CharTally& t : run.Chars) {
+    Bound b(db, "INSERT INTO run_chars (run_id, char, asked, wrong) VALUES (?, ?, ?, ?)",
+            {id, Text(t.Char), t.Asked, t.Wrong});
+    if (!b.ok) return abandon(b.Q);
+  }
+  for (const Confusion& f : run.Confusions) {
+    Bound b(db, "INSERT INTO confusions (run_id, sent, answered, count) VALUES (?, ?, ?, ?)",
+            {id, Text(f.Sent), Text(f.Answered), f.Count});
+    if (!b.ok) return abandon(b.Q);
+  }
+  if (!q.exec(QStringLiteral("COMMIT"))) return abandon(q);
+  return true;
+}
+
+std::vector<RunRecord> TrainLog::Runs() const {
+  QSqlDatabase db = Db(connection_);
+  std::vector<RunRecord> runs;
+  std::vector<qlonglong> ids;
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral(
+          "SELECT id, started, method, language, lesson, exercise, speed, ratio, spacing, norm,"
+          " chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
+          " duration_ms FROM runs ORDER BY id"))) {
+    Fail(q.lastError().text().toStdString());
+    return {};
+  }
+  while (q.next()) {
+    RunRecord r;
+    ids.push_back(q.value(0).toLongLong());
+    r.Started = Utf8(q.value(1));
+    r.Klangbilder = q.value(2).toInt() != 0;
+    r.Language = q.value(3).toInt();
+    r.Lesson = q.value(4).toInt();
+    r.Exercise = q.value(5).toInt();
+    r.Speed = q.value(6).toInt();
+    r.Ratio = q.value(7).toInt();
+    r.Spacing = q.value(8).toInt();
+    r.Norm = q.value(9).toInt();
+    r.CharsSent = q.value(10).toInt();
+    if (!q.value(11).isNull()) r.Errors = q.value(11).toInt();
+    if (!q.value(12).isNull()) r.Passed = q.value(12).toInt() != 0;
+    if (!q.value(13).isNull())
+      r.Copy = CopyTotals{q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt(),
+                          q.value(16).toInt()};
+    r.DurationMs = q.value(17).toLongLong();
+    runs.push_back(std::move(r));
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    Bound chars(db, "SELECT char, asked, wrong FROM run_chars WHERE run_id = ? ORDER BY rowid",
+                {ids[i]});
+    while (chars.ok && chars.Q.next())
+      runs[i].Chars.push_back(
+          {Utf8(chars.Q.value(0)), chars.Q.value(1).toInt(), chars.Q.value(2).toInt()});
+    Bound conf(db, "SELECT sent, answered, count FROM confusions WHERE run_id = ? ORDER BY rowid",
+               {ids[i]});
+    while (conf.ok && conf.Q.next())
+      runs[i].Confusions.push_back(
+          {Utf8(conf.Q.value(0)), Utf8(conf.Q.value(1)), conf.Q.value(2).toInt()});
+  }
+  return runs;
+}
+
+std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const {
+  Bound b(Db(connection_),
+          "SELECT c.char, SUM(c.asked), SUM(c.wrong) FROM run_chars c JOIN runs r"
+          " ON r.id = c.run_id WHERE r.method = ? AND r.language = ? GROUP BY c.char",
+          {int(Klangbilder), Language});
+  if (!b.ok) {
+    Fail(b.Q.lastError().text().toStdString());
+    return {};
+  }
+  std::vector<CharRate> rates;
+  while (b.Q.next())
+    rates.push_back({Utf8(b.Q.value(0)), b.Q.value(1).toInt(), b.Q.value(2).toInt()});
+  std::stable_sort(rates.begin(), rates.end(), [](const CharRate& a, const CharRate& b) {
+    return a.Rate() != b.Rate() ? a.Rate() > b.Rate() : a.Char < b.Char;
+  });
+  return rates;
+}
+
+std::vector<DayFigures> TrainLog::Days() const {
+  QSqlQuery q(Db(connection_));
+  if (!q.exec(QStringLiteral("SELECT substr(started, 1, 10) AS day, COUNT(*), AVG(speed),"
+                             " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent END),"
+                             " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent - errors END)"
+                             " FROM runs GROUP BY day ORDER BY day"))) {
+    Fail(q.lastError().text().toStdString());
+    return {};
+  }
+  std::vector<DayFigures> days;
+  while (q.next())
+    days.push_back({Utf8(q.value(0)), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toInt(),
+                    q.value(4).toInt()});
+  return days;
+}
+
+std::optional<std::string> TrainLog::Setting(std::string_view key) const {
+  Bound b(Db(connection_), "SELECT value FROM settings WHERE key = ?", {Text(key)});
+  if (b.ok && b.Q.next()) return Utf8(b.Q.value(0));
+  return std::nullopt;
+}
+
+bool TrainLog::SetSetting(std::string_view key, std::string_view value) {
+  Bound b(Db(connection_), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)",
+          {Text(key), Text(value)});
+  return b.ok || Fail(b.Q.lastError().text().toStdString());
+}
+
+}  // namespace velu::trainlog

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The training log: every finished run and what became of each character asked, in a SQLite
+// database the learner can keep and query. Characters are stored as UTF-8 text.
+namespace velu::trainlog {
+
+inline constexpr char kLogFileName[] = "velu-log.sqlite";
+// The schema this program writes; an older one is brought up to it when the log is opened.
+inline constexpr int kSchemaVersion = 2;
+
+// How often one character was asked in a run and how often it was not answered right.
+struct CharTally {
+  std::string Char;
+  int Asked = 0;
+  int Wrong = 0;
+  bool operator==(const CharTally&) const = default;
+};
+
+// A character given or typed in the place of another.
+struct Confusion {
+  std::string Sent;
+  std::string Answered;
+  int Count = 0;
+  bool operator==(const Confusion&) const = default;
+};
+
+struct CopyTotals {
+  int Right = 0;
+  int Wrong = 0;
+  int Missed = 0;
+  int Extra = 0;
+  bool operator==(const CopyTotals&) const = default;
+};
+
+struct RunRecord {
+  std::string Started;  // local date and time, "YYYY-MM-DD HH:MM:SS"
+  bool Klangbilder = false;
+  int Language = 0;  // index in the language list
+  int Lesson = 1;
+  int Exercise = 1;
+  int Speed = 60;    // [characters per minute]
+  int Ratio = 30;    // [tenths]
+  int Spacing = 30;  // [tenths]
+  int Norm = 0;
+  int CharsSent = 0;
+  std::optional<int> Errors;       // none where the run does not judge (presentation, writing)
+  std::optional<bool> Passed;      // hear and click, click test
+  std::optional<CopyTotals> Copy;  // writing with typed copy
+  std::int64_t DurationMs = 0;
+  std::vector<CharTally> Chars;
+  std::vector<Confusion> Confusions;
+  bool operator==(const RunRecord&) const = default;
+};
+
+// A character's tallies over all runs of the log.
+struct CharRate {
+  std::string Char;
+  int Asked = 0;
+  int Wrong = 0;
+  double Rate() const { return Asked > 0 ? static_cast<double>(Wrong) / Asked : 0.0; }
+};
+
+// One day of training.
+struct DayFigures {
+  std::string Day;  // "YYYY-MM-DD"
+  int Runs = 0;
+  double Speed = 0;  // mean speed setting of the day's runs [characters per minute]
+  int Judged = 0;    // characters of the runs that judge the answers
+  int Right = 0;     // of those, answered right
+  double Accuracy() const { return Judged > 0 ? static_cast<double>(Right) / Judged : 0.0; }
+};
+
+// One open log file. Every failure leaves the text of the database in Error() and returns false
+// or nothing; nothing is thrown, so a log that fails never stops the training.
+class TrainLog {
+ public:
+  // busyMs: how long a write waits for a lock another program holds on the file.
+  explicit TrainLog(std::filesystem::path file, int busyMs = 100);
+  ~TrainLog();
+  TrainLog(const TrainLog&) = delete;
+  TrainLog& operator=(const TrainLog&) = delete;
+
+  // Opens the file, creating it with the schema when it is new and upgrading an older schema.
+  bool Open();
+  // Records one run with its tallies in one transaction: all of it or nothing.
+  bool Record(const RunRecord& run);
+  // The runs in the order recorded, without their tallies' order guaranteed.
+  std::vector<RunRecord> Runs() const;
+  // Each character's tallies under one method and language, the highest error rate first.
+  std::vector<CharRate> ErrorRates(bool Klangbilder, int Language) const;
+  std::vector<DayFigures> Days() const;
+  std::optional<std::string> Setting(std::string_view key) const;
+  bool SetSetting(std::string_view key, std::string_view value);
+
+  int SchemaVersion() const;
+  // The file was written by a newer program: it is left alone.
+  bool NewerSchema() const { return newer_; }
+  const std::string& Error() const { return error_; }
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  bool Upgrade(int from);
+  bool Fail(const std::string& what) const;
+
+  std::filesystem::path file_;
+  int busyMs_;
+  std::string connection_;
+  mutable std::string error_;
+  bool newer_ = false;
+};
+
+}  // namespace velu::trainlog
