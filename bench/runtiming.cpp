@@ -33,6 +33,7 @@
 #include "app/ldlg.h"
 #include "charset/morsebutton.h"
 #include "platform/datadir.h"
+#include "figures.h"
 #include "platform/dialogs.h"
 #include "platform/keyboardlayout.h"
 #include "platform/sdlwave.h"
@@ -45,6 +46,9 @@
 namespace {
 
 using namespace velu;
+using bench::Print;
+using bench::RunLoopFor;
+using bench::SpreadOf;
 
 struct Setting {
   int Bpm = 60;
@@ -99,20 +103,6 @@ class RecordingDevice : public WaveDevice {
   Clock& clock_;
 };
 
-struct Spread {
-  double Median = 0, P99 = 0, Max = 0;
-};
-
-Spread SpreadOf(std::vector<double> v) {
-  Spread s;
-  if (v.empty()) return s;
-  std::sort(v.begin(), v.end());
-  s.Median = v[v.size() / 2];
-  s.P99 = v[static_cast<std::size_t>(std::ceil(0.99 * v.size())) - 1];
-  s.Max = v.back();
-  return s;
-}
-
 // The tones of the stream, each from its first sample to the one after its last: a character
 // is a tone after at least minGap samples of silence.
 struct Tone {
@@ -145,12 +135,6 @@ struct Sent {
   bool Finished = false;
   std::vector<std::int64_t> WritesMs;
 };
-
-void RunLoopFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 std::string Pattern(const TAForm& F, char c) {
   const int key = course::PosIn(c, F.S.Keys.KeyString);
@@ -225,10 +209,6 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   r.WritesMs = recorder.WritesMs;
   device.reset();
   return r;
-}
-
-void Print(const char* what, const Spread& s) {
-  std::printf("%s: median %.3f p99 %.3f max %.3f\n", what, s.Median, s.P99, s.Max);
 }
 
 bool ParseArgs(int argc, char** argv, Args& a) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "platform/dialogs.h"
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
@@ -37,6 +38,9 @@
 namespace {
 
 using namespace velu;
+using bench::Print;
+using bench::RunLoopFor;
+using bench::SpreadOf;
 
 struct Setting {
   int Bpm = 60;
@@ -70,26 +74,6 @@ double CpuNow() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void RunLoopFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
-struct Spread {
-  double Median = 0, P99 = 0, Max = 0;
-};
-
-Spread SpreadOf(std::vector<double> v) {
-  Spread s;
-  if (v.empty()) return s;
-  std::sort(v.begin(), v.end());
-  s.Median = v[v.size() / 2];
-  s.P99 = v[static_cast<std::size_t>(std::ceil(0.99 * v.size())) - 1];
-  s.Max = v.back();
-  return s;
 }
 
 // Where characters start in the stream: a tone after at least minGap samples of silence.
@@ -179,10 +163,6 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
   W.reset();
   device.reset();
   return r;
-}
-
-void Print(const char* what, const Spread& s) {
-  std::printf("%s: median %.3f p99 %.3f max %.3f\n", what, s.Median, s.P99, s.Max);
 }
 
 bool ParseArgs(int argc, char** argv, Args& a) {
