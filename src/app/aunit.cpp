@@ -111,7 +111,7 @@ bool TAForm::LoadCourse() {
   if (S.Course.MaxLekt >= S.Course.LastLekt) CheckWithHandler(TimerCB, false);
   RebuildElements();
   UpdateCourseView();
-  S.Run.IdleMode = true;
+  SetIdleMode(true);
   ArrangeStageIcons();
   return true;
 }

@@ -160,6 +160,8 @@ class TAForm : public QMainWindow {
   void StartBtnClick(QObject* Sender);
   void RunLock();
   void RunEnd();
+  // No run under way (idle) or one started; the sound device is kept open while not idle.
+  void SetIdleMode(bool idle);
   void ArrangeStageIcons();
   void TestBtnClick(QObject* Sender);
   void TestKeyTimer(QObject* Sender);

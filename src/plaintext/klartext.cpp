@@ -129,7 +129,7 @@ void TAForm::KlartextEnd() {
   SetStatus(*this, QStringLiteral("Lektionen"));
   UnlockSettings(*this);
   S.Run.KlartextMode = false;
-  S.Run.IdleMode = true;
+  SetIdleMode(true);
   BackToCourse(*this);
 }
 
@@ -157,7 +157,7 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
     WeiterBTN->setEnabled(true);
     S.Run.UbDone = true;
   }
-  S.Run.IdleMode = true;
+  SetIdleMode(true);
   BackToCourse(*this);
 }
 

@@ -152,7 +152,20 @@ void SdlWaveDevice::CloseDevice() {
 }
 
 void SdlWaveDevice::ArmIdleClose() {
-  if (options_.IdleCloseMs > 0) idleClose_.start(options_.IdleCloseMs);
+  if (options_.IdleCloseMs > 0 && !keepOpen_) idleClose_.start(options_.IdleCloseMs);
+}
+
+void SdlWaveDevice::KeepOpen(bool keep) {
+  if (!available_ || keep == keepOpen_) return;
+  keepOpen_ = keep;
+  if (!keep) {
+    if (!playing_) ArmIdleClose();
+    return;
+  }
+  idleClose_.stop();
+  // Opened now, the device has settled by the run's first sound. One that cannot open is
+  // opened by the next write, which reports the failure.
+  if (deviceId_ == 0) OpenDevice();
 }
 
 std::int64_t SdlWaveDevice::RealUs() const {

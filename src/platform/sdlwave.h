@@ -22,7 +22,7 @@ class SteadyClock;
 // follow each other: opening a device per character blocks the window and clips the tone, and
 // the first sound after opening comes late. After a few seconds without a sound the device is
 // let go, so that an idle program does not keep the sound server busy, and the next write
-// opens it again. Open, Prepare, Write, Reset and Close act on this layer's own state; the
+// opens it again; while a run is under way it is kept. Open, Prepare, Write, Reset and Close act on this layer's own state; the
 // device plays silence between buffers.
 //
 // A written buffer starts in the output stream at the sample of the clock time of the write
@@ -37,10 +37,9 @@ class SdlWaveDevice : public WaveDevice {
     int LatencyUs = kDefaultLatencyMs * 1000;  // from a write to its first sample
     int PeriodFrames = 0;  // [samples] per device callback; 0: as the latency allows
     bool HoldBack = true;  // hold back a sleeping driver that asks for samples too early
-    // The device is let go after this long without a sound (0: never); longer than any pause
-    // inside a run (a group gap at 25 Bpm, spacing 6.0 and "Real" is under 18 s), so a run
-    // never waits for the device to open again.
-    int IdleCloseMs = 30'000;
+    // The device is let go after this long without a sound (0: never), unless it is kept open
+    // while a run is under way.
+    int IdleCloseMs = 5'000;
   };
 
   // What the device thread has seen, for measurements.
@@ -68,6 +67,7 @@ class SdlWaveDevice : public WaveDevice {
   int Reset() override;
   int Close() override;
   std::string ErrorText(int code) const override;
+  void KeepOpen(bool keep) override;
 
   // A device could be opened at start-up (it may be let go while idle).
   bool DeviceOpened() const { return available_; }
@@ -124,6 +124,7 @@ class SdlWaveDevice : public WaveDevice {
   Clock::TimerId doneId_ = 0;
   bool doneArmed_ = false;
   QTimer idleClose_;
+  bool keepOpen_ = false;
   bool toldStepUp_ = false;
   bool reopen_ = false;
 

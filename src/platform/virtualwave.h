@@ -34,12 +34,14 @@ class VirtualWaveDevice : public WaveDevice {
   int Reset() override;
   int Close() override;
   std::string ErrorText(int code) const override;
+  void KeepOpen(bool keep) override { keptOpen_ = keep; }
 
   bool IsOpen() const { return open_; }
   bool IsPlaying() const { return playing_; }
   const std::vector<Written>& WrittenBuffers() const { return written_; }
   void ClearRecord() { written_.clear(); }
   int OpenCount() const { return openCount_; }
+  bool KeptOpen() const { return keptOpen_; }
 
   // The stream as it would have sounded, from the first write on: each Morse-format buffer at
   // the sample of its write time, silence between. Buffers in another format stand as silence
@@ -61,6 +63,7 @@ class VirtualWaveDevice : public WaveDevice {
   bool open_ = false;
   bool prepared_ = false;
   bool playing_ = false;
+  bool keptOpen_ = false;
   bool failNextOpen_ = false;
   bool failNextPrepare_ = false;
   bool failNextWrite_ = false;

@@ -40,6 +40,9 @@ class WaveDevice {
   virtual int Reset() = 0;
   virtual int Close() = 0;
   virtual std::string ErrorText(int code) const = 0;
+  // While kept, a device that lets the sound hardware go when idle keeps it and has it ready:
+  // the pauses of a run never wait for the hardware to open again.
+  virtual void KeepOpen(bool /*keep*/) {}
 };
 
 // Error codes of our devices.

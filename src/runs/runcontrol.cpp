@@ -126,7 +126,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
   if (caption == QLatin1String("Start")) {
     StartBtn->setText(QStringLiteral("Stop"));
     sound::CloseWaveOut(Wave);
-    R.IdleMode = false;
+    SetIdleMode(false);
     RunLock();
     if (R.KlartextMode) {
       KlartextStart();
@@ -170,6 +170,11 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
   }
 }
 
+void TAForm::SetIdleMode(bool idle) {
+  S.Run.IdleMode = idle;
+  Wave.Device.KeepOpen(!idle);
+}
+
 void TAForm::RunLock() {
   for (QWidget* w : {static_cast<QWidget*>(SatzPanel), static_cast<QWidget*>(RegPanel),
                      static_cast<QWidget*>(TestBtn), static_cast<QWidget*>(WeiterBTN),
@@ -203,7 +208,7 @@ void TAForm::RunEnd() {
     for (int k = 1; k <= S.Keys.ButtonCount; ++k)
       if (wasEnabled(k)) S.Keys.CharButtons[k]->SetFontColor(runs::kRed);
   }
-  R.IdleMode = true;
+  SetIdleMode(true);
   MerkLabel->clear();
   ArrangeStageIcons();
   if (x2RB->isChecked())

@@ -371,6 +371,29 @@ TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
   EXPECT_EQ(runs[0].second - runs[0].first, tone.size());
 }
 
+// A run keeps the device through its pauses: one let go is opened at once, one kept stays
+// past the idle time, and once released it is let go after the idle time again.
+TEST_F(SdlWaveTest, KeptDeviceStaysOpenUntilReleased) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.IdleCloseMs = 100;
+  StartDevice(options);
+  RunFor(300);
+  ASSERT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+
+  Device->KeepOpen(true);
+  EXPECT_EQ(Device->GetStats().Opens, 2);
+  RunFor(400);
+  EXPECT_NE(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  EXPECT_EQ(Device->GetStats().Opens, 2);
+
+  Device->KeepOpen(false);
+  RunFor(50);
+  EXPECT_NE(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  RunFor(250);
+  EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  EXPECT_EQ(Device->GetStats().Opens, 2);
+}
+
 TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   StartDevice();
   int reports = 0;

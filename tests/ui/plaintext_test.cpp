@@ -513,6 +513,7 @@ class PlaintextTest : public QObject {
     Klartext F;
     F.W().S.Run.NewCharIntroPending = introPending;
     F.W().S.Run.RepeatPass = true;
+    F.W().SetIdleMode(false);
     F.W().StartBtn->setText(QStringLiteral("Prüfen"));
     F.W().EDPanel1->raise();
     F.W().EDPanel1->setEnabled(true);
@@ -525,6 +526,7 @@ class PlaintextTest : public QObject {
     QCOMPARE(F.W().S.Run.UbDone, !introPending);
     QVERIFY(!F.W().EDPanel1->isEnabled());
     QVERIFY(F.W().S.Run.IdleMode);
+    QVERIFY(!F.Wave.KeptOpen());  // the memo waited on a kept device
     QVERIFY(F.W().RegPanel->isEnabled());
   }
 

@@ -167,6 +167,7 @@ class RunsTest : public QObject {
       F.Start();
       QVERIFY2(F.W().StartBtn->text() == QLatin1String("Stop"), where);
       QVERIFY2(!F.R().IdleMode, where);
+      QVERIFY2(F.Wave.KeptOpen(), where);  // no pause of the run waits for the device
       for (QWidget* w :
            {static_cast<QWidget*>(F.W().SatzPanel), static_cast<QWidget*>(F.W().RegPanel),
             static_cast<QWidget*>(F.W().TestBtn), static_cast<QWidget*>(F.W().WeiterBTN),
@@ -178,6 +179,7 @@ class RunsTest : public QObject {
       F.Clock.Advance(300);
       F.Start();  // Stop
       QVERIFY2(F.Idle(), where);
+      QVERIFY2(!F.Wave.KeptOpen(), where);
       QVERIFY2(F.W().MPanel->isEnabled() == (ub <= 2), where);
       QVERIFY2(F.W().BPanel->isEnabled() == (ub >= 3), where);
       for (int i = 1; i <= 4; ++i) QVERIFY2(F.Big(i)->OnClick == &TAForm::FreiClick, where);
