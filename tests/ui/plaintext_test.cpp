@@ -18,6 +18,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
+#include "course/coursefiles.h"
 #include "plaintext/sending.h"
 #include "sound/signal.h"
 #include "store/progress.h"
@@ -200,6 +201,7 @@ class PlaintextTest : public QObject {
     F.WriteTexts("QSOK.txt", {{"AB  CD", "EF"}});
     F.Enter();
     F.W().DrcCB->setChecked(direkt);
+    const store::StatRec statBefore = F.W().S.Stat;
     F.Start();
     F.Clock.Advance(1);
     QVERIFY(F.Buffers().empty());  // the lead-in waits one word pause
@@ -208,6 +210,12 @@ class PlaintextTest : public QObject {
     QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Stop"));
     F.RunToEnd();
     QCOMPARE(F.Played(), std::string("abcdef"));
+    // Each character sent counts as a play, as a click on its key does.
+    for (const char c : std::string("abcdef")) {
+      const int no = course::PosIn(c, F.W().S.Charset.Chars.CharList);
+      QVERIFY(no > 0);
+      QCOMPARE(F.W().S.Stat.PlayCount[no] - statBefore.PlayCount[no], 1);
+    }
     const auto& b = F.Buffers();
     const int letter = F.LetterGapMs(), word = letter + F.WordPauseMs();
     const int gaps[] = {letter, word, letter, word, letter};

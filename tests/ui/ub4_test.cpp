@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
+#include "course/coursefiles.h"
 #include "platform/codepage.h"
 #include "runs/writing.h"
 #include "sound/signal.h"
@@ -122,6 +124,7 @@ class Ub4Test : public QObject {
     Writing F;
     F.TimerBox(timerBox);
     const std::vector<bool> keysBefore = F.KeysEnabled();
+    const store::StatRec statBefore = F.W().S.Stat;
     const std::int64_t t0 = F.Clock.NowMs();
     F.Start();
     QCOMPARE(F.StartCaption(), QStringLiteral("Stop"));
@@ -191,6 +194,15 @@ class Ub4Test : public QObject {
     QCOMPARE(F.W().ImPanel->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(F.KeysEnabled(), keysBefore);
     QCOMPARE(F.Clock.Pending(), 0u);  // the work timer waits for "Prüfen"
+    // Each character of the groups counts as a play, as a click on its key does.
+    std::map<int, int> plays;
+    for (int k : seq)
+      ++plays[course::PosIn(F.W().S.Keys.CharButtons[k]->MZeichen[0],
+                            F.W().S.Charset.Chars.CharList)];
+    for (const auto& [no, n] : plays) {
+      QVERIFY(no > 0);
+      QCOMPARE(F.W().S.Stat.PlayCount[no] - statBefore.PlayCount[no], n);
+    }
   }
 
   void RandomLengthsGiveOneLine() {
