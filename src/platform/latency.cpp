@@ -45,9 +45,7 @@ std::optional<int> LatencyMsChoice(const std::vector<std::string>& args, const c
 int PeriodFramesFor(int latencyUs) {
   const std::int64_t budgetFrames =
       (static_cast<std::int64_t>(latencyUs) - 2'000) * kSampleRate / 1'000'000;
-  int frames = 32;
-  while (frames < 256 && frames * 2 <= budgetFrames) frames *= 2;
-  return frames;
+  return static_cast<int>(std::clamp<std::int64_t>(budgetFrames / 32 * 32, 32, 256));
 }
 
 int SteppedLatencyUs(int latencyUs) {

@@ -10,7 +10,7 @@ namespace velu {
 // The device asks for one period of samples ahead of time, so the latency has to hold one
 // period and the scheduling jitter of the audio thread; a machine that cannot hold it steps
 // the latency up for the rest of the session.
-inline constexpr int kDefaultLatencyMs = 14;
+inline constexpr int kDefaultLatencyMs = 11;
 inline constexpr int kMinLatencyMs = 3;
 inline constexpr int kMaxLatencyMs = 250;
 
@@ -19,9 +19,10 @@ inline constexpr int kMaxLatencyMs = 250;
 // not a whole number of ms within kMinLatencyMs..kMaxLatencyMs throws with a message.
 std::optional<int> LatencyMsChoice(const std::vector<std::string>& args, const char* env);
 
-// Frames per device period for a latency: the largest power of two whose period leaves 2 ms
+// Frames per device period for a latency: the largest multiple of 32 whose period leaves 2 ms
 // of the latency for the audio thread's jitter, within 32..256 frames (beyond that the done
-// report comes too late for the gap at the fastest speed).
+// report comes too late for the gap at the fastest speed). A sound server buffers about one
+// period for the program, so the period is what keeps its stream whole on a busy machine.
 int PeriodFramesFor(int latencyUs);
 
 // The latency after an underrun: half as much again, at least 3 ms more, at most the largest.

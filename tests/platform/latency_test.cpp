@@ -51,15 +51,16 @@ TEST(LatencyMsChoice, OptionOverEnvironmentAndUnusableValuesRefused) {
   }
 }
 
-TEST(PeriodFramesFor, LargestPowerOfTwoThatLeavesTwoMsOfTheLatency) {
+TEST(PeriodFramesFor, LargestMultipleOf32ThatLeavesTwoMsOfTheLatency) {
   struct Case {
     int LatencyUs;
     int Frames;
   };
-  // 64 frames are 5.8 ms, 128 frames 11.6 ms, 256 frames 23.2 ms.
+  // 32 frames are 2.9 ms, 96 frames 8.7 ms, 128 frames 11.6 ms, 256 frames 23.2 ms.
   const Case cases[] = {
-      {3'000, 32},   {7'800, 32},   {7'900, 64},   {9'000, 64},   {13'600, 64},
-      {13'700, 128}, {16'000, 128}, {25'200, 128}, {25'300, 256}, {250'000, 256},
+      {3'000, 32},   {7'800, 32},   {7'900, 64},   {10'700, 64},  {10'800, 96},
+      {11'000, 96},  {13'600, 96},  {13'700, 128}, {19'500, 192}, {25'200, 224},
+      {25'300, 256}, {250'000, 256},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.LatencyUs);

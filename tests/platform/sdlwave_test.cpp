@@ -321,10 +321,10 @@ TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNew
 
 TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWithIt) {
   SdlWaveDevice::Options options = TestOptions();
-  options.LatencyUs = 13'000;  // 64 frames; 19.5 ms allows 128
+  options.LatencyUs = 13'000;  // 96 frames; 19.5 ms allows 192
   options.PeriodFrames = 0;
   StartDevice(options);
-  EXPECT_EQ(Device->GetStats().PeriodFrames, 64);
+  EXPECT_EQ(Device->GetStats().PeriodFrames, 96);
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
   const Pcm8 tone = Tone(MsToSamples(30), false);
@@ -341,7 +341,7 @@ TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWith
   EXPECT_EQ(stats.Underruns, 1);
   EXPECT_EQ(stats.LatencyUs, 19'500);
   EXPECT_EQ(stats.Opens, 2);
-  EXPECT_EQ(stats.PeriodFrames, 128);
+  EXPECT_EQ(stats.PeriodFrames, 192);
 }
 
 TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
