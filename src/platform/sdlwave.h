@@ -22,8 +22,8 @@ class SteadyClock;
 // follow each other: opening a device per character blocks the window and clips the tone, and
 // the first sound after opening comes late. After a few seconds without a sound the device is
 // let go, so that an idle program does not keep the sound server busy, and the next write
-// opens it again; while a run is under way it is kept. Open, Prepare, Write, Reset and Close act on this layer's own state; the
-// device plays silence between buffers.
+// opens it again; while a run is under way it is kept. Open, Prepare, Write, Reset and Close
+// act on this layer's own state; the device plays silence between buffers.
 //
 // A written buffer starts in the output stream at the sample of the clock time of the write
 // plus one constant latency, so that the rhythm of the work timer's schedule reaches the sound
