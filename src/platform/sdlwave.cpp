@@ -225,6 +225,7 @@ int SdlWaveDevice::Write() {
     q.Samples.assign(data_, data_ + bytes_);
   }
   q.Generation = ++generation_;
+  q.Prompt = prompt_;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     std::swap(queued_, q);
@@ -411,7 +412,9 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
         ++stats_.Reanchors;
       }
     }
-    if (hasQueued_ && queued_.StartSample < 0) {
+    if (hasQueued_ && queued_.StartSample < 0 && queued_.Prompt) {
+      queued_.StartSample = first;
+    } else if (hasQueued_ && queued_.StartSample < 0) {
       const double at = anchorSample_ + (queued_.WriteUs - anchorUs_) * kSamplesPerUs;
       const std::int64_t latency = std::llround(stats_.LatencyUs * kSamplesPerUs);
       queued_.StartSample = std::llround(at) + latency;

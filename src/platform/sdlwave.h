@@ -31,6 +31,8 @@ class SteadyClock;
 // that handed over its last sample, and runs there as a callback of the clock. A buffer that
 // comes too late for its sample, or a device that stalls, is an underrun: the latency steps up
 // for the rest of the session, and the next opening of the device takes a longer period.
+// While the device starts promptly, a buffer instead starts at the first sample of the next
+// callback after its write: up to a period and the jitter margin sooner, and never late.
 class SdlWaveDevice : public WaveDevice {
  public:
   struct Options {
@@ -68,6 +70,7 @@ class SdlWaveDevice : public WaveDevice {
   int Close() override;
   std::string ErrorText(int code) const override;
   void KeepOpen(bool keep) override;
+  void StartPromptly(bool prompt) override { prompt_ = prompt; }
 
   // A device could be opened at start-up (it may be let go while idle).
   bool DeviceOpened() const { return available_; }
@@ -84,6 +87,7 @@ class SdlWaveDevice : public WaveDevice {
     std::int64_t WriteUs = 0;
     std::int64_t StartSample = -1;
     std::uint64_t Generation = 0;
+    bool Prompt = false;  // starts with the first callback that sees it
   };
 
   bool OpenDevice();
@@ -125,6 +129,7 @@ class SdlWaveDevice : public WaveDevice {
   bool doneArmed_ = false;
   QTimer idleClose_;
   bool keepOpen_ = false;
+  bool prompt_ = false;
   bool toldStepUp_ = false;
   bool reopen_ = false;
 

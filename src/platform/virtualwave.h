@@ -35,6 +35,8 @@ class VirtualWaveDevice : public WaveDevice {
   int Close() override;
   std::string ErrorText(int code) const override;
   void KeepOpen(bool keep) override { keptOpen_ = keep; }
+  // Recorded only: this device plays every buffer at its write time.
+  void StartPromptly(bool prompt) override { prompt_ = prompt; }
 
   bool IsOpen() const { return open_; }
   bool IsPlaying() const { return playing_; }
@@ -42,6 +44,7 @@ class VirtualWaveDevice : public WaveDevice {
   void ClearRecord() { written_.clear(); }
   int OpenCount() const { return openCount_; }
   bool KeptOpen() const { return keptOpen_; }
+  bool StartsPromptly() const { return prompt_; }
 
   // The stream as it would have sounded, from the first write on: each Morse-format buffer at
   // the sample of its write time, silence between. Buffers in another format stand as silence
@@ -64,6 +67,7 @@ class VirtualWaveDevice : public WaveDevice {
   bool prepared_ = false;
   bool playing_ = false;
   bool keptOpen_ = false;
+  bool prompt_ = false;
   bool failNextOpen_ = false;
   bool failNextPrepare_ = false;
   bool failNextWrite_ = false;

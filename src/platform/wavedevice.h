@@ -43,6 +43,10 @@ class WaveDevice {
   // While kept, a device that lets the sound hardware go when idle keeps it and has it ready:
   // the pauses of a run never wait for the hardware to open again.
   virtual void KeepOpen(bool /*keep*/) {}
+  // While set, a written buffer sounds as soon as the device can take it, instead of at a
+  // constant latency after its write time: a key the learner presses has no rhythm to keep, and
+  // only the schedule of a run needs every buffer at the same distance from its write.
+  virtual void StartPromptly(bool /*prompt*/) {}
 };
 
 // Error codes of our devices.

@@ -173,6 +173,8 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
 void TAForm::SetIdleMode(bool idle) {
   S.Run.IdleMode = idle;
   Wave.Device.KeepOpen(!idle);
+  // A key pressed outside a run sounds at once; a run keeps its rhythm.
+  Wave.Device.StartPromptly(idle);
 }
 
 void TAForm::RunLock() {
@@ -312,6 +314,9 @@ void TAForm::TestBtnClick(QObject* /*Sender*/) {
     TestBtn->setText(QStringLiteral("Stop"));
     StartBtn->setEnabled(false);
     R.TestKeyActive = true;
+    // The test tone repeats in the rhythm of a run.
+    Wave.Device.KeepOpen(true);
+    Wave.Device.StartPromptly(false);
     R.TestKeyIndex = 0;
     for (int k = 1; k <= S.Keys.ButtonCount; ++k) {
       const std::string& mz = S.Keys.CharButtons[k]->MZeichen;

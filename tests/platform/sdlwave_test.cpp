@@ -275,6 +275,54 @@ void HoldUpTheWriteAt(SteadyClock& clock, std::int64_t at) {
   clock.CallAt(at - 1, [] { std::this_thread::sleep_for(std::chrono::milliseconds(26)); });
 }
 
+// A key pressed outside a run: the buffer starts with the first callback after its write, a
+// period boundary of the disk driver's stream, sooner than the latency would place it and
+// never late, even when the write comes late. Set back, the next write keeps the schedule.
+TEST_F(SdlWaveTest, PromptBufferStartsWithTheNextCallbackAndScheduledOnesByTheLatency) {
+  StartDevice();
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  LetDeviceSettle();
+  Device->StartPromptly(true);
+  const int offsetsMs[] = {13, 107, 261, 30};
+  constexpr std::size_t kHeldUp = 2;
+  constexpr std::size_t kScheduled = 3;
+  std::vector<Pcm8> tones;
+  std::vector<std::int64_t> written;  // the stream sample at the write
+  for (std::size_t i = 0; i < std::size(offsetsMs); ++i) {
+    tones.push_back(Tone(MsToSamples(40), i % 2));
+    const std::int64_t at = Clock->NowMs() + offsetsMs[i];
+    if (i == kHeldUp) HoldUpTheWriteAt(*Clock, at);
+    if (i == kScheduled) Device->StartPromptly(false);
+    Clock->CallAt(at, [&, at, i] {
+      const std::int64_t us = i == kScheduled ? at * 1000 : Clock->RealNowUs();
+      WriteBuffer(tones[i]);
+      written.push_back(Device->StreamSampleAtUs(us));
+    });
+    ASSERT_TRUE(RunUntil([&] { return reports == static_cast<int>(i + 1); }, 2000));
+  }
+  RunFor(30);
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.LateWrites, 0);
+  EXPECT_EQ(stats.Underruns, 0);
+
+  const auto runs = ToneRuns(StopAndReadStream());
+  ASSERT_EQ(runs.size(), std::size(offsetsMs));
+  // The disk driver's callbacks may stray from the mapping by its fast bound, 4 ms.
+  constexpr std::int64_t kStraySamples = 44;
+  for (std::size_t i = 0; i < kScheduled; ++i) {
+    SCOPED_TRACE(i);
+    const auto start = static_cast<std::int64_t>(runs[i].first);
+    EXPECT_EQ(start % kPeriodFrames, 0);
+    EXPECT_GE(start, written[i] - kStraySamples);
+    EXPECT_LE(start, written[i] + kPeriodFrames + kStraySamples);
+    EXPECT_LT(start, written[i] + kLatencySamples);
+    EXPECT_EQ(runs[i].second - runs[i].first, tones[i].size());
+  }
+  EXPECT_EQ(static_cast<std::int64_t>(runs[kScheduled].first),
+            written[kScheduled] + kLatencySamples);
+}
+
 TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNewLatency) {
   SdlWaveDevice::Options options = TestOptions();
   options.LatencyUs = 10'000;

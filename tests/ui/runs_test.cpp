@@ -164,10 +164,12 @@ class RunsTest : public QObject {
       Run F(2, ub);
       const QByteArray where = "exercise " + QByteArray::number(ub);
       QVERIFY2(F.Idle(), where);
+      QVERIFY2(F.Wave.StartsPromptly(), where);  // a key sounds at once
       F.Start();
       QVERIFY2(F.W().StartBtn->text() == QLatin1String("Stop"), where);
       QVERIFY2(!F.R().IdleMode, where);
       QVERIFY2(F.Wave.KeptOpen(), where);  // no pause of the run waits for the device
+      QVERIFY2(!F.Wave.StartsPromptly(), where);  // the run keeps its rhythm
       for (QWidget* w :
            {static_cast<QWidget*>(F.W().SatzPanel), static_cast<QWidget*>(F.W().RegPanel),
             static_cast<QWidget*>(F.W().TestBtn), static_cast<QWidget*>(F.W().WeiterBTN),
@@ -180,6 +182,7 @@ class RunsTest : public QObject {
       F.Start();  // Stop
       QVERIFY2(F.Idle(), where);
       QVERIFY2(!F.Wave.KeptOpen(), where);
+      QVERIFY2(F.Wave.StartsPromptly(), where);
       QVERIFY2(F.W().MPanel->isEnabled() == (ub <= 2), where);
       QVERIFY2(F.W().BPanel->isEnabled() == (ub >= 3), where);
       for (int i = 1; i <= 4; ++i) QVERIFY2(F.Big(i)->OnClick == &TAForm::FreiClick, where);
@@ -199,6 +202,7 @@ class RunsTest : public QObject {
     QCOMPARE(F.W().TestBtn->text(), QStringLiteral("Stop"));
     QVERIFY(!F.W().StartBtn->isEnabled());
     QCOMPARE(F.R().TestKeyIndex, static_cast<int>(F.W().S.Keys.KeyString.find('v')) + 1);
+    QVERIFY(F.Wave.KeptOpen() && !F.Wave.StartsPromptly());  // the repeats keep their rhythm
     F.Clock.Advance(10'000);
     const std::vector<Run::Played> plays = F.Plays();
     QVERIFY(plays.size() >= 5);
@@ -217,6 +221,7 @@ class RunsTest : public QObject {
     F.Clock.Advance(10'000);
     QCOMPARE(F.Wave.WrittenBuffers().size(), played);
     QVERIFY(F.Idle());
+    QVERIFY(!F.Wave.KeptOpen() && F.Wave.StartsPromptly());
   }
 
   // Without a key whose pattern is "...-" the Test key plays nothing, and still stops.
