@@ -154,11 +154,10 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
          "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
-         "  --latency-ms MS     wie lange der Ton nach dem Tastendruck kommt, " +
+         "  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,\n"
+         "                      " +
          std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) +
-         " ms\n"
-         "                      (Vorgabe " +
-         std::to_string(kDefaultLatencyMs) +
+         " ms (Vorgabe " + std::to_string(kDefaultLatencyMs) +
          "); auch VELU_LATENCY_MS=MS\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
