@@ -160,8 +160,10 @@ class TAForm : public QMainWindow {
   void StartBtnClick(QObject* Sender);
   void RunLock();
   void RunEnd();
-  // No run under way (idle) or one started; the sound device is kept open while not idle.
+  // No run under way (idle) or one started; the sound device is kept open while not idle, and
+  // a key sounds at once only while idle.
   void SetIdleMode(bool idle);
+  void ShowClickHint();
   void ArrangeStageIcons();
   void TestBtnClick(QObject* Sender);
   void TestKeyTimer(QObject* Sender);

@@ -114,12 +114,7 @@ bool TAForm::KlartextLoad() {
 void TAForm::KlartextEnd() {
   EDPanel1->setEnabled(false);
   StartBtn->setText(QStringLiteral("Start"));
-  if (x2RB->isChecked())
-    x2RBClick(x2RB);
-  else if (OnlyRB->isChecked())
-    OnlyRBClick(OnlyRB);
-  else
-    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+  ShowClickHint();
   SetTimerEvent(nullptr);
   NormalRBClick(nullptr);
   KTextPanel->hide();

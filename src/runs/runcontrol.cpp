@@ -170,6 +170,17 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
   }
 }
 
+// Label8 says what a click on a key does once nothing runs: choose the characters of x2 or Nur,
+// or hear the character.
+void TAForm::ShowClickHint() {
+  if (x2RB->isChecked())
+    x2RBClick(x2RB);
+  else if (OnlyRB->isChecked())
+    OnlyRBClick(OnlyRB);
+  else
+    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+}
+
 void TAForm::SetIdleMode(bool idle) {
   S.Run.IdleMode = idle;
   Wave.Device.KeepOpen(!idle);
@@ -213,12 +224,7 @@ void TAForm::RunEnd() {
   SetIdleMode(true);
   MerkLabel->clear();
   ArrangeStageIcons();
-  if (x2RB->isChecked())
-    x2RBClick(nullptr);
-  else if (OnlyRB->isChecked())
-    OnlyRBClick(nullptr);
-  else
-    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+  ShowClickHint();
   Label11->setText(QString::fromUtf8(runs::kClickToHear));
   GBMemo->setEnabled(false);
   const int ub = S.Course.CurUb;
