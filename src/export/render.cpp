@@ -152,8 +152,8 @@ Script TextScript(const std::vector<std::string>& lines, bool examSpelling, cons
   sound::MakeElements(s.Elements, InputOf(tone, false), tone.TonePeriod,
                       tone.Norm == 2 ? 1 : tone.Norm, tone.Square);
   for (const std::string& line : lines)
-    for (char c : line) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char raw : line) {
+      const char c = plaintext::SentCase(raw);
       if (c != ' ' && static_cast<unsigned char>(c) >= 0x20 &&
           course::PosIn(c, keys.KeyString) == 0)
         AddMissing(s.Missing, c);

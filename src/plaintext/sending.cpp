@@ -29,7 +29,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 std::string PrepareSendText(const std::vector<std::string>& lines, std::string_view keyString) {
   std::string joined;
   for (const std::string& line : lines) {
-    for (char c : line) joined += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char c : line) joined += SentCase(c);
     joined += ' ';
   }
   std::string sent;

@@ -9,6 +9,9 @@
 
 namespace velu::plaintext {
 
+// A character of a text as it is sent: A to Z as a to z, any other byte as it stands.
+inline char SentCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The text as it is sent: the lines joined by one space each, A to Z as a to z, only the
 // characters of the keyboard (KeyString) and single spaces; it ends with a space, which is
 // never sent. Umlauts keep their case: a capital umlaut has no key and is dropped.
