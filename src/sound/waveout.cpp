@@ -87,9 +87,9 @@ void RefuseFormat(WaveOut& W, const std::string& path) {
   W.Dlg.ShowMessage("Die Sprachdatei \"" + std::filesystem::path(path).filename().string() +
                     "\" wird nicht gespielt: ihr Format (" + std::to_string(f.SamplesPerSec) +
                     " Hz, " + std::to_string(f.Channels) + " Kanäle, " +
-                    std::to_string(f.BitsPerSample) +
-                    " Bit) liegt außerhalb von 4000 bis 192000 Hz, 1 oder 2 Kanälen und 8 oder "
-                    "16 Bit PCM.");
+                    std::to_string(f.BitsPerSample) + " Bit) liegt außerhalb von " +
+                    std::to_string(kMinWavRate) + " bis " + std::to_string(kMaxWavRate) +
+                    " Hz, 1 oder 2 Kanälen und 8 oder 16 Bit PCM.");
 }
 
 }  // namespace
