@@ -412,12 +412,11 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
         ++stats_.Reanchors;
       }
     }
-    if (hasQueued_ && queued_.StartSample < 0 && queued_.Prompt) {
-      queued_.StartSample = first;
-    } else if (hasQueued_ && queued_.StartSample < 0) {
+    if (hasQueued_ && queued_.StartSample < 0) {
+      // A prompt buffer starts here, at once; any other at its write time plus the latency.
       const double at = anchorSample_ + (queued_.WriteUs - anchorUs_) * kSamplesPerUs;
       const std::int64_t latency = std::llround(stats_.LatencyUs * kSamplesPerUs);
-      queued_.StartSample = std::llround(at) + latency;
+      queued_.StartSample = queued_.Prompt ? first : std::llround(at) + latency;
       if (queued_.StartSample < first) {
         queued_.StartSample = first;
         // A buffer written while the device was let go starts with it; any other came too late.
