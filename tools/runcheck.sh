@@ -10,13 +10,13 @@
 # sign, with 7 dits between groups.
 #   tools/runcheck.sh 2|3|4 [BUILD_DIR] [OUT_DIR]
 # (needs xvfb-run, xdotool, ImageMagick's import, /usr/bin/python3 with python3-numpy and the
-# timing tool cwtime.py, found by CWTIME or beside the checkout in ../shared/tools/)
+# timing decoder, a Python script named by VELU_TIMING_DECODER)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 ub=${1:?exercise 2 or 3}
 build=$(cd "${2:-$here/build}" && pwd)
 out=$(realpath -m "${3:-$here/build/runcheck$ub}")
-cwtime=${CWTIME:-$here/../shared/tools/cwtime.py}
+decoder=${VELU_TIMING_DECODER:?name the timing decoder in VELU_TIMING_DECODER}
 rm -rf "$out"
 mkdir -p "$out"
 cp -r "$build/data/." "$out/"
@@ -72,8 +72,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   kill $pid
   wait $pid || true
 ' sh "$build/velu-mtk" "$out" "$answer"
-/usr/bin/python3 "$cwtime" "$out/run.wav"
+/usr/bin/python3 "$decoder" "$out/run.wav"
 echo "The gaps after the ends of the sounds (ms), with how often each came:"
-/usr/bin/python3 "$cwtime" --gaps "$out/run.wav" | awk '$3 == "word" { printf "%.1f\n", $2 }' |
+/usr/bin/python3 "$decoder" --gaps "$out/run.wav" | awk '$3 == "word" { printf "%.1f\n", $2 }' |
   sort -n | uniq -c
 echo "wrote $out/run.wav and $out/end.png"

@@ -2,9 +2,9 @@
 # Exports a lesson's groups and a text as a new learner would, reads the files back and decodes
 # them with the timing tool: the decoded text is the text written beside the audio, and the dit
 # is the one the speed gives.
-# Usage: decode_test.sh VELU_MTK READBACK PYTHON CWTIME SOURCE_DATA
+# Usage: decode_test.sh VELU_MTK READBACK PYTHON DECODER SOURCE_DATA
 set -euo pipefail
-velu=$1 readback=$2 python=$3 cwtime=$4 source_data=$5
+velu=$1 readback=$2 python=$3 decoder=$4 source_data=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -19,8 +19,8 @@ decode() {
   local audio=$1 dit=$2 tolerance=$3 wav=$work/decoded.wav txt=${1%.*}.txt
   "$readback" "$audio" "$wav" || fail "$audio cannot be read back"
   [ -f "$txt" ] || fail "no text beside $audio"
-  "$python" "$cwtime" "$wav" --expect-text "$(tr '\n' ' ' <"$txt")" --json >"$work/r.json" ||
-    fail "$audio does not decode to $(cat "$txt"): $("$python" "$cwtime" "$wav" | grep '^text')"
+  "$python" "$decoder" "$wav" --expect-text "$(tr '\n' ' ' <"$txt")" --json >"$work/r.json" ||
+    fail "$audio does not decode to $(cat "$txt"): $("$python" "$decoder" "$wav" | grep '^text')"
   "$python" - "$work/r.json" "$dit" "$tolerance" <<'PY' || fail "$audio: wrong dit"
 import json, sys
 r = json.load(open(sys.argv[1]))
