@@ -4,10 +4,11 @@
 # theme in every size, the shipped data lies under share/velu-mtk, and the installed program
 # answers --version and --help without a display, naming the data of its own prefix, and
 # exports a lesson there.
-# Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION ICON_SIZE...
+# Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION HOMEPAGE ICON_SIZE...
+# (HOMEPAGE empty where the build names none)
 set -euo pipefail
-build=$1 source_data=$2 app_id=$3 version=$4
-shift 4
+build=$1 source_data=$2 app_id=$3 version=$4 homepage=$5
+shift 5
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
@@ -32,6 +33,12 @@ report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli 
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo launches another desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# The project's page where the build names one, and no address that leads nowhere.
+if [ -n "$homepage" ]; then
+  grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metainfo lacks $homepage"
+else
+  ! grep -q "<url" "$metainfo" || fail "the metainfo names a page the build did not set"
+fi
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 word() { od -An -tu1 -j"$1" -N4 "$2" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
