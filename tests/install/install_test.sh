@@ -51,21 +51,5 @@ done
 data=$prefix/share/velu-mtk/data
 diff -r "$source_data" "$data" >/dev/null || fail "the installed data differ from $source_data"
 
-# No display at all: a program that opened a window here would fail.
-run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none HOME="$prefix/home" \
-    XDG_DATA_HOME="$prefix/home/data" "$prefix/bin/velu-mtk" "$@"
-}
-answer=$(run --version) || fail "--version failed"
-[ "$answer" = "VELU-MTK $version" ] || fail "--version printed: $answer"
-answer=$(run --help) || fail "--help failed"
-grep -qxF "  $(realpath "$data")" <<<"$answer" || fail "--help names other shipped data: $answer"
-[ ! -e "$prefix/home" ] || fail "--help or --version wrote to the learner's directory"
-# A new learner's first export: the data directory is filled from the prefix, the lesson's
-# groups are written as OGG with their text beside them.
-mkdir -p "$prefix/work"
-(cd "$prefix/work" && run export --lesson 5 --groups 20 lesson5.ogg >/dev/null 2>&1) ||
-  fail "export failed"
-[ -s "$prefix/work/lesson5.ogg" ] && [ -s "$prefix/work/lesson5.txt" ] || fail "no export files"
-head -c 4 "$prefix/work/lesson5.ogg" | grep -q OggS || fail "lesson5.ogg is no OGG file"
+bash "$(dirname "$0")/installed_program.sh" "$prefix" "$version" "$prefix"
 echo "installed and checked in $prefix"

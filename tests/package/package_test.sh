@@ -2,7 +2,7 @@
 # Builds the Debian package and checks it as a Debian user gets it: the program under /usr with
 # the shipped data, desktop entry, icons, metainfo, manual page and documents, nothing outside
 # /usr; its dependencies found by dpkg-shlibdeps; no lintian error; and the program unpacked
-# from it answers --version, names the data of its own tree and exports a lesson from there.
+# from it works from there as installed_program.sh checks.
 # Usage: package_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION LINTIAN (empty: not installed)
 set -euo pipefail
 build=$1 source_data=$2 app_id=$3 version=$4 lintian=$5
@@ -49,18 +49,5 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none HOME="$work/home" \
-    XDG_DATA_HOME="$work/home/data" "$root/usr/bin/velu-mtk" "$@"
-}
-answer=$(run --version) || fail "--version failed"
-[ "$answer" = "VELU-MTK $version" ] || fail "--version printed: $answer"
-answer=$(run --help) || fail "--help failed"
-grep -qxF "  $(realpath "$root/usr/share/velu-mtk/data")" <<<"$answer" ||
-  fail "--help names other shipped data: $answer"
-mkdir -p "$work/desk"
-(cd "$work/desk" && run export --lesson 3 --groups 5 lesson3.wav >/dev/null 2>&1) ||
-  fail "export from the unpacked program failed"
-[ -s "$work/desk/lesson3.wav" ] && [ -s "$work/home/data/velu-mtk/KeyB.txt" ] ||
-  fail "no export, or the learner's data directory was not filled from the package"
+bash "$(dirname "$0")/../install/installed_program.sh" "$root/usr" "$version" "$work"
 echo "package built and checked in $work"
