@@ -12,6 +12,7 @@ packages=(
   libsndfile1-dev
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
+  qt6-translations-l10n lintian
 )
 missing=()
 for p in "${packages[@]}"; do

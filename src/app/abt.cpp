@@ -49,12 +49,13 @@ Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, unsign
   return l;
 }
 
-std::string MailAddress() { return std::string("mailto:") + kContactMail; }
-
 }  // namespace
 
-TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), data_(data), shell_(shell) {
+TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, ProjectAddresses addresses)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      data_(data),
+      shell_(shell),
+      addresses_(std::move(addresses)) {
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -83,23 +84,31 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent)
   pal.setColor(QPalette::WindowText, VclColor(kRed));
   ProductName->setPalette(pal);
 
-  const QUrl homepage(QString::fromLatin1(kHomepage));
+  const bool hasHomepage = !addresses_.Homepage.empty();
+  const bool hasMail = !addresses_.Mail.empty();
+  const QUrl homepage(QString::fromStdString(addresses_.Homepage));
+  const QString version = QStringLiteral("Version ") + QLatin1String(kProductVersion);
   Label1 =
       MakeLabel<QLabel>(Panel1, QStringLiteral("Aus dem Projekt VELU-MTK"), 75, 69, kBlue, true);
-  Label2 = MakeLabel<TClickLabel>(Panel1, QStringLiteral("Projektseite: ") + homepage.host(), 50,
-                                  98, kTeal, true);
+  Label2 = MakeLabel<TClickLabel>(
+      Panel1, hasHomepage ? QStringLiteral("Projektseite: ") + homepage.host() : QString(), 50, 98,
+      kTeal, true);
   Label3 = MakeLabel<QLabel>(Panel1, QStringLiteral("Programm und Hilfe: das VELU-MTK-Team"), 10,
                              236, kAqua, false);
   Version = MakeLabel<TClickLabel>(
-      Panel1,
-      QStringLiteral("Version %1: %2").arg(QLatin1String(kProductVersion), homepage.toString()), 10,
-      256, kAqua, false);
+      Panel1, hasHomepage ? version + QStringLiteral(": ") + homepage.toString() : version, 10, 256,
+      kAqua, false);
   Comments = MakeLabel<TClickLabel>(
-      Panel1, QStringLiteral("E-Mail: ") + QLatin1String(kContactMail), 10, 276, kAqua, false);
+      Panel1,
+      hasMail ? QStringLiteral("E-Mail: ") + QString::fromStdString(addresses_.Mail) : QString(),
+      10, 276, kAqua, false);
   Comments->setWordWrap(true);
-  for (QLabel* link : {static_cast<QLabel*>(Label2), static_cast<QLabel*>(Version),
-                       static_cast<QLabel*>(Comments)})
-    link->setCursor(Qt::PointingHandCursor);
+  Label2->setVisible(hasHomepage);
+  Comments->setVisible(hasMail);
+  for (const auto& [link, leads] : {std::pair<QLabel*, bool>(Label2, hasHomepage),
+                                    std::pair<QLabel*, bool>(Version, hasHomepage),
+                                    std::pair<QLabel*, bool>(Comments, hasMail)})
+    if (leads) link->setCursor(Qt::PointingHandCursor);
   connect(Label2, &TClickLabel::Click, this, [this] { Label2Click(); });
   connect(Version, &TClickLabel::Click, this, [this] { VersionClick(); });
   connect(Comments, &TClickLabel::Click, this, [this] { CommentsClick(); });
@@ -133,11 +142,15 @@ void TAboutBox::FormCreate() {
   Image1->setPixmap(picture);
 }
 
-void TAboutBox::Label2Click() { shell_.Open(kHomepage); }
+void TAboutBox::Label2Click() {
+  if (!addresses_.Homepage.empty()) shell_.Open(addresses_.Homepage);
+}
 
-void TAboutBox::VersionClick() { shell_.Open(kHomepage); }
+void TAboutBox::VersionClick() { Label2Click(); }
 
-void TAboutBox::CommentsClick() { shell_.Open(MailAddress()); }
+void TAboutBox::CommentsClick() {
+  if (!addresses_.Mail.empty()) shell_.Open("mailto:" + addresses_.Mail);
+}
 
 void TAboutBox::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen())

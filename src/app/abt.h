@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/product.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -13,11 +15,13 @@ class Shell;
 class TClickLabel;
 
 // The about box: the product's name over its picture, where the program comes from, and the
-// project's page and mail address, which open through the desktop.
+// project's page and mail address, which open through the desktop; an address the build did not
+// set is left out.
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
-  TAboutBox(const DataDir& data, Shell& shell, QWidget* parent = nullptr);
+  TAboutBox(const DataDir& data, Shell& shell, QWidget* parent = nullptr,
+            ProjectAddresses addresses = {});
 
   void FormCreate();
   void Label2Click();
@@ -40,6 +44,7 @@ class TAboutBox : public QDialog {
  private:
   const DataDir& data_;
   Shell& shell_;
+  ProjectAddresses addresses_;
 };
 
 }  // namespace velu

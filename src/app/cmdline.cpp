@@ -147,6 +147,7 @@ std::optional<InfoRequest> AskedForInfo(const std::vector<std::string>& args) {
 std::string InfoText(InfoRequest request, const std::filesystem::path& shippedData) {
   const std::string product = std::string("VELU-MTK ") + kProductVersion;
   if (request == InfoRequest::Version) return product + "\n";
+  const std::string homepage = ProjectAddresses().Homepage;
   return product +
          ", ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.\n"
          "\n"
@@ -193,9 +194,8 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          shippedData.string() +
          "\n"
          "\n"
-         "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n"
-         "Projektseite: " +
-         kHomepage + "\n";
+         "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n" +
+         (homepage.empty() ? std::string() : "Projektseite: " + homepage + "\n");
 }
 
 }  // namespace velu

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
+#include <QTranslator>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "platform/latency.h"
 #include "platform/mixer.h"
 #include "platform/qtdialogs.h"
+#include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
     return ExportCommand(args);
   }
   QApplication app(argc, argv);
+  // The interface is German, and so are Qt's own buttons and dialogs where the system has their
+  // catalogue; without it they stay in Qt's English.
+  const std::unique_ptr<QTranslator> qtTexts = velu::LoadQtTranslations(QLocale(QLocale::German));
+  if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
   QGuiApplication::setDesktopFileName(QString::fromLatin1(velu::kAppId));
   QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(velu::kAppId)));
 

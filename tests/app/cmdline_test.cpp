@@ -46,9 +46,14 @@ TEST(InfoText, UsageNamesEveryOptionAndTheShippedData) {
   for (const char* part :
        {"--data-dir", "--audio", "sdl", "virtual", "wav:", "VELU_AUDIO", "--latency-ms",
         "VELU_LATENCY_MS", "--help", "--version", "KeyB.txt", "~/.local/share/velu-mtk",
-        "\n  /opt/velu/share/velu-mtk/data\n", "Projektseite: " VELU_HOMEPAGE}) {
+        "\n  /opt/velu/share/velu-mtk/data\n"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
+  // The project's page where the build names one, else no such line at all.
+  const std::string homepage = VELU_HOMEPAGE;
+  EXPECT_EQ(
+      usage.find("Projektseite:"),
+      homepage.empty() ? std::string::npos : usage.find("\nProjektseite: " + homepage + "\n") + 1);
   EXPECT_EQ(usage.back(), '\n');
 }
 

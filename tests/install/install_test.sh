@@ -4,10 +4,11 @@
 # theme in every size, the shipped data lies under share/velu-mtk, and the installed program
 # answers --version and --help without a display, naming the data of its own prefix, and
 # exports a lesson there.
-# Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION ICON_SIZE...
+# Usage: install_test.sh BUILD_DIR SOURCE_DATA APP_ID VERSION HOMEPAGE ICON_SIZE...
+# (HOMEPAGE empty where the build names none)
 set -euo pipefail
-build=$1 source_data=$2 app_id=$3 version=$4
-shift 4
+build=$1 source_data=$2 app_id=$3 version=$4 homepage=$5
+shift 5
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() {
@@ -32,6 +33,12 @@ report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli 
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo launches another desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# The project's page where the build names one, and no address that leads nowhere.
+if [ -n "$homepage" ]; then
+  grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metainfo lacks $homepage"
+else
+  ! grep -q "<url" "$metainfo" || fail "the metainfo names a page the build did not set"
+fi
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 word() { od -An -tu1 -j"$1" -N4 "$2" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
@@ -44,21 +51,5 @@ done
 data=$prefix/share/velu-mtk/data
 diff -r "$source_data" "$data" >/dev/null || fail "the installed data differ from $source_data"
 
-# No display at all: a program that opened a window here would fail.
-run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none HOME="$prefix/home" \
-    XDG_DATA_HOME="$prefix/home/data" "$prefix/bin/velu-mtk" "$@"
-}
-answer=$(run --version) || fail "--version failed"
-[ "$answer" = "VELU-MTK $version" ] || fail "--version printed: $answer"
-answer=$(run --help) || fail "--help failed"
-grep -qxF "  $(realpath "$data")" <<<"$answer" || fail "--help names other shipped data: $answer"
-[ ! -e "$prefix/home" ] || fail "--help or --version wrote to the learner's directory"
-# A new learner's first export: the data directory is filled from the prefix, the lesson's
-# groups are written as OGG with their text beside them.
-mkdir -p "$prefix/work"
-(cd "$prefix/work" && run export --lesson 5 --groups 20 lesson5.ogg >/dev/null 2>&1) ||
-  fail "export failed"
-[ -s "$prefix/work/lesson5.ogg" ] && [ -s "$prefix/work/lesson5.txt" ] || fail "no export files"
-head -c 4 "$prefix/work/lesson5.ogg" | grep -q OggS || fail "lesson5.ogg is no OGG file"
+bash "$(dirname "$0")/installed_program.sh" "$prefix" "$version" "$prefix"
 echo "installed and checked in $prefix"

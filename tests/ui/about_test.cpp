@@ -27,6 +27,10 @@ namespace {
 
 QPixmap PictureOf(const TAboutBox& box) { return box.Image1->pixmap(); }
 
+// The addresses of a build that names the project's page and mail address.
+const velu::ProjectAddresses kAddresses{"https://funkclub.example.net/",
+                                        "velu-mtk@funkclub.example.net"};
+
 }  // namespace
 
 class AboutTest : public QObject {
@@ -39,6 +43,8 @@ class AboutTest : public QObject {
   void picture();
   void addressesOpenThroughTheDesktop_data();
   void addressesOpenThroughTheDesktop();
+  void addressesNotSetAreShownNowhere_data();
+  void addressesNotSetAreShownNowhere();
   void okClosesTheBox();
   void aboutShowsTheBoxModally();
   void helpOpensTheContents();
@@ -88,7 +94,7 @@ void AboutTest::controlsStandAtTheirPlaces() {
   TempDir dir;
   velu::DataDir data(dir.Path());
   FakeShell shell;
-  TAboutBox box(data, shell);
+  TAboutBox box(data, shell, nullptr, kAddresses);
   auto* w = box.findChild<QWidget*>(name);
   QVERIFY(w);
   if (place.size().isEmpty())
@@ -136,18 +142,20 @@ void AboutTest::picture() {
 void AboutTest::addressesOpenThroughTheDesktop_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("address");
-  QTest::newRow("Label2") << "Label2" << VELU_HOMEPAGE;
-  QTest::newRow("Version") << "Version" << VELU_HOMEPAGE;
+  const QString homepage = QString::fromStdString(kAddresses.Homepage);
+  QTest::newRow("Label2") << "Label2" << homepage;
+  QTest::newRow("Version") << "Version" << homepage;
   QTest::newRow("Comments") << "Comments"
-                            << "mailto:" VELU_CONTACT;
+                            << "mailto:" + QString::fromStdString(kAddresses.Mail);
 }
 
 void AboutTest::addressesOpenThroughTheDesktop() {
   QFETCH(QString, label);
   QFETCH(QString, address);
   FormFixture F;
-  F.AboutBox.show();
-  auto* link = F.AboutBox.findChild<velu::TClickLabel*>(label);
+  TAboutBox box(F.Data, F.Shell, &F.Form, kAddresses);
+  box.show();
+  auto* link = box.findChild<velu::TClickLabel*>(label);
   QVERIFY(link);
   QTest::mouseClick(link, Qt::RightButton);
   QVERIFY(F.Shell.Opened.empty());
@@ -157,6 +165,39 @@ void AboutTest::addressesOpenThroughTheDesktop() {
   const QString shown = address.section(QLatin1Char(':'), 1).remove(QStringLiteral("//"));
   QVERIFY2(link->text().contains(shown.chopped(shown.endsWith('/') ? 1 : 0)),
            qPrintable(link->text()));
+}
+
+void AboutTest::addressesNotSetAreShownNowhere_data() {
+  QTest::addColumn<bool>("homepage");
+  QTest::addColumn<bool>("mail");
+  QTest::newRow("neither") << false << false;
+  QTest::newRow("only the page") << true << false;
+  QTest::newRow("only the mail address") << false << true;
+}
+
+// A build without the project's page or mail address shows no line and no link for it, rather
+// than an address that leads nowhere; the rest of the box stands as it is.
+void AboutTest::addressesNotSetAreShownNowhere() {
+  QFETCH(bool, homepage);
+  QFETCH(bool, mail);
+  const velu::ProjectAddresses set{homepage ? kAddresses.Homepage : std::string(),
+                                   mail ? kAddresses.Mail : std::string()};
+  FormFixture F;
+  TAboutBox box(F.Data, F.Shell, &F.Form, set);
+  box.show();
+  QCOMPARE(box.Label2->isVisible(), homepage);
+  QCOMPARE(box.Comments->isVisible(), mail);
+  QVERIFY(box.Label1->isVisible() && box.Label3->isVisible() && box.Version->isVisible());
+  if (!homepage) {
+    QCOMPARE(box.Version->text(), QStringLiteral("Version 2.5"));
+    QCOMPARE(box.Version->cursor().shape(), Qt::ArrowCursor);
+  }
+  for (velu::TClickLabel* link : {box.Label2, box.Version, box.Comments})
+    if (link->isVisible()) QTest::mouseClick(link, Qt::LeftButton);
+  std::vector<std::string> opened;
+  if (homepage) opened = {kAddresses.Homepage, kAddresses.Homepage};
+  if (mail) opened.push_back("mailto:" + kAddresses.Mail);
+  QCOMPARE(F.Shell.Opened, opened);
 }
 
 void AboutTest::okClosesTheBox() {

@@ -1,0 +1,27 @@
+# velu_shown_address(OUT VALUE) sets OUT to VALUE, a web or mail address, when it can lead
+# somewhere, else to an empty string. An address on a name reserved for examples (example.com,
+# example.net, example.org, and anything under .example, .invalid, .test or localhost) is a
+# placeholder: the about box, --help and the metainfo show none rather than a false one.
+function(velu_shown_address out value)
+  string(STRIP "${value}" address)
+  string(TOLOWER "${address}" lower)
+  set(host "")
+  if(lower MATCHES "^[a-z][a-z0-9+.-]*://([^/?#]*)")
+    set(host "${CMAKE_MATCH_1}")
+    if(host MATCHES "@([^@]*)$")
+      set(host "${CMAKE_MATCH_1}")
+    endif()
+    if(host MATCHES "^(.*):[0-9]*$")
+      set(host "${CMAKE_MATCH_1}")
+    endif()
+  elseif(lower MATCHES "@([^@]*)$")
+    set(host "${CMAKE_MATCH_1}")
+  endif()
+  if(host MATCHES "^(.*)\\.$")
+    set(host "${CMAKE_MATCH_1}")
+  endif()
+  if(host MATCHES "(^|\\.)(example\\.(com|net|org)|example|invalid|test|localhost)$")
+    set(address "")
+  endif()
+  set(${out} "${address}" PARENT_SCOPE)
+endfunction()
