@@ -180,8 +180,9 @@ void TAForm::LoadLogSettings() {
   const auto on = [&](const char* key) { return L.Log->Setting(key) == "1"; };
   Mitschreiben1->setChecked(on("typed-copy"));
   WeiterAb1->setEnabled(Mitschreiben1->isChecked());
+  const std::optional<std::string> mark = L.Log->Setting("pass-mark");
   for (QAction* a : WeiterAb1->actions())
-    if (L.Log->Setting("pass-mark") == std::to_string(a->data().toInt())) SetPassMark(a);
+    if (mark == std::to_string(a->data().toInt())) SetPassMark(a);
   Schwach1->setChecked(on("weighted"));
   if (on("log")) {
     Protokoll1->setChecked(true);
