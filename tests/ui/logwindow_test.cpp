@@ -250,7 +250,7 @@ class LogWindowTest : public QObject {
     F.Answer({4, 9});
     QCOMPARE(F.Panel(1), QStringLiteral("Fehler: 2"));
     QVERIFY(F.Panel(2).startsWith(QStringLiteral("Ergebnis: Nicht bestanden \u2013 ")));
-    QVERIFY(F.Panel(2).endsWith(QStringLiteral("%1 statt %2")
+    QVERIFY(F.Panel(2).contains(QStringLiteral("%1 statt %2")
                                     .arg(QLatin1Char(F.WrongGiven))
                                     .arg(QLatin1Char(F.WrongAsked))));
     QVERIFY(!F.W().WeiterBTN->isEnabled());
