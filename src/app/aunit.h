@@ -190,6 +190,11 @@ class TAForm : public QMainWindow {
   void SendGroups(QObject* Sender);
   void EndGroup();
   void WriteFinish();
+  // After typed copy at the progress frontier: how far the copy is from the pass mark.
+  void ShowPassMark();
+  // The memo of a writing run closed: Weiter opens when the run counts; the hint says why not.
+  runs::WeiterHint WritingClosed();
+  void ShowWeiterHint(runs::WeiterHint hint);
   void SendSign(char sign);
   bool WritePlay(TMorseButton* key);
   void SetGroupGap();
@@ -207,6 +212,8 @@ class TAForm : public QMainWindow {
   void ShowRemaining(int n);
   void ShowErrors(int n);
   void ShowResult(int ErrorCount);
+  // The status bar as at start-up, with no result of an earlier run.
+  void ResetStatus();
   // The end of a click run (stages 2 and 3): idle again, the result, Weiter at the frontier.
   void ClickRunEnd();
   void WireRunEvents();
@@ -245,6 +252,9 @@ class TAForm : public QMainWindow {
   void Mitschreiben1Click(QObject* Sender);
   void Protokoll1Click(QObject* Sender);
   void Schwach1Click(QObject* Sender);
+  // A pass mark chosen in "Weiter ab … % richtig"; Sender is its item.
+  void WeiterAbClick(QObject* Sender);
+  void SetPassMark(QAction* item);
   void Statistik1Click(QObject* Sender);
   // Reads the log's settings at start-up, when the learner keeps a log.
   void LoadLogSettings();
@@ -256,7 +266,8 @@ class TAForm : public QMainWindow {
   void LogRunEnds();
   // The draw's weights of practice where it hurts; none when it is off or the log knows nothing.
   std::optional<std::array<double, 256>> HardWeights();
-  void ShowTypedCopy(const std::vector<std::string>& groups);
+  // Scores the prepared copy against the groups and shows the result.
+  void ShowTypedCopy(const std::vector<std::string>& groups, const std::string& copy);
   bool OpenLog();
   void LogFailed();
   void SaveLogSettings();
@@ -283,6 +294,8 @@ class TAForm : public QMainWindow {
   QAction* Lektion1 = nullptr;
   QAction* Klartext1 = nullptr;
   QAction* Mitschreiben1 = nullptr;
+  // "Weiter ab 90 % richtig": the pass mark of typed copy, one checkable item per mark.
+  QMenu* WeiterAb1 = nullptr;
   QAction* Protokoll1 = nullptr;
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;

@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charset/langfiles.h"
@@ -76,8 +77,13 @@ struct RunState {
   bool RandomGroupLen = false;  // groups of 1 to 10 characters instead of five
   // After Weiter, the next writing run at the frontier begins with each new character.
   bool NewCharIntroPending = false;
+  // Label8 says why Weiter stayed closed after a writing run.
+  bool WeiterHintShown = false;
   bool ErrorReplay = false;
   int ErrorCount = 0;
+  // The wrong clicks of a click run in order: the character asked and the one clicked, as
+  // their keys show them (UTF-8).
+  std::vector<std::pair<std::string, std::string>> WrongClicks;
   // The characters of a run in sending order, [1..RunCount]; entry 0 is unused.
   std::vector<int> RunSeq;
   // Each key's own enabled state when a click test or writing run began, [1..ButtonCount];

@@ -156,6 +156,11 @@ void TAForm::UBBerechnen() {
 
 void TAForm::UpdateCourseView() {
   const CourseState& C = S.Course;
+  // Why Weiter stayed closed is said of the exercise just practised, not of another one.
+  if (S.Run.WeiterHintShown) {
+    S.Run.WeiterHintShown = false;
+    ShowClickHint();
+  }
   if (C.CurUb == 1 || C.CurUb == 2) {
     MPanel->raise();
     MPanel->setEnabled(true);

@@ -2,6 +2,7 @@
 // "Übung", the line the learner types the groups into, the copy scored after the first pass,
 // the runs written to the log and the statistics window.
 #include <QAction>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QFrame>
 #include <QKeyEvent>
@@ -61,11 +62,24 @@ QString Html(const QString& text, unsigned bgr, const char* style = "") {
 
 std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
 
+QString PassMarkTitle(int mark) { return QStringLiteral("Weiter ab %1 % richtig").arg(mark); }
+
 }  // namespace
 
 void TAForm::CreateLogControls() {
   UebungMenu->addSeparator();
   Mitschreiben1 = UebungMenu->addAction(QStringLiteral("Mitschreiben am Rechner"));
+  WeiterAb1 = UebungMenu->addMenu(PassMarkTitle(trainlog::kDefaultPassMark));
+  auto* marks = new QActionGroup(WeiterAb1);
+  for (const int mark : trainlog::kPassMarks) {
+    QAction* a = WeiterAb1->addAction(QStringLiteral("%1 %").arg(mark));
+    a->setCheckable(true);
+    a->setData(mark);
+    a->setChecked(mark == trainlog::kDefaultPassMark);
+    marks->addAction(a);
+  }
+  // The mark counts only for typed copy.
+  WeiterAb1->setEnabled(false);
   Protokoll1 = UebungMenu->addAction(QStringLiteral("Übungsprotokoll führen"));
   Schwach1 = UebungMenu->addAction(QStringLiteral("Schwache Zeichen öfter geben"));
   // Checking an item from the program runs no handler: only the learner's choice triggers it.
@@ -91,6 +105,7 @@ void TAForm::CreateLogControls() {
   CopyView->hide();
   for (const auto& [object, name] :
        {std::pair<QObject*, const char*>(Mitschreiben1, "Mitschreiben1"),
+        {WeiterAb1, "WeiterAb1"},
         {Protokoll1, "Protokoll1"},
         {Schwach1, "Schwach1"},
         {Statistik1, "Statistik1"},
@@ -108,6 +123,8 @@ void TAForm::CreateLogControls() {
 void TAForm::WireLogEvents() {
   Wire(this, Mitschreiben1, &QAction::triggered,
        [this](bool) { Mitschreiben1Click(Mitschreiben1); });
+  for (QAction* a : WeiterAb1->actions())
+    Wire(this, a, &QAction::triggered, [this, a](bool) { WeiterAbClick(a); });
   Wire(this, Protokoll1, &QAction::triggered, [this](bool) { Protokoll1Click(Protokoll1); });
   Wire(this, Schwach1, &QAction::triggered, [this](bool) { Schwach1Click(Schwach1); });
   Wire(this, Statistik1, &QAction::triggered, [this](bool) { Statistik1Click(Statistik1); });
@@ -150,7 +167,8 @@ void TAForm::SaveLogSettings() {
     return L.Log->SetSetting(key, on ? "1" : "0");
   };
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
-      !save("weighted", Schwach1->isChecked()))
+      !save("weighted", Schwach1->isChecked()) ||
+      !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)))
     LogFailed();
 }
 
@@ -161,6 +179,10 @@ void TAForm::LoadLogSettings() {
   if (L.Failed || !P.data.Exists(kLogFileName) || !OpenLog()) return;
   const auto on = [&](const char* key) { return L.Log->Setting(key) == "1"; };
   Mitschreiben1->setChecked(on("typed-copy"));
+  WeiterAb1->setEnabled(Mitschreiben1->isChecked());
+  const std::optional<std::string> mark = L.Log->Setting("pass-mark");
+  for (QAction* a : WeiterAb1->actions())
+    if (mark == std::to_string(a->data().toInt())) SetPassMark(a);
   Schwach1->setChecked(on("weighted"));
   if (on("log")) {
     Protokoll1->setChecked(true);
@@ -170,7 +192,24 @@ void TAForm::LoadLogSettings() {
   }
 }
 
-void TAForm::Mitschreiben1Click(QObject* /*Sender*/) { SaveLogSettings(); }
+void TAForm::Mitschreiben1Click(QObject* /*Sender*/) {
+  WeiterAb1->setEnabled(Mitschreiben1->isChecked());
+  SaveLogSettings();
+}
+
+void TAForm::WeiterAbClick(QObject* Sender) {
+  auto* item = qobject_cast<QAction*>(Sender);
+  if (!item) return;
+  SetPassMark(item);
+  SaveLogSettings();
+}
+
+// The mark of the item, its item checked, and the menu's title naming it.
+void TAForm::SetPassMark(QAction* item) {
+  S.Log.PassMark = item->data().toInt();
+  item->setChecked(true);
+  WeiterAb1->setTitle(PassMarkTitle(S.Log.PassMark));
+}
 
 void TAForm::Schwach1Click(QObject* /*Sender*/) { SaveLogSettings(); }
 
@@ -242,11 +281,9 @@ void TAForm::LogRunEnds() {
 
 // The copy against the groups: the memo's characters coloured, the copy below it, the share of
 // right characters in the status bar.
-void TAForm::ShowTypedCopy(const std::vector<std::string>& groups) {
+void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::string& copy) {
   trainlog::LogState& L = S.Log;
   const CodePage cp = LangCodePage();
-  const std::string copy =
-      trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
   L.Score = trainlog::ScoreCopy(groups, copy);
   const trainlog::CopyScore& sc = L.Score;
 
@@ -340,10 +377,15 @@ void TAForm::LogRunFinished() {
       rec.CharsSent = S.Write.WriteTotal;
       // Typed copy is scored when the line took the copy from the run's start.
       if (CopyEdit->isHidden()) break;
+      const std::string copy =
+          trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
+      CopyEdit->hide();
+      // A line left empty is no copy: the learner wrote on paper, and the run is logged as one
+      // without typed copy, with nothing to count against its characters.
+      if (copy.empty()) break;
       const std::vector<std::string> groups =
           trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
-      ShowTypedCopy(groups);
-      CopyEdit->hide();
+      ShowTypedCopy(groups, copy);
       const trainlog::CopyScore& sc = L.Score;
       rec.CharsSent = static_cast<int>(sc.Sent.size());
       rec.Errors = sc.Wrong + sc.Missed;

@@ -11,6 +11,11 @@
 
 namespace velu::trainlog {
 
+// The pass marks of typed copy [percent of the characters right]: the exercise counts as
+// passed, and Weiter opens, from the mark on.
+inline constexpr int kPassMarks[] = {80, 85, 90, 95, 100};
+inline constexpr int kDefaultPassMark = 90;
+
 // The window's side of the log: the open file and the run being recorded.
 struct LogState {
   // Open while the log is kept and its file works.
@@ -21,6 +26,8 @@ struct LogState {
   std::function<std::string()> Now;
   // How long a write waits for a lock another program holds on the file [ms].
   int BusyMs = 100;
+  // A writing run with typed copy opens Weiter from this share of right characters on [%].
+  int PassMark = kDefaultPassMark;
 
   // The run under way since Start; cleared when it ends.
   bool Recording = false;

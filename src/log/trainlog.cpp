@@ -231,11 +231,17 @@ std::vector<RunRecord> TrainLog::Runs() const {
   return runs;
 }
 
+// A writing run whose typed copy came back empty was copied on paper: nothing of it was typed,
+// so it tells nothing about the characters. Earlier versions logged such a run as every
+// character missed; the figures leave it out.
+static const std::string kCopied = " COALESCE(r.copy_right + r.copy_wrong + r.copy_extra, 1) > 0";
+
 std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const {
-  Bound b(Db(connection_),
-          "SELECT c.char, SUM(c.asked), SUM(c.wrong) FROM run_chars c JOIN runs r"
-          " ON r.id = c.run_id WHERE r.method = ? AND r.language = ? GROUP BY c.char",
-          {int(Klangbilder), Language});
+  const std::string sql =
+      "SELECT c.char, SUM(c.asked), SUM(c.wrong) FROM run_chars c JOIN runs r ON r.id = c.run_id"
+      " WHERE r.method = ? AND r.language = ? AND" +
+      kCopied + " GROUP BY c.char";
+  Bound b(Db(connection_), sql.c_str(), {int(Klangbilder), Language});
   if (!b.ok) {
     Fail(b.Q.lastError().text().toStdString());
     return {};
@@ -251,10 +257,11 @@ std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const
 
 std::vector<DayFigures> TrainLog::Days() const {
   QSqlQuery q(Db(connection_));
-  if (!q.exec(QStringLiteral("SELECT substr(started, 1, 10) AS day, COUNT(*), AVG(speed),"
-                             " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent END),"
-                             " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent - errors END)"
-                             " FROM runs GROUP BY day ORDER BY day"))) {
+  const std::string judged = " WHEN errors IS NOT NULL AND" + kCopied + " THEN ";
+  if (!q.exec(QString::fromStdString(
+          "SELECT substr(started, 1, 10) AS day, COUNT(*), AVG(speed), TOTAL(CASE" + judged +
+          "chars_sent END), TOTAL(CASE" + judged +
+          "chars_sent - errors END) FROM runs r GROUP BY day ORDER BY day"))) {
     Fail(q.lastError().text().toStdString());
     return {};
   }

@@ -144,16 +144,10 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
   QPalette pal = ImPanel->palette();
   pal.setColor(QPalette::Window, VclColor(runs::kBlue));
   ImPanel->setPalette(pal);
-  const CourseState& C = S.Course;
-  if (S.Run.NewCharIntroPending) {
-    S.Run.NewCharIntroPending = false;
-    WeiterBTN->setEnabled(false);
-  } else if (C.CurUb == C.MaxUb && C.CurLekt == C.MaxLekt && C.MaxLekt <= C.LastLekt) {
-    WeiterBTN->setEnabled(true);
-    S.Run.UbDone = true;
-  }
+  const runs::WeiterHint hint = WritingClosed();
   SetIdleMode(true);
   BackToCourse(*this);
+  ShowWeiterHint(hint);
 }
 
 namespace {

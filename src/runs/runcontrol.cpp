@@ -10,6 +10,7 @@
 #include "app/conventions.h"
 #include "app/vclcolor.h"
 #include "charset/morsebutton.h"
+#include "plaintext/sending.h"
 #include "platform/codepage.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
@@ -55,11 +56,19 @@ void AskNext(TAForm& F, const std::function<TMorseButton*()>& asked) {
   if (F.RunPlay(asked())) F.ShowRemaining(R.RunCount - R.RunStep + 1);
 }
 
+// A key as the learner names it: its caption, or for a key that shows a picture the prosign's
+// notation.
+static std::string KeyName(const TMorseButton* key) {
+  if (!key) return std::string();
+  return key->text().isEmpty() ? plaintext::NotationOf(key->Char()) : key->text().toStdString();
+}
+
 void StartReplay(TAForm& F, const std::vector<TMorseButton*>& keys, TMorseButton* right,
-                 TAForm::TTimerEvent replay, int intervalMs) {
+                 const QObject* clicked, TAForm::TTimerEvent replay, int intervalMs) {
   RunState& R = F.S.Run;
   R.ErrorReplay = true;
   F.ShowErrors(++R.ErrorCount);
+  R.WrongClicks.push_back({KeyName(right), KeyName(qobject_cast<const TMorseButton*>(clicked))});
   R.RunRepeat = 3;
   F.SetTimerEvent(replay);
   F.ArbTimer.SetInterval(intervalMs);
@@ -132,6 +141,9 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
       KlartextStart();
       return;
     }
+    R.WeiterHintShown = false;
+    // The last run's result does not stand over this one; a writing run shows its speed there.
+    AStB->Panels[2]->setText(S.Course.CurUb == 4 ? QString() : QStringLiteral("Ergebnis:"));
     LogRunStarts();
     switch (S.Course.CurUb) {
       case 1:
@@ -293,10 +305,22 @@ void TAForm::ShowErrors(int n) {
   AStB->Panels[1]->setText(QStringLiteral("Fehler: ") + QString::number(n));
 }
 
+void TAForm::ResetStatus() {
+  AStB->Panels[0]->setText(QStringLiteral("Übrig:"));
+  ShowErrors(0);
+  AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+}
+
+// A failed run names what went wrong.
 void TAForm::ShowResult(int ErrorCount) {
   QLabel* p = AStB->Panels[2];
-  p->setText(p->text() + (runs::Passed(ErrorCount) ? QStringLiteral(" Bestanden")
-                                                   : QStringLiteral(" Nicht bestanden")));
+  if (runs::Passed(ErrorCount)) {
+    p->setText(p->text() + QStringLiteral(" Bestanden"));
+    return;
+  }
+  const QString wrong = QString::fromStdString(runs::WrongClicksText(S.Run.WrongClicks));
+  p->setText(p->text() + QStringLiteral(" Nicht bestanden") +
+             (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
 }
 
 void TAForm::ClickRunEnd() {

@@ -51,10 +51,10 @@ std::string CaptionWavName(const TAForm& F, const TMorseButton* key);
 // One step of a click stage: the next character of RunSeq sounds (asked gives its key), or
 // after the last the run ends. The learner's click enables the timer again.
 void AskNext(TAForm& F, const std::function<TMorseButton*()>& asked);
-// The click stages' answer to a wrong click: the right key turns blue, every other one of keys
-// is locked, and the replay handler takes over the timer at intervalMs.
+// The click stages' answer to a wrong click on clicked: the right key turns blue, every other
+// one of keys is locked, and the replay handler takes over the timer at intervalMs.
 void StartReplay(TAForm& F, const std::vector<TMorseButton*>& keys, TMorseButton* right,
-                 TAForm::TTimerEvent replay, int intervalMs);
+                 const QObject* clicked, TAForm::TTimerEvent replay, int intervalMs);
 // One replay of the right key: its colour shifts for the last two, it sounds and its spoken
 // file is queued. False when the three replays are over.
 bool ReplayStep(TAForm& F, TMorseButton* right);

@@ -1,5 +1,7 @@
 #include "runs/runlogic.h"
 
+#include <algorithm>
+
 namespace velu::runs {
 
 DoneStep AfterSound(const DoneState& s) {
@@ -31,6 +33,25 @@ DoneStep AfterSound(const DoneState& s) {
   }
   d.UnlockPanels = true;
   return d;
+}
+
+std::string WrongClicksText(const std::vector<std::pair<std::string, std::string>>& wrong) {
+  std::vector<std::pair<std::pair<std::string, std::string>, int>> pairs;
+  for (const auto& w : wrong) {
+    const auto it =
+        std::find_if(pairs.begin(), pairs.end(), [&w](const auto& p) { return p.first == w; });
+    if (it != pairs.end())
+      ++it->second;
+    else
+      pairs.push_back({w, 1});
+  }
+  std::string text;
+  for (const auto& [w, n] : pairs) {
+    if (!text.empty()) text += ", ";
+    text += w.second + " statt " + w.first;
+    if (n > 1) text += " (" + std::to_string(n) + "\xC3\x97)";  // ×
+  }
+  return text;
 }
 
 std::vector<int> DrawSequence(int count, int n, int limit, std::mt19937& rng) {

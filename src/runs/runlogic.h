@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velu::runs {
@@ -27,6 +29,10 @@ DoneStep AfterSound(const DoneState& s);
 
 // The pass rule of the click stages: at most one wrong click.
 inline bool Passed(int ErrorCount) { return ErrorCount < 2; }
+
+// What a failed click run says went wrong, from its wrong clicks (asked, clicked) in order:
+// "u statt d, e statt t", each pair once where it first came, "(2×)" after one that came twice.
+std::string WrongClicksText(const std::vector<std::pair<std::string, std::string>>& wrong);
 
 // A run's order of indexes 1..n (count entries): each drawn uniformly, never the previous one
 // again and never one whose tally is above limit. Where the rule leaves no index, the draw takes

@@ -33,6 +33,7 @@ void TAForm::Ub2Start() {
   R.RunStep = 0;
   SetTimerEvent(&TAForm::UB2Timer);
   R.ErrorCount = 0;
+  R.WrongClicks.clear();
   runs::ShowRunStart(*this, R.RunCount - R.RunStep);
   ArbTimer.SetInterval(runs::kAskMs);
   ArbTimer.SetEnabled(true);
@@ -61,7 +62,7 @@ void TAForm::Ub2Click(QObject* Sender) {
   }
   LogWrongAnswer(right->Char(), Sender);
   runs::StartReplay(*this, {S.Keys.NewCharButtons.begin() + 1, S.Keys.NewCharButtons.end()}, right,
-                    &TAForm::FehlerTimer, kReplayMs);
+                    Sender, &TAForm::FehlerTimer, kReplayMs);
 }
 
 // One replay of the character missed per call: blue, then its colour shifted towards green and

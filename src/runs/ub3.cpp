@@ -38,6 +38,7 @@ void TAForm::Ub3Start() {
   EDPanel1->setEnabled(false);
   R.RunActive = true;
   R.ErrorCount = 0;
+  R.WrongClicks.clear();
   ArrangeStageIcons();
   Label8->setText(QString::fromUtf8(runs::kClickHeard));
   R.RunStep = 0;
@@ -86,7 +87,7 @@ void TAForm::Ub3Click(QObject* Sender) {
   LogWrongAnswer(c, key);
   runs::StartReplay(
       *this, {S.Keys.CharButtons.begin() + 1, S.Keys.CharButtons.begin() + 1 + S.Keys.ButtonCount},
-      KeyOf(S, c), &TAForm::Fehler3Timer, runs::Replay3IntervalMs(S.Elements.DitLen));
+      KeyOf(S, c), key, &TAForm::Fehler3Timer, runs::Replay3IntervalMs(S.Elements.DitLen));
 }
 
 // As the replay of stage 2, without the mnemonic word; each replay 14 dits after the last.

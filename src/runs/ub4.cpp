@@ -31,6 +31,18 @@ QString TempoText(int perMinute) {
       .arg(QString::fromStdString(sound::ReachedWpm(perMinute)));
 }
 
+// What decides whether the run just closed opens Weiter.
+runs::WritingClosedInput ClosedInput(const FormState& S) {
+  const CourseState& C = S.Course;
+  runs::WritingClosedInput in;
+  in.IntroPending = S.Run.NewCharIntroPending;
+  in.AtFrontier = runs::AtFrontier(C);
+  in.InCourse = C.MaxLekt <= C.LastLekt;
+  in.RightPercent = S.Log.Score.Sent.empty() ? -1 : S.Log.Score.RightPercent();
+  in.PassMark = S.Log.PassMark;
+  return in;
+}
+
 }  // namespace
 
 void TAForm::WriteStart() {
@@ -295,7 +307,10 @@ void TAForm::EndGroup() {
 // The end of a pass: the memo in front for comparing, and "Prüfen" offers the check pass.
 void TAForm::WriteFinish() {
   RunState& R = S.Run;
-  if (!R.RepeatPass) LogRunFinished();
+  if (!R.RepeatPass) {
+    LogRunFinished();
+    ShowPassMark();
+  }
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   EDPanel1->raise();
@@ -308,6 +323,43 @@ void TAForm::WriteFinish() {
   SelectInMemo(0, 0);
   R.RunActive = false;
   runs::SetPanelColor(ImPanel, runs::kBlue);
+}
+
+void TAForm::ShowPassMark() {
+  const runs::WritingClosedInput in = ClosedInput(S);
+  if (in.RightPercent < 0 || in.IntroPending || !in.AtFrontier || !in.InCourse) return;
+  const int missing = in.PassMark - in.RightPercent;
+  QLabel* p = AStB->Panels[2];
+  p->setText(p->text() + QStringLiteral(" (Weiter ab %1 %: ").arg(in.PassMark) +
+             (missing <= 0   ? QStringLiteral("erreicht)")
+              : missing == 1 ? QStringLiteral("1 % fehlt)")
+                             : QStringLiteral("%1 % fehlen)").arg(missing)));
+}
+
+runs::WeiterHint TAForm::WritingClosed() {
+  RunState& R = S.Run;
+  const runs::WritingClosedStep step = runs::AfterWritingClosed(ClosedInput(S));
+  if (R.NewCharIntroPending) {
+    R.NewCharIntroPending = false;
+    WeiterBTN->setEnabled(false);
+  } else if (step.OpenWeiter) {
+    WeiterBTN->setEnabled(true);
+    R.UbDone = true;
+  }
+  return step.Hint;
+}
+
+// The hint stands in the instruction line until the next run or another exercise.
+void TAForm::ShowWeiterHint(runs::WeiterHint hint) {
+  if (hint == runs::WeiterHint::NextRunCounts)
+    Label8->setText(QStringLiteral("Der nächste Schreibdurchgang zählt für Weiter."));
+  else if (hint == runs::WeiterHint::BelowPassMark)
+    Label8->setText(QStringLiteral("Weiter ab %1 % richtig: diesmal waren es %2 %.")
+                        .arg(S.Log.PassMark)
+                        .arg(S.Log.Score.RightPercent()));
+  else
+    return;
+  S.Run.WeiterHintShown = true;
 }
 
 // A frame sign: "§" before the groups, "+" after them. A sign the keyboard lacks is left out and

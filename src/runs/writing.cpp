@@ -124,6 +124,15 @@ std::string_view GroupSeparator(bool RandomGroupLen, int& LineGroups) {
   return "   ";
 }
 
+WritingClosedStep AfterWritingClosed(const WritingClosedInput& in) {
+  if (in.IntroPending)
+    return {.Hint = in.AtFrontier ? WeiterHint::NextRunCounts : WeiterHint::None};
+  if (!in.AtFrontier || !in.InCourse) return {};
+  if (in.RightPercent >= 0 && in.RightPercent < in.PassMark)
+    return {.Hint = WeiterHint::BelowPassMark};
+  return {.OpenWeiter = true};
+}
+
 int CharsPerMinute(int chars, std::int64_t ms) {
   if (ms <= 0) return 0;
   return sound::RoundEven(chars / (static_cast<double>(ms) / 60000.0));

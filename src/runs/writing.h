@@ -85,6 +85,26 @@ void DrawGroupLens(std::array<std::uint8_t, kMaxGroups + 1>& GroupLens, bool Ran
 // lengths one space and no line breaks. The check pass moves its highlight over the same text.
 std::string_view GroupSeparator(bool RandomGroupLen, int& LineGroups);
 
+// What the close button of a writing run's memo does to Weiter at the end of the run.
+enum class WeiterHint {
+  None,
+  NextRunCounts,  // the run brought the new characters: the next writing run counts
+  BelowPassMark,  // the typed copy stayed below the pass mark
+};
+struct WritingClosedInput {
+  bool IntroPending = false;  // the run began with the new characters, or would have
+  bool AtFrontier = false;    // the exercise is the progress frontier
+  bool InCourse = true;       // the frontier lies within the course's lessons
+  int RightPercent = -1;      // of the typed copy; -1 without one
+  int PassMark = 90;          // [percent]
+};
+struct WritingClosedStep {
+  bool OpenWeiter = false;
+  WeiterHint Hint = WeiterHint::None;
+  bool operator==(const WritingClosedStep&) const = default;
+};
+WritingClosedStep AfterWritingClosed(const WritingClosedInput& in);
+
 // Characters per minute of chars sent in ms, rounded; 0 before any time has passed.
 int CharsPerMinute(int chars, std::int64_t ms);
 

@@ -52,6 +52,8 @@ void TAForm::StopForSwitch() {
   StartBtn->setText(QStringLiteral("Start"));
   StartBtn->setEnabled(true);
   RunEnd();
+  // The figures of the last run belong to the method and language left.
+  ResetStatus();
   // Plain-text practice is left as its "X" leaves it, so the reload comes back to the course.
   if (S.Run.KlartextMode) KlartextEnd();
 }

@@ -98,6 +98,35 @@ TEST(TrainLog, IsCreatedWithTheSchemaAndReadBackAtTheNextStart) {
   EXPECT_DOUBLE_EQ(days[1].Speed, 80);
 }
 
+// A writing run logged by an earlier version with its copy line left empty (every character
+// missed, nothing typed) is kept, but counts in no error rate and no day's accuracy.
+TEST(TrainLog, ARunCopiedOnPaperCountsInNoRate) {
+  test::TempDir dir;
+  TrainLog log(dir.File(kLogFileName), 0);
+  ASSERT_TRUE(log.Open()) << log.Error();
+  ASSERT_TRUE(log.Record(TypedCopy())) << log.Error();
+  const std::vector<CharRate> rates = log.ErrorRates(false, 1);
+  const std::vector<DayFigures> days = log.Days();
+  RunRecord paper = TypedCopy();
+  paper.Errors = 50;
+  paper.Copy = CopyTotals{0, 0, 50, 0};
+  paper.Chars = {{"e", 30, 30}, {"ä", 20, 20}};
+  paper.Confusions.clear();
+  ASSERT_TRUE(log.Record(paper)) << log.Error();
+  EXPECT_EQ(log.Runs().size(), 2u);
+  const std::vector<CharRate> after = log.ErrorRates(false, 1);
+  ASSERT_EQ(after.size(), rates.size());
+  for (std::size_t i = 0; i < rates.size(); ++i) {
+    EXPECT_EQ(after[i].Char, rates[i].Char);
+    EXPECT_EQ(after[i].Asked, rates[i].Asked);
+    EXPECT_EQ(after[i].Wrong, rates[i].Wrong);
+  }
+  ASSERT_EQ(log.Days().size(), 1u);
+  EXPECT_EQ(log.Days()[0].Runs, 2);
+  EXPECT_EQ(log.Days()[0].Judged, days[0].Judged);
+  EXPECT_EQ(log.Days()[0].Right, days[0].Right);
+}
+
 TEST(TrainLog, AnOlderSchemaIsUpgradedAndKeepsItsRuns) {
   test::TempDir dir;
   const std::string file = dir.File(kLogFileName);

@@ -34,6 +34,25 @@ TEST(AfterSound, EachActivityGoesOnItsOwnWay) {
   }
 }
 
+TEST(WrongClicksText, EachPairOnceInTheOrderOfTheClicks) {
+  using Clicks = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Clicks wrong;  // asked, clicked
+    std::string text;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{"d", "u"}, {"t", "e"}}, "u statt d, e statt t"},
+      {{{"d", "u"}, {"t", "e"}, {"d", "u"}, {"d", "n"}},
+       "u statt d (2\xC3\x97), e statt t, n statt d"},
+      {{{"<KA>", "ch"}}, "ch statt <KA>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WrongClicksText(c.wrong), c.text);
+  }
+}
+
 TEST(PassRule, AtMostOneWrongClick) {
   EXPECT_TRUE(Passed(0));
   EXPECT_TRUE(Passed(1));

@@ -309,5 +309,35 @@ TEST(NextGroupStep, CharactersGroupsBlocksAndTheEnd) {
   }
 }
 
+// Closing the memo opens Weiter at the frontier, except after the run that brought the new
+// characters, and, with typed copy, below the pass mark.
+TEST(AfterWritingClosed, WeiterOpensWhenTheRunCounts) {
+  struct Case {
+    const char* what;
+    WritingClosedInput in;
+    WritingClosedStep step;
+  };
+  const Case cases[] = {
+      {"paper copy", {.AtFrontier = true}, {.OpenWeiter = true}},
+      {"behind the frontier", {}, {}},
+      {"past the last lesson", {.AtFrontier = true, .InCourse = false}, {}},
+      {"the new characters' run",
+       {.IntroPending = true, .AtFrontier = true, .RightPercent = 100},
+       {.Hint = WeiterHint::NextRunCounts}},
+      {"the new characters' run behind the frontier", {.IntroPending = true}, {}},
+      {"copy at the mark",
+       {.AtFrontier = true, .RightPercent = 90, .PassMark = 90},
+       {.OpenWeiter = true}},
+      {"copy below the mark",
+       {.AtFrontier = true, .RightPercent = 89, .PassMark = 90},
+       {.Hint = WeiterHint::BelowPassMark}},
+      {"copy below the mark behind the frontier", {.RightPercent = 10}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AfterWritingClosed(c.in), c.step);
+  }
+}
+
 }  // namespace
 }  // namespace velu::runs

@@ -311,12 +311,14 @@ void AFormTest::menusHoldTheirItems_data() {
   QTest::addColumn<QString>("menu");
   QTest::addColumn<QStringList>("items");
   QTest::newRow("Menü") << QStringLiteral("Menü") << QStringList{"Exportieren…", "-", "Exit"};
-  // The optional typed copy, log and statistics follow the two modes, each unchecked.
+  // The optional typed copy with its pass mark, log and statistics follow the two modes, each
+  // unchecked.
   QTest::newRow("Übung") << QStringLiteral("Übung")
                          << QStringList{"Lektion",
                                         "Klartext",
                                         "-",
                                         "Mitschreiben am Rechner",
+                                        "Weiter ab 90 % richtig",
                                         "Übungsprotokoll führen",
                                         "Schwache Zeichen öfter geben",
                                         "-",

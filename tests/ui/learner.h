@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "app/controls.h"
@@ -55,8 +56,9 @@ struct Learner : FormFixture {
       Clock.Advance(10);
   }
   // Answers a click run, each character right except the wrongAt-th asked (1-based; 0: none),
-  // where another character of the lesson is clicked: WrongAsked and WrongGiven.
-  void Answer(int wrongAt) {
+  // where another character of the lesson is clicked: WrongAsked and WrongGiven (the last).
+  void Answer(int wrongAt) { Answer(std::set<int>{wrongAt}); }
+  void Answer(const std::set<int>& wrongAt) {
     int answered = 0;
     for (int i = 0; i < 400'000 && !R().IdleMode; ++i) {
       Clock.Advance(1);
@@ -65,7 +67,7 @@ struct Learner : FormFixture {
         continue;
       answered = R().RunStep;
       TMorseButton* key = AskedKey();
-      if (answered == wrongAt) {
+      if (wrongAt.count(answered)) {
         WrongAsked = AskedChar();
         const std::string& chars = Form.S.Course.NewChars;
         WrongGiven = chars[0] == WrongAsked ? chars[1] : chars[0];

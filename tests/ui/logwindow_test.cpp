@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -17,6 +18,7 @@
 #include <filesystem>
 
 #include "app/controls.h"
+#include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "learner.h"
 #include "log/statwindow.h"
@@ -82,7 +84,8 @@ class LogWindowTest : public QObject {
     QVERIFY(F.W().CopyEdit->isHidden());
     QVERIFY(!F.W().CopyView->isHidden());
     QVERIFY(F.Panel(2).startsWith(QStringLiteral("Tempo: ")));
-    QVERIFY(F.Panel(2).endsWith(QStringLiteral("Richtig: 96 %")));  // 48 of 50
+    // 48 of 50, at the progress frontier
+    QVERIFY(F.Panel(2).endsWith(QStringLiteral("Richtig: 96 % (Weiter ab 90 %: erreicht)")));
 
     // The memo: "ggggg   ggggg   ..." with the second group at 8, the third at 16.
     QCOMPARE(F.MemoColor(0), QColor(0, 128, 0));
@@ -121,6 +124,164 @@ class LogWindowTest : public QObject {
     F.W().Klartext1->trigger();
     QVERIFY(F.W().CopyView->isHidden());
     QCOMPARE(F.W().GBMemo->geometry(), QRect(1, 1, 476, 199));
+  }
+
+  // A copy line left empty (the groups copied on paper) is no copy: the run is logged without a
+  // score, no character counts as missed, the weighting learns nothing, and Weiter opens as
+  // without typed copy.
+  void AnEmptyCopyIsNoCopy() {
+    Learner F(4);
+    F.W().Mitschreiben1->trigger();
+    F.W().Protokoll1->trigger();
+    F.W().Schwach1->trigger();
+    F.Start();
+    QVERIFY(!F.W().CopyEdit->isHidden());
+    QTest::keyClicks(F.W().CopyEdit, QStringLiteral("   "));
+    F.RunToEnd();
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Prüfen"));
+    QVERIFY(F.W().CopyEdit->isHidden());
+    QVERIFY(F.W().CopyView->isHidden());
+    QVERIFY(!F.Panel(2).contains(QStringLiteral("Richtig")));
+    QCOMPARE(F.W().GBMemo->geometry(), QRect(1, 1, 476, 199));
+    const std::vector<trainlog::RunRecord> runs = F.Logged();
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].Exercise, 4);
+    QCOMPARE(runs[0].CharsSent, 50);
+    QVERIFY(!runs[0].Copy.has_value());
+    QVERIFY(!runs[0].Errors.has_value());
+    QVERIFY(runs[0].Chars.empty());
+    QVERIFY(!F.W().HardWeights().has_value());
+    F.Click(F.W().SpeedButton1);
+    QVERIFY(F.W().WeiterBTN->isEnabled());
+  }
+
+  // The first writing run of a lesson brings the new characters and leaves Weiter closed: the
+  // instruction line says that the next run counts. With typed copy that run opens Weiter only
+  // from the pass mark on ("Weiter ab 90 % richtig"), and the status says how far the copy was
+  // from it. The mark chosen in the menu is kept with the log.
+  void WeiterAfterWritingSaysWhyItStaysClosed() {
+    Learner F(3);
+    F.W().Protokoll1->trigger();
+    F.Start();
+    F.Answer(0);
+    QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+    F.Click(F.W().WeiterBTN);
+    QCOMPARE(F.W().S.Course.CurUb, 4);
+    QVERIFY(F.R().NewCharIntroPending);
+    F.W().Mitschreiben1->trigger();
+    QVERIFY(F.W().WeiterAb1->isEnabled());
+    CheckWithHandler(F.W().TimerCB, true);
+    F.Start();
+    QVERIFY(!F.W().TimePanel->isHidden());  // the countdown: the last result is gone
+    QCOMPARE(F.Panel(2), QString());
+    const auto typeCopy = [&F](int wrong) {
+      QStringList copy = F.Groups();
+      for (int g = 0; g < wrong; ++g) copy[g][0] = Other(copy[g][0]);
+      QTest::keyClicks(F.W().CopyEdit, copy.join(QLatin1Char(' ')));
+    };
+    typeCopy(0);
+    F.RunToEnd();
+    QVERIFY(F.Panel(2).endsWith(QStringLiteral("Richtig: 100 %")));
+    F.Click(F.W().SpeedButton1);
+    QVERIFY(!F.W().WeiterBTN->isEnabled());
+    QCOMPARE(F.W().Label8->text(),
+             QStringLiteral("Der nächste Schreibdurchgang zählt für Weiter."));
+
+    struct Case {
+      int wrong;  // groups with their first character copied wrong
+      int mark;   // chosen in the menu; 0: as it is
+      const char* status;
+      bool weiter;
+      const char* hint;  // Label8 after the memo is closed; nullptr: the run's prompt
+    };
+    const Case cases[] = {
+        {6, 0, "Richtig: 88 % (Weiter ab 90 %: 2 % fehlen)", false,
+         "Weiter ab 90 % richtig: diesmal waren es 88 %."},
+        {3, 95, "Richtig: 94 % (Weiter ab 95 %: 1 % fehlt)", false,
+         "Weiter ab 95 % richtig: diesmal waren es 94 %."},
+        {5, 90, "Richtig: 90 % (Weiter ab 90 %: erreicht)", true, nullptr},
+    };
+    for (const Case& c : cases) {
+      const QByteArray where = c.status;
+      if (c.mark) {
+        for (QAction* a : F.W().WeiterAb1->actions())
+          if (a->data().toInt() == c.mark) a->trigger();
+        QCOMPARE(F.W().WeiterAb1->title(), QStringLiteral("Weiter ab %1 % richtig").arg(c.mark));
+      }
+      F.Start();
+      QVERIFY2(F.W().Label8->text() ==
+                   QStringLiteral("Schreiben Sie bitte die gehörten Zeichen nieder!"),
+               where);
+      typeCopy(c.wrong);
+      F.RunToEnd();
+      QVERIFY2(F.Panel(2).endsWith(QString::fromUtf8(c.status)), where + " " + F.Panel(2).toUtf8());
+      F.Click(F.W().SpeedButton1);
+      QVERIFY2(F.W().WeiterBTN->isEnabled() == c.weiter && F.R().UbDone == c.weiter, where);
+      QVERIFY2(F.W().Label8->text() ==
+                   (c.hint ? QString::fromUtf8(c.hint)
+                           : QStringLiteral("Schreiben Sie bitte die gehörten Zeichen nieder!")),
+               where + " " + F.W().Label8->text().toUtf8());
+    }
+    trainlog::TrainLog log(F.Dir.Path() / kLogFileName, 0);
+    QVERIFY(log.Open());
+    QCOMPARE(log.Setting("pass-mark"), std::optional<std::string>("90"));
+
+    // Another exercise: the hint belongs to the one it was given at.
+    F.Start();
+    typeCopy(10);
+    F.RunToEnd();
+    F.Click(F.W().SpeedButton1);
+    QVERIFY(F.W().Label8->text().startsWith(QStringLiteral("Weiter ab 90 % richtig")));
+    QTest::mouseClick(F.W().UbSB->DownButton, Qt::LeftButton);
+    QCOMPARE(F.W().S.Course.CurUb, 3);
+    QCOMPARE(F.W().Label8->text(), QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"));
+
+    // Without typed copy the mark is out of play.
+    F.W().Mitschreiben1->trigger();
+    QVERIFY(!F.W().WeiterAb1->isEnabled());
+  }
+
+  // The click test counts the errors of its own run: a clean run after a failed one passes and
+  // is logged with none. The failed one names what was clicked in place of what.
+  void EachClickTestCountsItsOwnErrors() {
+    Learner F(3);
+    F.W().Protokoll1->trigger();
+    F.Start();
+    F.Answer({4, 9});
+    QCOMPARE(F.Panel(1), QStringLiteral("Fehler: 2"));
+    QVERIFY(F.Panel(2).startsWith(QStringLiteral("Ergebnis: Nicht bestanden \u2013 ")));
+    QVERIFY(F.Panel(2).contains(QStringLiteral("%1 statt %2")
+                                    .arg(QLatin1Char(F.WrongGiven))
+                                    .arg(QLatin1Char(F.WrongAsked))));
+    QVERIFY(!F.W().WeiterBTN->isEnabled());
+    F.Start();
+    QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis:"));
+    F.Answer(0);
+    QCOMPARE(F.Panel(1), QStringLiteral("Fehler: 0"));
+    QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+    QVERIFY(F.W().WeiterBTN->isEnabled());
+    const std::vector<trainlog::RunRecord> runs = F.Logged();
+    QCOMPARE(runs.size(), std::size_t(2));
+    QCOMPARE(runs[0].Errors, std::optional<int>(2));
+    QCOMPARE(runs[0].Passed, std::optional<bool>(false));
+    QCOMPARE(runs[1].Errors, std::optional<int>(0));
+    QCOMPARE(runs[1].Passed, std::optional<bool>(true));
+  }
+
+  // A change of language leaves no figure of the last run in the status bar.
+  void AChangeOfLanguageClearsTheStatus() {
+    Learner F(4);
+    F.W().Mitschreiben1->trigger();
+    F.Start();
+    QTest::keyClicks(F.W().CopyEdit, F.Groups().join(QLatin1Char(' ')));
+    F.RunToEnd();
+    QVERIFY(F.Panel(2).contains(QStringLiteral("Richtig: 100 %")));
+    F.ChooseLanguage = 0;
+    F.W().Sprache1->trigger();
+    QCOMPARE(F.W().S.LangMethod, 0);
+    QCOMPARE(F.Panel(0), QStringLiteral("Übrig:"));
+    QCOMPARE(F.Panel(1), QStringLiteral("Fehler: 0"));
+    QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis:"));
   }
 
   // Stopped runs are not logged; a click run's characters and its confusion are.
@@ -226,6 +387,7 @@ class LogWindowTest : public QObject {
       log.SetSetting("log", "1");
       log.SetSetting("typed-copy", "1");
       log.SetSetting("weighted", "1");
+      log.SetSetting("pass-mark", "85");
       trainlog::RunRecord r;
       r.Started = "2026-11-30 10:00:00";
       r.Language = 1;
@@ -236,6 +398,10 @@ class LogWindowTest : public QObject {
     QVERIFY(F.W().Protokoll1->isChecked());
     QVERIFY(F.W().Mitschreiben1->isChecked());
     QVERIFY(F.W().Schwach1->isChecked());
+    QVERIFY(F.W().WeiterAb1->isEnabled());
+    QCOMPARE(F.W().WeiterAb1->title(), QStringLiteral("Weiter ab 85 % richtig"));
+    QCOMPARE(F.W().S.Log.PassMark, 85);
+    for (QAction* a : F.W().WeiterAb1->actions()) QCOMPARE(a->isChecked(), a->data() == 85);
     QVERIFY(F.Dialogs.Messages.empty());
     const auto w = F.W().HardWeights();
     QVERIFY(w.has_value());

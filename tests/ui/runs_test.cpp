@@ -153,6 +153,19 @@ struct Run : test::FormFixture {
   }
 };
 
+// The result panel after a click run: a pass says only that, a failure names the wrong clicks
+// after a dash, each pair once where it first came and with its count when it came again.
+bool WrongClicksShown(const QString& panel, const QString& result, bool passed,
+                      const QStringList& wrongClicks) {
+  if (passed) return panel == result;
+  QStringList shown;
+  for (const QString& w : wrongClicks)
+    if (!shown.contains(w)) shown << w;
+  for (QString& w : shown)
+    if (const qsizetype n = wrongClicks.count(w); n > 1) w += QStringLiteral(" (%1\u00D7)").arg(n);
+  return panel == result + QStringLiteral(" \u2013 ") + shown.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 class RunsTest : public QObject {
@@ -352,6 +365,7 @@ class RunsTest : public QObject {
                    F.Panel(2) == QStringLiteral("Ergebnis:"),
                where);
       std::string asked;
+      QStringList wrongClicks;  // "clicked statt asked"
       std::int64_t next = t0 + 500;
       for (int step = 1; step <= 20; ++step) {
         const QByteArray at = where + " step " + QByteArray::number(step);
@@ -370,6 +384,7 @@ class RunsTest : public QObject {
           continue;
         }
         const int errors = F.R().ErrorCount + 1;
+        wrongClicks << F.Big(right == 1 ? 2 : 1)->text() + " statt " + F.Big(right)->text();
         F.Click(F.Big(right == 1 ? 2 : 1));
         QVERIFY2(F.Panel(1) == QStringLiteral("Fehler: ") + QString::number(errors), at);
         std::string lit(F.NewCount(), '-');
@@ -398,8 +413,9 @@ class RunsTest : public QObject {
       QVERIFY2(F.Panel(0) == QStringLiteral("Übrig: 0"), where);
       QVERIFY2(F.Panel(1) == QStringLiteral("Fehler: ") + QString::number(int(c.wrongAt.size())),
                where);
-      QVERIFY2(F.Panel(2) == QString::fromUtf8(c.result), where + " " + F.Panel(2).toUtf8());
       const bool passed = c.wrongAt.size() < 2;
+      QVERIFY2(WrongClicksShown(F.Panel(2), QString::fromUtf8(c.result), passed, wrongClicks),
+               where + " " + F.Panel(2).toUtf8());
       QVERIFY2(F.W().WeiterBTN->isEnabled() == passed && F.R().UbDone == passed, where);
       // The draw: never the same twice in a row, none more than six times.
       std::map<char, int> tally;
@@ -453,6 +469,7 @@ class RunsTest : public QObject {
       F.Start();
       QVERIFY2(F.Panel(0) == QStringLiteral("Übrig: 50"), where);
       std::string asked;
+      QStringList wrongClicks;
       for (int step = 1; step <= 50; ++step) {
         const QByteArray at = where + " step " + QByteArray::number(step);
         QVERIFY2(F.UntilNextPlay(), at);
@@ -466,6 +483,7 @@ class RunsTest : public QObject {
           continue;
         }
         TMorseButton* wrong = F.Key(ch == 'e' ? 'a' : 'e');
+        wrongClicks << wrong->text() + " statt " + right->text();
         F.Click(wrong);
         QVERIFY2(F.OwnKeys() == std::string(1, ch), at);
         QVERIFY2(right->FontColor() == 0xFF0000, at);
@@ -483,7 +501,9 @@ class RunsTest : public QObject {
       }
       F.Clock.Advance(1000);
       QVERIFY2(F.Idle(), where);
-      QVERIFY2(F.Panel(2) == QString::fromUtf8(c.result), where + " " + F.Panel(2).toUtf8());
+      QVERIFY2(WrongClicksShown(F.Panel(2), QString::fromUtf8(c.result), c.wrongAt.size() < 2,
+                                wrongClicks),
+               where + " " + F.Panel(2).toUtf8());
       QVERIFY2(F.OwnKeys() == offered, where);
       QVERIFY2(F.PlaysCounted(before), where);
       std::map<char, int> tally;

@@ -301,6 +301,24 @@ class Ub4Test : public QObject {
     QVERIFY(F.R().IdleMode);
   }
 
+  // Fifty groups are the longest run that ends: 250 characters between the start and end signs,
+  // then "Prüfen", as ten groups end.
+  void FiftyGroupsEndWithTheEndSign() {
+    Writing F;
+    F.TimerBox(false);
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(F.W().SpinButton6->UpButton, Qt::LeftButton);
+    QCOMPARE(F.W().GrLabel->text(), QStringLiteral("50"));
+    F.Start();
+    QCOMPARE(F.WS().WriteTotal, 250);
+    F.RunToEnd();
+    QCOMPARE(F.StartCaption(), QStringLiteral("Prüfen"));
+    QCOMPARE(F.Sent().size(), 1u + 250 + 1);
+    QCOMPARE(PatternWritten(F, F.Sent().back()), std::string(".-.-."));  // the end sign "+"
+    QCOMPARE(F.Panel(0), QStringLiteral("Zeichen: 250/250"));
+    F.Clock.Advance(60'000);
+    QCOMPARE(F.Sent().size(), 1u + 250 + 1);
+  }
+
   // "Real": 50 characters at 60 Bpm last 50 s from the first one's start to the last one's end.
   void RealFitsTheRunToItsTime() {
     Writing F(2, 10, 60);
