@@ -21,7 +21,7 @@ namespace {
 
 // The hardest characters shown; the others follow in the log.
 constexpr int kRatesShown = 15;
-// The most intervals between the day chart's labels: each label a whole day.
+// The most steps between the day chart's labels, each a whole number of days.
 constexpr int kDaySteps = 8;
 
 // A character as the keyboard shows it: the prosigns by their names, ch as "ch".

@@ -110,7 +110,7 @@ class TrainLog {
   // The file was written by a newer program: it is left alone.
   bool NewerSchema() const { return newer_; }
   const std::string& Error() const { return error_; }
-  // The cause of the last failure; a read that succeeds clears it.
+  // The cause of the last failure; a read of the totals or a record that succeeds clears it.
   LogProblem Problem() const { return problem_; }
   const std::filesystem::path& File() const { return file_; }
 
