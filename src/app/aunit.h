@@ -264,6 +264,8 @@ class TAForm : public QMainWindow {
   void LogWrongAnswer(char asked, QObject* answered);
   void LogRunFinished();
   void LogRunEnds();
+  // Writes the finished runs the log has not taken yet.
+  void WriteUnwrittenRuns();
   // The draw's weights of practice where it hurts; none when it is off or the log knows nothing.
   std::optional<std::array<double, 256>> HardWeights();
   // Scores the prepared copy against the groups and shows the result.

@@ -133,19 +133,14 @@ void TAForm::WireLogEvents() {
 // The log is told once that it failed; the training goes on without it for the session.
 void TAForm::LogFailed() {
   trainlog::LogState& L = S.Log;
+  const trainlog::LogProblem problem = L.Log ? L.Log->Problem() : trainlog::LogProblem::Other;
   const std::string why = L.Log ? L.Log->Error() : std::string();
-  const bool newer = L.Log && L.Log->NewerSchema();
   L.Log.reset();
   Protokoll1->setChecked(false);
   Schwach1->setEnabled(false);
   if (L.Failed) return;
   L.Failed = true;
-  const std::string name = "\xE2\x80\x9E" + std::string(kLogFileName) + "\xE2\x80\x9C";
-  P.dialogs.ShowMessage("Das Übungsprotokoll " + name +
-                        (newer ? " stammt von einer neueren Version des Programms"
-                               : " ist beschädigt oder gesperrt") +
-                        " und wird jetzt nicht geführt. Die Übungen gehen ohne Protokoll weiter." +
-                        (why.empty() ? std::string() : "\n\n(" + why + ")"));
+  P.dialogs.ShowMessage(trainlog::LogOffMessage(problem, kLogFileName, why));
 }
 
 bool TAForm::OpenLog() {
@@ -219,6 +214,7 @@ void TAForm::Protokoll1Click(QObject* /*Sender*/) {
     // The learner's own choice tries the file again, and is told again when it fails.
     L.Failed = false;
     if (OpenLog()) SaveLogSettings();
+    WriteUnwrittenRuns();
     return;
   }
   SaveLogSettings();
@@ -237,8 +233,12 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
   std::unique_ptr<trainlog::TrainLog> kept;
   const trainlog::TrainLog* log = L.Log.get();
   if (!log && P.data.Exists(kLogFileName)) {
-    kept = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName));
-    if (kept->Open()) log = kept.get();
+    kept = std::make_unique<trainlog::TrainLog>(P.data.Resolve(kLogFileName), L.BusyMs);
+    if (kept->Open())
+      log = kept.get();
+    else
+      data.Unreadable = QString::fromStdString(
+          trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
   if (!Statistik) Statistik = new TStatistik(this);
@@ -400,7 +400,23 @@ void TAForm::LogRunFinished() {
   for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
   for (const auto& [pair, n] : tally.Confusions())
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
-  if (L.Log && Protokoll1->isChecked() && !L.Log->Record(rec)) LogFailed();
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  L.Unwritten.push_back(std::move(rec));
+  WriteUnwrittenRuns();
+}
+
+// Each run in a transaction of its own, in the order they ended. A file that another program
+// holds longer than the wait keeps the log on: the runs wait for the next record.
+void TAForm::WriteUnwrittenRuns() {
+  trainlog::LogState& L = S.Log;
+  std::size_t written = 0;
+  for (; L.Log && written < L.Unwritten.size(); ++written) {
+    if (L.Log->Record(L.Unwritten[written], L.RecordBusyMs)) continue;
+    if (L.Log->Problem() != trainlog::LogProblem::Locked) LogFailed();
+    break;
+  }
+  L.Unwritten.erase(L.Unwritten.begin(),
+                    L.Unwritten.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 std::optional<std::array<double, 256>> TAForm::HardWeights() {

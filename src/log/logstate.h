@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "log/copyscore.h"
 #include "log/tally.h"
@@ -24,8 +25,14 @@ struct LogState {
   bool Failed = false;
   // The local date and time as the log writes it, "YYYY-MM-DD HH:MM:SS".
   std::function<std::string()> Now;
-  // How long a write waits for a lock another program holds on the file [ms].
+  // How long a read or a setting waits for a lock another program holds on the file [ms].
   int BusyMs = 100;
+  // How long the record at a run's end waits for such a lock [ms]; the learner reads the result
+  // then, so a longer wait does not hurt.
+  int RecordBusyMs = 2000;
+  // Finished runs not yet in the file, the oldest first: the file was busy with another
+  // program when they ended, and they go in with the next run that is recorded.
+  std::vector<RunRecord> Unwritten;
   // A writing run with typed copy opens Weiter from this share of right characters on [%].
   int PassMark = kDefaultPassMark;
 

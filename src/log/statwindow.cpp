@@ -21,6 +21,8 @@ namespace {
 
 // The hardest characters shown; the others follow in the log.
 constexpr int kRatesShown = 15;
+// The most steps between the day chart's labels, each a whole number of days.
+constexpr int kDaySteps = 8;
 
 // A character as the keyboard shows it: the prosigns by their names, ch as "ch".
 QString ChartLabel(const QString& c) {
@@ -62,7 +64,11 @@ QChart* PlaysChart(const StatData& data) {
   int most = 0;
   for (const auto& [c, n] : data.Plays) {
     *set << n;
-    labels << ChartLabel(c);
+    // A name of several letters stands as a column, no wider than a character under its bar.
+    QString label = ChartLabel(c);
+    if (label.size() > 1)
+      label = QStringList(label.split(QString(), Qt::SkipEmptyParts)).join(QStringLiteral("<br>"));
+    labels << label;
     most = std::max(most, n);
   }
   auto* series = new QBarSeries;
@@ -119,6 +125,9 @@ QChart* DaysChart(const StatData& data) {
   speed->setName(QStringLiteral("Tempo (Bpm)"));
   auto* accuracy = new QLineSeries;
   accuracy->setName(QStringLiteral("Richtig (%)"));
+  // A line needs two days; each day's point shows from the first.
+  speed->setPointsVisible(true);
+  accuracy->setPointsVisible(true);
   double fastest = 0;
   QDateTime first, last;
   for (const trainlog::DayFigures& d : data.Days) {
@@ -135,8 +144,16 @@ QChart* DaysChart(const StatData& data) {
   chart->addSeries(speed);
   chart->addSeries(accuracy);
   auto* x = new QDateTimeAxis;
-  x->setFormat(QStringLiteral("dd.MM."));
-  if (first.isValid()) x->setRange(first.addDays(-1), last.addDays(1));
+  x->setFormat(QStringLiteral("d.M."));
+  SmallLabels(x);
+  if (first.isValid()) {
+    // A day to either side, in whole steps of days, so that every tick falls on its own day.
+    const int days = static_cast<int>(first.daysTo(last)) + 2;
+    const int step = (days + kDaySteps - 1) / kDaySteps;
+    const int steps = (days + step - 1) / step;
+    x->setRange(first.addDays(-1), first.addDays(steps * step - 1));
+    x->setTickCount(steps + 1);
+  }
   auto* ySpeed = new QValueAxis;
   ySpeed->setRange(0, std::max(fastest * 1.1, 10.0));
   ySpeed->applyNiceNumbers();
@@ -160,7 +177,11 @@ QChart* DaysChart(const StatData& data) {
 void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, StatData& data) {
   if (!log) return;
   data.Rates = log->ErrorRates(Klangbilder, Language);
-  data.Days = log->Days();
+  if (log->Problem() == trainlog::LogProblem::None) data.Days = log->Days();
+  if (log->Problem() == trainlog::LogProblem::None) return;
+  data.Rates.clear();
+  data.Unreadable = QString::fromStdString(
+      trainlog::LogUnreadableMessage(log->Problem(), trainlog::kLogFileName, log->Error()));
 }
 
 TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
@@ -174,10 +195,7 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   for (QChartView* v : {PlaysView, RatesView, DaysView}) v->setRenderHint(QPainter::Antialiasing);
   EmptyLabel = new QLabel(QStringLiteral("noch keine Übungen"), this);
   EmptyLabel->setAlignment(Qt::AlignCenter);
-  QFont big = EmptyLabel->font();
-  big.setPixelSize(22);
-  big.setBold(true);
-  EmptyLabel->setFont(big);
+  EmptyLabel->setWordWrap(true);
   auto* close = new QPushButton(QStringLiteral("Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(PlaysView, 0, 0, 1, 2);
@@ -195,7 +213,14 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
 
 void TStatistik::Fill(const StatData& data) {
   SetChart(PlaysView, PlaysChart(data));
-  const bool empty = data.Days.empty();
+  const bool empty = data.Days.empty() || !data.Unreadable.isEmpty();
+  EmptyLabel->setText(data.Unreadable.isEmpty() ? QStringLiteral("noch keine Übungen")
+                                                : data.Unreadable);
+  // The short note stands out; the explanation reads as text.
+  QFont f = EmptyLabel->font();
+  f.setPixelSize(data.Unreadable.isEmpty() ? 22 : 15);
+  f.setBold(data.Unreadable.isEmpty());
+  EmptyLabel->setFont(f);
   EmptyLabel->setVisible(empty);
   RatesView->setVisible(!empty);
   DaysView->setVisible(!empty);

@@ -18,6 +18,8 @@ struct StatData {
   std::vector<std::pair<QString, int>> Plays;  // in the table's order
   std::vector<trainlog::CharRate> Rates;       // the hardest first
   std::vector<trainlog::DayFigures> Days;
+  // Why the log cannot be read; empty when it was read or there is none.
+  QString Unreadable;
 };
 
 // Reads the log's part of the data; nothing when there is no log.
@@ -34,7 +36,8 @@ class TStatistik : public QDialog {
   QChartView* PlaysView = nullptr;
   QChartView* RatesView = nullptr;
   QChartView* DaysView = nullptr;
-  // "noch keine Übungen", in place of the log's charts while the log holds no run.
+  // In place of the log's charts: "noch keine Übungen" while the log holds no run, or why the
+  // log cannot be read.
   QLabel* EmptyLabel = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "log/trainlog.h"
 
+#include <unistd.h>
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +54,65 @@ const std::initializer_list<const char*> kSteps[] = {
         "CREATE INDEX runs_started ON runs(started)",
         "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     },
+    {
+        // Totals per character and per day, kept by triggers in the transaction that writes or
+        // deletes a run, so that the statistics and the weighting read a few rows however long
+        // the log grows; a log of before is summed up once here.
+        "CREATE TABLE char_totals ("
+        " method INTEGER NOT NULL,"
+        " language INTEGER NOT NULL,"
+        " char TEXT NOT NULL,"
+        " asked INTEGER NOT NULL,"
+        " wrong INTEGER NOT NULL,"
+        " PRIMARY KEY (method, language, char)) WITHOUT ROWID",
+        "CREATE TABLE day_totals ("
+        " day TEXT PRIMARY KEY,"  // "YYYY-MM-DD"
+        " runs INTEGER NOT NULL,"
+        " speed_sum INTEGER NOT NULL,"
+        " judged INTEGER NOT NULL,"  // characters of the runs that judge the answers
+        " judged_right INTEGER NOT NULL) WITHOUT ROWID",
+        // A writing run whose typed copy came back empty was copied on paper: nothing of it was
+        // typed, so it tells nothing about the characters. Earlier versions logged such a run as
+        // every character missed; the totals leave it out.
+        "INSERT INTO char_totals SELECT r.method, r.language, c.char, SUM(c.asked), SUM(c.wrong)"
+        " FROM run_chars c JOIN runs r ON r.id = c.run_id"
+        " WHERE COALESCE(r.copy_right + r.copy_wrong + r.copy_extra, 1) > 0"
+        " GROUP BY r.method, r.language, c.char",
+        "INSERT INTO day_totals SELECT substr(started, 1, 10), COUNT(*), SUM(speed),"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent ELSE 0 END),"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent - errors ELSE 0 END)"
+        " FROM runs GROUP BY 1",
+        "CREATE TRIGGER runs_counted AFTER INSERT ON runs BEGIN"
+        " INSERT INTO day_totals VALUES (substr(NEW.started, 1, 10), 1, NEW.speed,"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0 THEN NEW.chars_sent ELSE 0 END,"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0"
+        " THEN NEW.chars_sent - NEW.errors ELSE 0 END)"
+        " ON CONFLICT (day) DO UPDATE SET runs = runs + 1, speed_sum = speed_sum + NEW.speed,"
+        " judged = judged + excluded.judged, judged_right = judged_right + excluded.judged_right;"
+        " END",
+        "CREATE TRIGGER run_chars_counted AFTER INSERT ON run_chars BEGIN"
+        " INSERT INTO char_totals SELECT method, language, NEW.char, NEW.asked, NEW.wrong"
+        " FROM runs WHERE id = NEW.run_id AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0"
+        " ON CONFLICT (method, language, char) DO UPDATE SET asked = asked + NEW.asked,"
+        " wrong = wrong + NEW.wrong;"
+        " END",
+        // A run the learner deletes with a tool of their own leaves the totals with it.
+        "CREATE TRIGGER runs_uncounted BEFORE DELETE ON runs BEGIN"
+        " UPDATE day_totals SET runs = runs - 1, speed_sum = speed_sum - OLD.speed,"
+        " judged = judged - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " THEN OLD.chars_sent ELSE 0 END,"
+        " judged_right = judged_right - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " THEN OLD.chars_sent - OLD.errors ELSE 0 END"
+        " WHERE day = substr(OLD.started, 1, 10);"
+        " UPDATE char_totals SET"
+        " asked = asked - (SELECT c.asked FROM run_chars c"
+        " WHERE c.run_id = OLD.id AND c.char = char_totals.char),"
+        " wrong = wrong - (SELECT c.wrong FROM run_chars c"
+        " WHERE c.run_id = OLD.id AND c.char = char_totals.char)"
+        " WHERE method = OLD.method AND language = OLD.language AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " AND char IN (SELECT char FROM run_chars WHERE run_id = OLD.id);"
+        " END",
+    },
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
 
@@ -90,9 +151,45 @@ TrainLog::~TrainLog() {
   QSqlDatabase::removeDatabase(QString::fromStdString(connection_));
 }
 
-bool TrainLog::Fail(const std::string& what) const {
+bool TrainLog::Fail(const std::string& what, LogProblem problem) const {
   error_ = what;
+  problem_ = problem;
   return false;
+}
+
+bool TrainLog::Fail(const QSqlError& error) const {
+  // The driver reports the database's result code; its low byte is the primary code.
+  bool numeric = false;
+  const int code = error.nativeErrorCode().toInt(&numeric) & 0xFF;
+  enum : int { kPerm = 3, kBusy = 5, kLocked = 6, kReadOnly = 8, kIoErr = 10, kCorrupt = 11 };
+  enum : int { kFull = 13, kCantOpen = 14, kNotADb = 26 };
+  LogProblem problem = LogProblem::Other;
+  if (!numeric) {
+  } else if (code == kBusy || code == kLocked) {
+    problem = LogProblem::Locked;
+  } else if (code == kCorrupt || code == kNotADb) {
+    problem = LogProblem::Damaged;
+  } else if (code == kFull) {
+    problem = LogProblem::DiskFull;
+  } else if (code == kReadOnly || code == kCantOpen || code == kPerm || code == kIoErr) {
+    // The database says only that it could not open or write a file: the file, or the journal
+    // it keeps beside the file in the same folder.
+    const std::filesystem::path folder =
+        file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (std::filesystem::exists(file_, ec) && access(file_.c_str(), W_OK) != 0)
+      problem = LogProblem::ReadOnlyFile;
+    else if (access(folder.c_str(), W_OK) != 0)
+      problem = LogProblem::ReadOnlyFolder;
+    else if (code == kReadOnly)
+      problem = LogProblem::ReadOnlyFile;
+  }
+  return Fail(error.text().toStdString(), problem);
+}
+
+void TrainLog::Succeeded() const {
+  error_.clear();
+  problem_ = LogProblem::None;
 }
 
 bool TrainLog::Open() {
@@ -103,16 +200,15 @@ bool TrainLog::Open() {
   if (!db.isValid()) return Fail("SQLite driver missing");
   db.setDatabaseName(QString::fromStdString(file_.string()));
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
-  if (!db.open()) return Fail(db.lastError().text().toStdString());
+  if (!db.open()) return Fail(db.lastError());
   QSqlQuery q(db);
   // The first read finds a file that is no database.
-  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-    return Fail(q.lastError().text().toStdString());
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return Fail(q.lastError());
   const int version = q.value(0).toInt();
   newer_ = version > kSchemaVersion;
-  if (newer_) return Fail("schema " + std::to_string(version) + " of a newer program");
-  if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-    return Fail(q.lastError().text().toStdString());
+  if (newer_)
+    return Fail("schema " + std::to_string(version) + " of a newer program", LogProblem::Newer);
+  if (!q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) return Fail(q.lastError());
   return version == kSchemaVersion || Upgrade(version);
 }
 
@@ -120,20 +216,15 @@ bool TrainLog::Upgrade(int from) {
   QSqlDatabase db = Db(connection_);
   QSqlQuery q(db);
   for (int v = from; v < kSchemaVersion; ++v) {
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Fail(q.lastError().text().toStdString());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Fail(q.lastError());
     bool ok = true;
     for (const char* sql : kSteps[v]) ok = ok && q.exec(QString::fromLatin1(sql));
     // The version is a number of this program's, never text from outside.
     ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
-    if (!ok) {
-      const std::string text = q.lastError().text().toStdString();
+    if (!ok || !q.exec(QStringLiteral("COMMIT"))) {
+      const QSqlError error = q.lastError();
       q.exec(QStringLiteral("ROLLBACK"));
-      return Fail(text);
-    }
-    if (!q.exec(QStringLiteral("COMMIT"))) {
-      const std::string text = q.lastError().text().toStdString();
-      q.exec(QStringLiteral("ROLLBACK"));
-      return Fail(text);
+      return Fail(error);
     }
   }
   return true;
@@ -145,15 +236,22 @@ int TrainLog::SchemaVersion() const {
   return q.value(0).toInt();
 }
 
-bool TrainLog::Record(const RunRecord& run) {
+bool TrainLog::Record(const RunRecord& run, int busyMs) {
   QSqlDatabase db = Db(connection_);
   if (!db.isOpen()) return Fail("log not open");
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return Fail(q.lastError().text().toStdString());
+  // The wait is a number of this program's, never text from outside.
+  const auto wait = [&db](int ms) {
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
+  };
+  if (busyMs >= 0) wait(busyMs);
+  const bool begun = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  if (busyMs >= 0) wait(busyMs_);
+  if (!begun) return Fail(q.lastError());
   const auto abandon = [&](const QSqlQuery& failed) {
-    const std::string text = failed.lastError().text().toStdString();
+    const QSqlError error = failed.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    return Fail(text);
+    return Fail(error);
   };
   const std::optional<CopyTotals>& c = run.Copy;
   Bound ins(db,
@@ -180,6 +278,7 @@ bool TrainLog::Record(const RunRecord& run) {
     if (!b.ok) return abandon(b.Q);
   }
   if (!q.exec(QStringLiteral("COMMIT"))) return abandon(q);
+  Succeeded();
   return true;
 }
 
@@ -192,7 +291,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
           "SELECT id, started, method, language, lesson, exercise, speed, ratio, spacing, norm,"
           " chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
           " duration_ms FROM runs ORDER BY id"))) {
-    Fail(q.lastError().text().toStdString());
+    Fail(q.lastError());
     return {};
   }
   while (q.next()) {
@@ -231,24 +330,19 @@ std::vector<RunRecord> TrainLog::Runs() const {
   return runs;
 }
 
-// A writing run whose typed copy came back empty was copied on paper: nothing of it was typed,
-// so it tells nothing about the characters. Earlier versions logged such a run as every
-// character missed; the figures leave it out.
-static const std::string kCopied = " COALESCE(r.copy_right + r.copy_wrong + r.copy_extra, 1) > 0";
-
 std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const {
-  const std::string sql =
-      "SELECT c.char, SUM(c.asked), SUM(c.wrong) FROM run_chars c JOIN runs r ON r.id = c.run_id"
-      " WHERE r.method = ? AND r.language = ? AND" +
-      kCopied + " GROUP BY c.char";
-  Bound b(Db(connection_), sql.c_str(), {int(Klangbilder), Language});
+  Bound b(Db(connection_),
+          "SELECT char, asked, wrong FROM char_totals WHERE method = ? AND language = ?"
+          " AND asked > 0",
+          {int(Klangbilder), Language});
   if (!b.ok) {
-    Fail(b.Q.lastError().text().toStdString());
+    Fail(b.Q.lastError());
     return {};
   }
   std::vector<CharRate> rates;
   while (b.Q.next())
     rates.push_back({Utf8(b.Q.value(0)), b.Q.value(1).toInt(), b.Q.value(2).toInt()});
+  Succeeded();
   std::stable_sort(rates.begin(), rates.end(), [](const CharRate& a, const CharRate& b) {
     return a.Rate() != b.Rate() ? a.Rate() > b.Rate() : a.Char < b.Char;
   });
@@ -257,18 +351,16 @@ std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const
 
 std::vector<DayFigures> TrainLog::Days() const {
   QSqlQuery q(Db(connection_));
-  const std::string judged = " WHEN errors IS NOT NULL AND" + kCopied + " THEN ";
-  if (!q.exec(QString::fromStdString(
-          "SELECT substr(started, 1, 10) AS day, COUNT(*), AVG(speed), TOTAL(CASE" + judged +
-          "chars_sent END), TOTAL(CASE" + judged +
-          "chars_sent - errors END) FROM runs r GROUP BY day ORDER BY day"))) {
-    Fail(q.lastError().text().toStdString());
+  if (!q.exec(QStringLiteral("SELECT day, runs, CAST(speed_sum AS REAL) / runs, judged,"
+                             " judged_right FROM day_totals WHERE runs > 0 ORDER BY day"))) {
+    Fail(q.lastError());
     return {};
   }
   std::vector<DayFigures> days;
   while (q.next())
     days.push_back({Utf8(q.value(0)), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toInt(),
                     q.value(4).toInt()});
+  Succeeded();
   return days;
 }
 
@@ -281,7 +373,7 @@ std::optional<std::string> TrainLog::Setting(std::string_view key) const {
 bool TrainLog::SetSetting(std::string_view key, std::string_view value) {
   Bound b(Db(connection_), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)",
           {Text(key), Text(value)});
-  return b.ok || Fail(b.Q.lastError().text().toStdString());
+  return b.ok || Fail(b.Q.lastError());
 }
 
 }  // namespace velu::trainlog

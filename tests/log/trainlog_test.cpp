@@ -1,13 +1,20 @@
 #include "log/trainlog.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/tempdir.h"
 
@@ -61,6 +68,21 @@ struct OtherProgram {
   bool Exec(const char* sql) { return QSqlQuery(db).exec(QString::fromLatin1(sql)); }
   QSqlDatabase db;
 };
+
+// Runs what in a child process and gives its exit code. As the superuser, which writes any
+// file, the child runs as the unprivileged user, as a learner does.
+int InChild(const std::function<int()>& what, bool unprivileged) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+      _exit(100);
+    _exit(what());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 TEST(TrainLog, IsCreatedWithTheSchemaAndReadBackAtTheNextStart) {
   test::TempDir dir;
@@ -161,6 +183,87 @@ TEST(TrainLog, AnOlderSchemaIsUpgradedAndKeepsItsRuns) {
   EXPECT_EQ(runs[0].Passed, true);
   EXPECT_EQ(runs[0].Chars, (std::vector<CharTally>{{"k", 10, 1}}));
   EXPECT_EQ(runs[1], ClickTest());
+  // The totals of the runs from before the upgrade, and of the one after.
+  const std::vector<CharRate> rates = log.ErrorRates(true, 0);
+  ASSERT_EQ(rates.size(), 1u);
+  EXPECT_EQ(rates[0].Char, "k");
+  EXPECT_EQ(rates[0].Asked, 10);
+  EXPECT_EQ(rates[0].Wrong, 1);
+  EXPECT_EQ(log.ErrorRates(false, 1).size(), 3u);
+  const std::vector<DayFigures> days = log.Days();
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[0].Day, "2025-05-05");
+  EXPECT_EQ(days[0].Judged, 10);
+  EXPECT_EQ(days[0].Right, 9);
+}
+
+// The totals the statistics and the weighting read stay what the runs themselves add up to, as
+// runs are recorded and as the learner deletes some with a tool of their own.
+TEST(TrainLog, TheTotalsAddUpToTheRuns) {
+  test::TempDir dir;
+  const std::string file = dir.File(kLogFileName);
+  TrainLog log(file, 0);
+  ASSERT_TRUE(log.Open()) << log.Error();
+  for (int i = 0; i < 12; ++i) {
+    RunRecord r = i % 3 == 0 ? TypedCopy() : ClickTest();
+    r.Started = "2026-12-0" + std::to_string(1 + i % 4) + " 10:00:00";
+    r.Klangbilder = i % 5 == 0;
+    r.Speed = 60 + i;
+    if (i % 4 == 1) r.Errors.reset();
+    if (i % 2 == 0) r.Chars.push_back({"k", i, i / 2});
+    ASSERT_TRUE(log.Record(r)) << log.Error();
+  }
+  const auto rows = [&file](const char* sql) {
+    OtherProgram other(file);
+    QSqlQuery q(other.db);
+    EXPECT_TRUE(q.exec(QString::fromLatin1(sql)));
+    std::vector<std::string> out;
+    while (q.next()) {
+      std::string row;
+      for (int c = 0; c < q.record().count(); ++c) row += q.value(c).toString().toStdString() + "|";
+      out.push_back(row);
+    }
+    return out;
+  };
+  const auto check = [&] {
+    for (const bool k : {false, true}) {
+      std::vector<std::string> rates;
+      for (const CharRate& r : log.ErrorRates(k, 1))
+        rates.push_back(r.Char + "|" + std::to_string(r.Asked) + "|" + std::to_string(r.Wrong) +
+                        "|");
+      std::sort(rates.begin(), rates.end());
+      const std::string sql =
+          "SELECT c.char, SUM(c.asked), SUM(c.wrong) FROM run_chars c JOIN runs r ON r.id ="
+          " c.run_id WHERE r.method = " +
+          std::to_string(int(k)) + " AND r.language = 1 GROUP BY c.char ORDER BY c.char";
+      EXPECT_EQ(rates, rows(sql.c_str()));
+    }
+    std::vector<std::string> days;
+    for (const DayFigures& d : log.Days())
+      days.push_back(d.Day + "|" + std::to_string(d.Runs) + "|" + std::to_string(d.Speed) + "|" +
+                     std::to_string(d.Judged) + "|" + std::to_string(d.Right) + "|");
+    std::vector<std::string> expected;
+    for (std::string row : rows("SELECT substr(started, 1, 10) AS day, COUNT(*), AVG(speed),"
+                                " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent END),"
+                                " TOTAL(CASE WHEN errors IS NOT NULL THEN chars_sent - errors END)"
+                                " FROM runs GROUP BY day ORDER BY day")) {
+      // The same figures in the same notation as above.
+      QStringList f = QString::fromStdString(row).split(QLatin1Char('|'));
+      expected.push_back(f[0].toStdString() + "|" + f[1].toStdString() + "|" +
+                         std::to_string(f[2].toDouble()) + "|" + std::to_string(f[3].toInt()) +
+                         "|" + std::to_string(f[4].toInt()) + "|");
+    }
+    EXPECT_EQ(days, expected);
+  };
+  check();
+  {
+    OtherProgram other(file);
+    ASSERT_TRUE(other.Exec("PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(other.Exec("DELETE FROM runs WHERE id IN (1, 2, 7)"));
+    ASSERT_TRUE(other.Exec("DELETE FROM runs WHERE started LIKE '2026-12-04%'"));
+  }
+  check();
+  EXPECT_EQ(log.Days().size(), 3u);
 }
 
 TEST(TrainLog, AFileThatIsNoLogIsRefusedAndLeftAsItIs) {
@@ -178,7 +281,7 @@ TEST(TrainLog, AFileThatIsNoLogIsRefusedAndLeftAsItIs) {
     const std::string file = dir.Write(kLogFileName, c.Bytes);
     TrainLog log(file, 0);
     EXPECT_FALSE(log.Open());
-    EXPECT_FALSE(log.Error().empty());
+    EXPECT_EQ(log.Problem(), LogProblem::Damaged) << log.Error();
     EXPECT_FALSE(log.Record(ClickTest()));
     EXPECT_EQ(std::filesystem::file_size(file), c.Bytes.size());
   }
@@ -194,6 +297,7 @@ TEST(TrainLog, ALogOfANewerProgramIsNotWritten) {
   TrainLog log(file, 0);
   EXPECT_FALSE(log.Open());
   EXPECT_TRUE(log.NewerSchema());
+  EXPECT_EQ(log.Problem(), LogProblem::Newer);
   EXPECT_NE(log.Error().find("99"), std::string::npos);
 }
 
@@ -206,7 +310,7 @@ TEST(TrainLog, ALockedLogFailsTheWriteWholeAndWorksAgainOnceFree) {
     OtherProgram other(file);
     ASSERT_TRUE(other.Exec("BEGIN EXCLUSIVE"));
     EXPECT_FALSE(log.Record(ClickTest()));
-    EXPECT_NE(log.Error().find("locked"), std::string::npos) << log.Error();
+    EXPECT_EQ(log.Problem(), LogProblem::Locked) << log.Error();
     other.Exec("ROLLBACK");
   }
   EXPECT_TRUE(log.Runs().empty());
@@ -214,40 +318,114 @@ TEST(TrainLog, ALockedLogFailsTheWriteWholeAndWorksAgainOnceFree) {
   EXPECT_EQ(log.Runs().size(), 1u);
 }
 
-// A file the learner may read but not write: the write fails, the runs before stay. The
-// superuser writes any file, so it tries as the unprivileged user.
-TEST(TrainLog, AReadOnlyFileFailsTheWriteAndKeepsTheRuns) {
-  test::TempDir dir;
-  const std::string file = dir.File(kLogFileName);
-  {
-    TrainLog log(file, 0);
-    ASSERT_TRUE(log.Open());
-    ASSERT_TRUE(log.Record(ClickTest()));
-  }
-  chmod(file.c_str(), 0444);
-  const auto refused = [&file] {
-    TrainLog log(file, 0);
-    const bool wrote = log.Open() && log.Record(TypedCopy());
-    return !wrote && !log.Error().empty();
+RunRecord ManyCharacters() {
+  RunRecord big = TypedCopy();
+  for (int i = 0; i < 300; ++i) big.Chars.push_back({"x" + std::to_string(i), 1, 0});
+  return big;
+}
+
+// A file or a folder the learner may read but not write: the write fails with its cause named,
+// the runs before stay.
+TEST(TrainLog, AWriteToAReadOnlyPlaceNamesItsCauseAndKeepsTheRuns) {
+  struct Case {
+    const char* Name;
+    mode_t File, Folder;
+    LogProblem Problem;
   };
-  if (geteuid() != 0) {
-    EXPECT_TRUE(refused());
-  } else {
-    chmod(dir.Path().c_str(), 0755);
-    const pid_t child = fork();
-    if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
-      _exit(refused() ? 0 : 1);
+  const Case cases[] = {
+      {"a read-only file", 0444, 0777, LogProblem::ReadOnlyFile},
+      {"a read-only folder", 0666, 0555, LogProblem::ReadOnlyFolder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TempDir dir;
+    const std::string file = dir.File(kLogFileName);
+    {
+      TrainLog log(file, 0);
+      ASSERT_TRUE(log.Open());
+      ASSERT_TRUE(log.Record(ClickTest()));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    chmod(file.c_str(), c.File);
+    chmod(dir.Path().c_str(), c.Folder);
+    const int problem = InChild(
+        [&] {
+          TrainLog log(file, 0);
+          if (!log.Open() || log.Record(ManyCharacters())) return 50;
+          return static_cast<int>(log.Problem());
+        },
+        true);
+    EXPECT_EQ(problem, static_cast<int>(c.Problem));
+    chmod(dir.Path().c_str(), 0700);
+    TrainLog again(file, 0);
+    ASSERT_TRUE(again.Open()) << again.Error();
+    EXPECT_EQ(again.Runs(), (std::vector<RunRecord>{ClickTest()}));
   }
-  TrainLog again(file, 0);
-  ASSERT_TRUE(again.Open()) << again.Error();
-  EXPECT_EQ(again.Runs(), (std::vector<RunRecord>{ClickTest()}));
+}
+
+// On a small disk of its own, in a child that mounts it privately: a write that does not fit
+// fails with the full disk named and leaves the runs before.
+TEST(TrainLog, AWriteToAFullDiskNamesItsCauseAndKeepsTheRuns) {
+  test::TempDir dir;
+  const std::filesystem::path disk = dir.Path() / "disk";
+  std::filesystem::create_directory(disk);
+  const int result = InChild(
+      [&] {
+        if (geteuid() != 0 && unshare(CLONE_NEWUSER) != 0) return 90;
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
+          return 90;
+        const std::string file = (disk / kLogFileName).string();
+        {
+          TrainLog log(file, 0);
+          if (!log.Open() || !log.Record(ClickTest())) return 51;
+        }
+        // The rest of the disk taken by other files.
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+        TrainLog log(file, 0);
+        if (!log.Open()) return 52;
+        if (log.Record(ManyCharacters())) return 53;
+        if (log.Problem() != LogProblem::DiskFull) return 54;
+        TrainLog again(file, 0);
+        if (!again.Open() || again.Runs() != std::vector<RunRecord>{ClickTest()}) return 55;
+        return 0;
+      },
+      false);
+  if (result == 90) GTEST_SKIP() << "no disk of its own can be mounted here";
+  EXPECT_EQ(result, 0);
+}
+
+// What the learner is told names the cause in German and the way out, not the database's text.
+TEST(LogOffMessage, NamesTheCauseAndTheWayOut) {
+  struct Case {
+    LogProblem Problem;
+    const char* Cause;
+    const char* WayOut;
+  };
+  const Case cases[] = {
+      {LogProblem::Damaged, "beschädigt", "bleibt, wie sie ist"},
+      {LogProblem::Locked, "anderes Programm schreibt", "Schließen Sie das andere Programm"},
+      {LogProblem::ReadOnlyFile, "Datei ist schreibgeschützt", "Erlauben Sie das Schreiben"},
+      {LogProblem::ReadOnlyFolder, "Ordner der Datei ist schreibgeschützt", "im Ordner"},
+      {LogProblem::DiskFull, "Datenträger ist voll", "Schaffen Sie Platz"},
+      {LogProblem::Newer, "neueren Version", "bleibt, wie sie ist"},
+      {LogProblem::Other, "(disk I/O error)", "bleibt, wie sie ist"},
+  };
+  for (const Case& c : cases) {
+    const std::string said = LogOffMessage(c.Problem, kLogFileName, "disk I/O error");
+    SCOPED_TRACE(said);
+    EXPECT_NE(said.find("\xE2\x80\x9Evelu-log.sqlite\xE2\x80\x9C"), std::string::npos);
+    EXPECT_NE(said.find(c.Cause), std::string::npos);
+    EXPECT_NE(said.find(c.WayOut), std::string::npos);
+    EXPECT_EQ(said.find("I/O") != std::string::npos, c.Problem == LogProblem::Other);
+    if (c.Problem != LogProblem::Newer)
+      EXPECT_NE(said.find("\xE2\x80\x9EÜbung\xE2\x80\x9C wieder ein"), std::string::npos);
+    const std::string unreadable = LogUnreadableMessage(c.Problem, kLogFileName, "");
+    EXPECT_NE(unreadable.find("kann nicht gelesen werden"), std::string::npos);
+  }
 }
 
 }  // namespace

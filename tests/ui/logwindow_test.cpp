@@ -2,9 +2,13 @@
 // window and the virtual clock, over the shipped data.
 #include <QAbstractBarSeries>
 #include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDateTimeAxis>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +37,35 @@ using trainlog::kLogFileName;
 namespace {
 
 QChar Other(QChar c) { return c == QLatin1Char('e') ? QLatin1Char('t') : QLatin1Char('e'); }
+
+// A connection of its own to the log file, as another program would hold it.
+struct OtherProgram {
+  explicit OtherProgram(const std::string& file) {
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    db.setDatabaseName(QString::fromStdString(file));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    open = db.open();
+  }
+  ~OtherProgram() {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  }
+  bool Exec(const char* sql) { return open && QSqlQuery(db).exec(QString::fromLatin1(sql)); }
+  QSqlDatabase db;
+  bool open = false;
+};
+
+// The labels of a date axis as drawn: one at each tick, evenly spaced over the range.
+QStringList DateLabels(const QDateTimeAxis* axis) {
+  QStringList labels;
+  const qint64 from = axis->min().toMSecsSinceEpoch(), to = axis->max().toMSecsSinceEpoch();
+  const int n = axis->tickCount();
+  for (int i = 0; i < n; ++i)
+    labels << QDateTime::fromMSecsSinceEpoch(from + (to - from) * i / (n - 1))
+                  .toString(axis->format());
+  return labels;
+}
 
 }  // namespace
 
@@ -316,31 +349,25 @@ class LogWindowTest : public QObject {
     QCOMPARE(r.Confusions[0].Answered, std::string(1, F.WrongGiven));
   }
 
-  // A damaged log at start-up, or a log another program locks while the learner trains, is
-  // reported once; every run goes on to its result and the file is left alone.
+  // A damaged log at start-up is reported once, with its cause and the way out; every run goes
+  // on to its result and the file is left alone.
   void AFailingLogIsReportedOnceAndTheTrainingGoesOn() {
     struct Case {
       const char* Name;
       std::function<void(const test::TempDir&)> Make;
       const char* Says;
+      const char* WayOut;
     };
     const Case cases[] = {
         {"garbage",
          [](const test::TempDir& dir) { dir.Write(kLogFileName, std::string(3000, 'z')); },
-         "beschädigt"},
+         "beschädigt", "wieder ein"},
         {"a newer program's",
          [](const test::TempDir& dir) {
-           {
-             QSqlDatabase db =
-                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
-             db.setDatabaseName(QString::fromStdString(dir.File(kLogFileName)));
-             QVERIFY(db.open());
-             QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 9")));
-             db.close();
-           }
-           QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+           OtherProgram newer(dir.File(kLogFileName));
+           QVERIFY(newer.Exec("PRAGMA user_version = 9"));
          },
-         "neueren Version"},
+         "neueren Version", "bleibt, wie sie ist"},
     };
     for (const Case& c : cases) {
       Learner F(3, 3, c.Make);
@@ -349,6 +376,9 @@ class LogWindowTest : public QObject {
       const QString said = QString::fromStdString(F.Dialogs.Messages[0]);
       QVERIFY2(said.contains(QStringLiteral("velu-log.sqlite")), c.Name);
       QVERIFY2(said.contains(QString::fromUtf8(c.Says)), c.Name);
+      QVERIFY2(said.contains(QString::fromUtf8(c.WayOut)), c.Name);
+      // The database's own English text stays out of it.
+      QVERIFY2(!said.contains(QStringLiteral("database")), c.Name);
       QVERIFY(!F.W().Protokoll1->isChecked());
       F.Start();
       F.Answer(0);
@@ -356,27 +386,38 @@ class LogWindowTest : public QObject {
       QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
       QCOMPARE(std::filesystem::file_size(F.Dir.Path() / kLogFileName), before);
     }
+  }
+
+  // While another program holds the log longer than the wait, the finished runs are kept and go
+  // into the file with the next run; the log stays on and nothing is said.
+  void ALogBusyWithAnotherProgramKeepsTheRunsForTheNext() {
     Learner F(3);
-    F.W().S.Log.BusyMs = 0;
+    F.W().S.Log.BusyMs = F.W().S.Log.RecordBusyMs = 0;
     F.W().Protokoll1->trigger();
-    QSqlDatabase other =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-    other.setDatabaseName(QString::fromStdString((F.Dir.Path() / kLogFileName).string()));
-    QVERIFY(other.open());
-    QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    for (int run = 0; run < 2; ++run) {
-      F.Start();
-      F.Answer(0);
-      QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+    std::vector<std::string> started;
+    {
+      OtherProgram other(F.Dir.File(kLogFileName));
+      QVERIFY(other.Exec("BEGIN EXCLUSIVE"));
+      for (int run = 0; run < 2; ++run) {
+        F.Today = "2026-12-01 18:0" + std::to_string(run) + ":00";
+        started.push_back(F.Today);
+        F.Start();
+        F.Answer(0);
+        QCOMPARE(F.Panel(2), QStringLiteral("Ergebnis: Bestanden"));
+      }
+      QVERIFY(F.Dialogs.Messages.empty());
+      QVERIFY(F.W().Protokoll1->isChecked());
+      other.Exec("ROLLBACK");
     }
-    QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(F.Dialogs.Messages[0]).contains(QStringLiteral("gesperrt")));
-    QVERIFY(!F.W().Protokoll1->isChecked());
-    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(F.Logged().size(), std::size_t(0));
+    F.Today = "2026-12-01 18:05:00";
+    started.push_back(F.Today);
+    F.Start();
+    F.Answer(0);
+    std::vector<std::string> logged;
+    for (const trainlog::RunRecord& r : F.Logged()) logged.push_back(r.Started);
+    QVERIFY(logged == started);
+    QVERIFY(F.Dialogs.Messages.empty());
   }
 
   // The learner's choices come back with the log at the next start.
@@ -428,10 +469,36 @@ class LogWindowTest : public QObject {
     QCOMPARE(plays->barSets().at(0)->count(),
              static_cast<int>(F.W().S.Charset.Chars.CharList.size()));
     QCOMPARE(plays->barSets().at(0)->at(0), 7.0);
+    // Under its bar each label has room, the prosigns' names among them.
+    st->show();
+    QApplication::processEvents();
+    auto* names =
+        qobject_cast<QBarCategoryAxis*>(st->PlaysView->chart()->axes(Qt::Horizontal).at(0));
+    const QFontMetrics fm(names->labelsFont());
+    const qreal room = st->PlaysView->chart()->plotArea().width() / names->count();
+    QVERIFY(names->categories().contains(QStringLiteral("K<br>A")));
+    for (const QString& label : names->categories())
+      for (const QString& line : label.split(QStringLiteral("<br>")))
+        QVERIFY2(fm.horizontalAdvance(line) <= room, qPrintable(label));
+    st->hide();
 
+    // A first day of runs: its point drawn, the axis a label for each day.
     F.W().Protokoll1->trigger();
-    F.Start();
-    F.Answer(0);
+    for (int run = 0; run < 4; ++run) {
+      F.Start();
+      F.Answer(0);
+    }
+    F.W().Statistik1->trigger();
+    QVERIFY(st->EmptyLabel->isHidden());
+    for (QAbstractSeries* series : st->DaysView->chart()->series()) {
+      auto* line = qobject_cast<QXYSeries*>(series);
+      QCOMPARE(line->count(), 1);
+      QVERIFY(line->pointsVisible());
+    }
+    const auto* days =
+        qobject_cast<QDateTimeAxis*>(st->DaysView->chart()->axes(Qt::Horizontal).at(0));
+    QCOMPARE(DateLabels(days), QStringList({"30.11.", "1.12.", "2.12."}));
+
     F.Today = "2026-12-03 08:00:00";
     F.Start();
     F.Answer(2);
@@ -452,6 +519,58 @@ class LogWindowTest : public QObject {
     auto* speed = qobject_cast<QXYSeries*>(st->DaysView->chart()->series().at(0));
     QCOMPARE(speed->count(), 2);
     QCOMPARE(speed->at(0).y(), 60.0);
+    QCOMPARE(
+        DateLabels(qobject_cast<QDateTimeAxis*>(st->DaysView->chart()->axes(Qt::Horizontal).at(0))),
+        QStringList({"30.11.", "1.12.", "2.12.", "3.12.", "4.12."}));
+  }
+
+  // A log that cannot be read is not shown as an empty one: the window says why.
+  void StatisticsOfALogThatCannotBeRead() {
+    struct Case {
+      const char* Name;
+      std::function<void(const test::TempDir&)> Make;
+      const char* Says;
+    };
+    const Case cases[] = {
+        {"damaged",
+         [](const test::TempDir& dir) { dir.Write(kLogFileName, std::string(3000, 'z')); },
+         "beschädigt"},
+        {"a newer program's",
+         [](const test::TempDir& dir) {
+           OtherProgram newer(dir.File(kLogFileName));
+           QVERIFY(newer.Exec("PRAGMA user_version = 9"));
+         },
+         "neueren Version"},
+    };
+    for (const Case& c : cases) {
+      Learner F(3, 3, c.Make);
+      F.W().Statistik1->trigger();
+      TStatistik* st = F.W().Statistik;
+      const QString said = st->EmptyLabel->text();
+      QVERIFY2(!st->EmptyLabel->isHidden(), c.Name);
+      QVERIFY2(said.contains(QStringLiteral("kann nicht gelesen werden")), qPrintable(said));
+      QVERIFY2(said.contains(QString::fromUtf8(c.Says)), qPrintable(said));
+      QVERIFY(st->RatesView->isHidden());
+      QVERIFY(st->DaysView->isHidden());
+    }
+    // A log kept with runs in it, held by another program while the window opens.
+    Learner F(3);
+    F.W().S.Log.BusyMs = 0;
+    F.W().Protokoll1->trigger();
+    F.Start();
+    F.Answer(0);
+    OtherProgram other(F.Dir.File(kLogFileName));
+    QVERIFY(other.Exec("BEGIN EXCLUSIVE"));
+    F.W().Statistik1->trigger();
+    TStatistik* st = F.W().Statistik;
+    QVERIFY(!st->EmptyLabel->isHidden());
+    QVERIFY(st->EmptyLabel->text().contains(QStringLiteral("anderes Programm")));
+    QVERIFY(!st->EmptyLabel->text().contains(QStringLiteral("noch keine")));
+    QVERIFY(st->DaysView->isHidden());
+    other.Exec("ROLLBACK");
+    F.W().Statistik1->trigger();
+    QVERIFY(st->EmptyLabel->isHidden());
+    QVERIFY(!st->DaysView->isHidden());
   }
 };
 
