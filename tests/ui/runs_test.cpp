@@ -304,9 +304,9 @@ class RunsTest : public QObject {
       QVERIFY2(F.Plays().size() == plays, where);
       QVERIFY2(F.PlaysCounted(before), where);
       QVERIFY2(F.W().WeiterBTN->isEnabled() && F.R().UbDone, where);
-      QVERIFY2(
-          F.W().Label11->text() == QStringLiteral("Klicken Sie den Buchstabe an, um ihn zu hören!"),
-          where);
+      QVERIFY2(F.W().Label11->text() ==
+                   QStringLiteral("Klicken Sie den Buchstaben an, um ihn zu hören!"),
+               where);
       QVERIFY2(F.W().MerkLabel->text().isEmpty(), where);
       QVERIFY2(F.Lit() == chars, where);
       QVERIFY2(F.W().MPanel->isEnabled(), where);
