@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <random>
 #include <set>
 #include <string>
@@ -40,6 +41,12 @@ struct PlaybackState {
   int LastKey = 0;
   std::string KeyChar;
   int KeyIndex = 0;
+  // While idle: keys let go while a sound or the gap after it lasts, played in turn; the
+  // earliest start of the next key; the clock callback that plays the next one.
+  std::deque<TMorseButton*> KeyQueue;
+  std::int64_t KeyFreeMs = 0;  // [ms]
+  std::uint64_t KeyTimerId = 0;
+  bool KeyTimerArmed = false;
 };
 
 struct CourseState {

@@ -30,7 +30,8 @@ void TAForm::MMWOMDONE() {
   if (next.EnableTimer) ArbTimer.SetEnabled(true);
   if (next.DarkenBigButton && R.RunStep >= 1 && R.RunStep <= 5)
     if (TMorseButton* b = S.Keys.NewCharButtons[R.RunStep]) b->SetEnabled(false);
-  if (next.UnlockPanels) {
+  // An idle key's queue goes on after the letter gap; the panels stay with the waiting key.
+  if (next.UnlockPanels && !(PromptKeys() && KeySoundEnded())) {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
@@ -42,6 +43,8 @@ void TAForm::WaveNotWritten() {
   // itself (RunPlay), and its end sets the panels.
   const RunState& R = S.Run;
   if (R.IdleMode && !R.TestKeyActive && R.TestKeyIndex == 0) {
+    // The device failed and said so: the keys that waited are not tried on it one by one.
+    ClearKeyQueue();
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
