@@ -110,6 +110,8 @@ struct CharsetState {
   course::CharTable Chars;  // CharList, CodeList[1..60], MerkList[1..60]
   charset::KeyRowTable KeyRows;
   std::string LangOrder;
+  // The stem of the character file (UTF-8, "Eng"): the folder of the language's own spoken files.
+  std::string LangStem;
   course::LessonTable Lessons;  // under the Klangbilder method
   int MemoCharset = 1;          // the memo's character set by the language
 };

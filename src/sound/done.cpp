@@ -50,9 +50,11 @@ void TAForm::WaveNotWritten() {
   }
 }
 
-// The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
-// would lead outside the data directory is refused, and said so once, not at every key; a
-// missing file plays nothing.
+// The spoken file of a character is named after it; its name on disk is in UTF-8. The
+// language's own folder, named after its character file ("Eng"), is looked in first, so that
+// the word heard is the word its label shows; else the file that the languages share. A name
+// that would lead outside the data directory is refused, and said so once, not at every key;
+// a missing file plays nothing.
 std::string TAForm::SpokenFilePath(const std::string& wavName) {
   const std::string name = CodePageToUtf8(wavName, LangCodePage());
   if (!IsSafeBareName(name)) {
@@ -61,7 +63,9 @@ std::string TAForm::SpokenFilePath(const std::string& wavName) {
                             "\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.");
     return {};
   }
-  const std::optional<std::filesystem::path> path = P.data.Find(name);
+  std::optional<std::filesystem::path> path;
+  if (!S.Charset.LangStem.empty()) path = P.data.FindIn(S.Charset.LangStem, name);
+  if (!path) path = P.data.Find(name);
   return path ? path->string() : std::string();
 }
 
