@@ -112,6 +112,12 @@ void HelpWindowTest::keywordFindsItsPage_data() {
                               << "klartext.html";
   QTest::newRow("a data file") << "Stat.dat"
                                << "dateien.html";
+  QTest::newRow("typed copy") << "Mitschreiben am Rechner"
+                              << "protokoll.html";
+  QTest::newRow("the statistics") << "Statistik"
+                                  << "protokoll.html";
+  QTest::newRow("the key queue") << "Esc"
+                                 << "index.html";
   QTest::newRow("none: the contents") << "Xylophon"
                                       << "index.html";
   QTest::newRow("empty: the contents") << ""
