@@ -284,9 +284,9 @@ int main(int argc, char** argv) {
           : std::filesystem::path(a.Keep);
   const std::filesystem::path dataDir = dir / "data";
   std::filesystem::create_directories(dataDir);
-  for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-    std::filesystem::copy_file(e.path(), dataDir / e.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      VELU_SOURCE_DATA, dataDir,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   // Lesson 3 of the German Merkwörter course, at its writing exercise.
   const store::ProgressBytes rec =
       store::EncodeProgress(store::SetProgress(3, 4, 60, 23, 10, 8, 1));

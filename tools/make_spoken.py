@@ -3,11 +3,13 @@
 
 Every character line of data/Deu.txt with a word gives one file "<character>.wav" (UTF-8 file
 name), spoken by espeak-ng's German voice syllable by syllable, so that the learner hears the
-rhythm the word stands for. The data directory holds one file a character, whatever the
-language: a character that German shares with another language (the Latin letters, ö, ü, the
-digits and signs) keeps the German file. Characters that no other shipped language has (the
-Cyrillic letters, the Turkish ı, ş, ğ and ç) are spoken from their own language's character file
-in that language's voice. sox turns the speech into 8-bit unsigned mono at 11025 Hz and cuts
+rhythm the word stands for. These shared files serve every language: a character that German
+shares with another language (the Latin letters, ö, ü, the digits and signs) keeps the German
+file, and characters that no other shipped language has (the Cyrillic letters, the Turkish ı,
+ş, ğ and ç) are spoken from their own language's character file in that language's voice.
+Where another language's character file gives a character a word of its own, that word is
+spoken in that language's voice into the language's own folder, named after the stem of its
+character file ("Eng/e.wav"), which the program looks in first. sox turns the speech into 8-bit unsigned mono at 11025 Hz and cuts
 the silence at both ends; this script writes the canonical 44-byte RIFF WAVE header itself,
 because sox's own header depends on its version and options. Without dither the files
 come out the same at every run.
@@ -77,17 +79,24 @@ def words(data, name, cp):
 def main():
     data = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else (
         pathlib.Path(__file__).resolve().parent.parent / "data")
-    spoken = set()
+    shared = {}  # character -> (voice, word) of its shared file
     with tempfile.TemporaryDirectory() as tmp:
         for name, cp, voice in LANGUAGES:
+            own = data / pathlib.Path(name).stem
             for c, word in words(data, name, cp).items():
-                if c in NO_FILE_NAME or c in spoken:
+                if c in NO_FILE_NAME or shared.get(c) == (voice, word):
                     continue
-                spoken.add(c)
+                if c in shared:
+                    # The shared file says another word or speaks in another voice.
+                    own.mkdir(exist_ok=True)
+                    target = own / (c + ".wav")
+                else:
+                    shared[c] = (voice, word)
+                    target = data / (c + ".wav")
                 # The sung syllables are written in capitals where they are long; the voice
                 # reads the word, not the letters.
                 samples = speak(word.replace("-", " ").lower(), voice, pathlib.Path(tmp))
-                (data / (c + ".wav")).write_bytes(wav_bytes(samples))
+                target.write_bytes(wav_bytes(samples))
 
 
 if __name__ == "__main__":

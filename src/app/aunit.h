@@ -113,6 +113,18 @@ class TAForm : public QMainWindow {
   void BuildNewCharButtons();
   void FreeButtons();
   void FreiClick(QObject* Sender);
+  // While idle a key sounds at once, but never sooner than the letter gap after the sound
+  // before it: a key that comes sooner waits its turn in the key queue.
+  bool PromptKeys() const;
+  void PlayKey(TMorseButton* button);
+  void QueueKey(TMorseButton* button);
+  void PlayQueuedKey();
+  void ArmKeyTimer();
+  // Escape, the start of a run and a new keyboard empty the queue.
+  void ClearKeyQueue();
+  // The last sound of an idle key has ended: true when a queued key follows, so the panels
+  // stay locked.
+  bool KeySoundEnded();
   void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
   void FormKeyUp(QObject* Sender, int Key, Qt::KeyboardModifiers Shift, const QString& text);
   void UpDown1Changing(QObject* Sender, bool& AllowChange);
@@ -410,5 +422,8 @@ class TAForm : public QMainWindow {
 // The colour of SPLabel by the gap rule: green when the gap was kept, red when it was not.
 inline constexpr unsigned kGapKeptColor = 0x008000;  // 0x00BBGGRR
 inline constexpr unsigned kGapMissedColor = 0x0000FF;
+
+// Keys let go while idle keys still sound wait in a queue of this many; more are dropped.
+inline constexpr std::size_t kKeyQueueMax = 16;
 
 }  // namespace velu

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <random>
 #include <set>
 #include <string>
@@ -41,6 +42,12 @@ struct PlaybackState {
   int LastKey = 0;
   std::string KeyChar;
   int KeyIndex = 0;
+  // While idle: keys let go while a sound or the gap after it lasts, played in turn; the
+  // earliest start of the next key; the clock callback that plays the next one.
+  std::deque<TMorseButton*> KeyQueue;
+  std::int64_t KeyFreeMs = 0;  // [ms]
+  std::uint64_t KeyTimerId = 0;
+  bool KeyTimerArmed = false;
 };
 
 struct CourseState {
@@ -109,6 +116,8 @@ struct CharsetState {
   course::CharTable Chars;  // CharList, CodeList[1..60], MerkList[1..60]
   charset::KeyRowTable KeyRows;
   std::string LangOrder;
+  // The stem of the character file (UTF-8, "Eng"): the folder of the language's own spoken files.
+  std::string LangStem;
   course::LessonTable Lessons;  // under the Klangbilder method
   int MemoCharset = 1;          // the memo's character set by the language
 };

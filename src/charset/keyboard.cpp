@@ -146,6 +146,7 @@ void TAForm::BuildNewCharButtons() {
 }
 
 void TAForm::FreeButtons() {
+  ClearKeyQueue();
   for (TMorseButton*& b : S.Keys.CharButtons) {
     delete b;
     b = nullptr;

@@ -41,6 +41,7 @@ bool TAForm::LoadLanguageFiles() {
       course::ReadCharFile(P.data, charset::CharFileName(name, cp), cp, S.Course.KlangbilderMethod);
   S.Charset.Chars = std::move(file.Chars);
   S.Charset.LangOrder = std::move(file.LangOrder);
+  S.Charset.LangStem = charset::LangStemName(name, cp);
   if (S.Course.KlangbilderMethod) {
     std::optional<course::LessonTable> lessons = course::ReadLessonFile(
         P.data, cp, S.Charset.Chars.CharList, charset::LessonFileName(name, cp));

@@ -80,6 +80,14 @@ std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const 
   return dir_ / *best;
 }
 
+std::optional<std::filesystem::path> DataDir::FindIn(std::string_view folder,
+                                                     std::string_view name) const {
+  CheckBareName(name);
+  const std::optional<std::filesystem::path> dir = Find(folder);
+  if (!dir || !IsDirectory(*dir)) return std::nullopt;
+  return DataDir(*dir).Find(name);
+}
+
 std::filesystem::path DataDir::Resolve(std::string_view name) const {
   if (std::optional<std::filesystem::path> found = Find(name)) return *found;
   return dir_ / std::string(name);
@@ -128,30 +136,43 @@ std::filesystem::path UserDataDir(const DataDirSources& sources) {
   return std::filesystem::path(sources.Home) / ".local" / "share" / "velu-mtk";
 }
 
-void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem::path& shipped) {
-  const DataDir source(shipped);
-  const std::optional<std::filesystem::path> shippedList = source.Find(kLangListName);
-  if (!IsDirectory(shipped) || !shippedList) {
-    throw VeluError("Die mitgelieferten Daten wurden nicht gefunden (\"" + shipped.string() +
-                    "\"). Geben Sie das Datenverzeichnis mit --data-dir an.");
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) throw VeluError(DirError(dir, "kann nicht angelegt werden: " + ec.message() + "."));
+namespace {
 
-  std::vector<std::filesystem::path> files;
+struct ShippedEntries {
+  std::vector<std::filesystem::path> Files;    // in byte order
+  std::vector<std::filesystem::path> Folders;  // in byte order
+};
+
+ShippedEntries ListShipped(const std::filesystem::path& shipped) {
+  ShippedEntries e;
+  std::error_code ec;
   for (std::filesystem::directory_iterator it(shipped, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path() != *shippedList) files.push_back(it->path());
+    if (it->is_regular_file(ec))
+      e.Files.push_back(it->path());
+    else if (it->is_directory(ec))
+      e.Folders.push_back(it->path());
   }
   if (ec) {
     throw VeluError("Die mitgelieferten Daten (\"" + shipped.string() +
                     "\") können nicht gelesen werden: " + ec.message() + ".");
   }
-  std::sort(files.begin(), files.end());
-  files.push_back(*shippedList);
+  std::sort(e.Files.begin(), e.Files.end());
+  std::sort(e.Folders.begin(), e.Folders.end());
+  return e;
+}
 
+void CreateDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw VeluError(DirError(dir, "kann nicht angelegt werden: " + ec.message() + "."));
+}
+
+// Copies the files that dir does not hold yet, in the order given.
+void CopyMissing(const std::filesystem::path& dir,
+                 const std::vector<std::filesystem::path>& files) {
   const DataDir target(dir);
+  std::error_code ec;
   for (const std::filesystem::path& file : files) {
     const std::string name = file.filename().string();
     if (target.Exists(name)) continue;
@@ -163,6 +184,29 @@ void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem
     const std::optional<std::string> bytes = ReadFileStart(file, size);
     if (bytes) SaveFileAtomic(dir / name, *bytes);
   }
+}
+
+}  // namespace
+
+void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem::path& shipped) {
+  const DataDir source(shipped);
+  const std::optional<std::filesystem::path> shippedList = source.Find(kLangListName);
+  if (!IsDirectory(shipped) || !shippedList) {
+    throw VeluError("Die mitgelieferten Daten wurden nicht gefunden (\"" + shipped.string() +
+                    "\"). Geben Sie das Datenverzeichnis mit --data-dir an.");
+  }
+  CreateDir(dir);
+  ShippedEntries entries = ListShipped(shipped);
+  std::erase(entries.Files, *shippedList);
+  entries.Files.push_back(*shippedList);
+  // The folders of a language's own files come before the list, which marks a whole fill.
+  for (const std::filesystem::path& folder : entries.Folders) {
+    const std::string name = folder.filename().string();
+    const std::filesystem::path target = DataDir(dir).Resolve(name);
+    CreateDir(target);
+    CopyMissing(target, ListShipped(folder).Files);
+  }
+  CopyMissing(dir, entries.Files);
 }
 
 std::filesystem::path ChooseDataDir(const DataDirSources& sources) {

@@ -27,6 +27,9 @@ class DataDir {
   // The existing entry whose name matches, or nothing. When several entries match (made by
   // hand), the one spelt exactly as asked wins, else the first in byte order.
   std::optional<std::filesystem::path> Find(std::string_view name) const;
+  // The entry name in the folder of this directory, both matched as Find matches them; nothing
+  // when there is no such folder.
+  std::optional<std::filesystem::path> FindIn(std::string_view folder, std::string_view name) const;
 
   // The file to read or write for the name: the existing entry that matches, else a new
   // file of exactly that name. Writing through it never puts a second file beside one that
@@ -59,9 +62,9 @@ std::filesystem::path DataDirArgument(const std::vector<std::string>& args);
 // Chooses the data directory: the explicit one (which must exist); else the working directory
 // when it holds a "KeyB.txt"; else the per-user directory <XDG data home>/velu-mtk, created and
 // filled from the shipped data when it holds no "KeyB.txt" yet. Filling copies only files the
-// directory does not hold yet, so the learner's records are never overwritten, and copies
-// "KeyB.txt" last, so that a fill cut short is completed at the next start. Throws VeluError
-// with a German message when no usable directory results.
+// directory does not hold yet (in the shipped folders too), so the learner's records are never
+// overwritten, and copies "KeyB.txt" last, so that a fill cut short is completed at the next start.
+// Throws VeluError with a German message when no usable directory results.
 std::filesystem::path ChooseDataDir(const DataDirSources& sources);
 
 // The per-user directory: $XDG_DATA_HOME/velu-mtk when that is an absolute path, else

@@ -8,10 +8,12 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace velu {
 
@@ -31,6 +33,16 @@ QStringList KeywordsOf(const QString& html) {
 }
 
 }  // namespace
+
+QRect PlaceWithin(QRect frame, const QRect& area) {
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  if (frame.right() > area.right()) frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+  if (frame.left() < area.left()) frame.moveLeft(area.left());
+  if (frame.top() < area.top()) frame.moveTop(area.top());
+  return frame;
+}
 
 HelpWindow::HelpWindow(QString folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
@@ -116,12 +128,35 @@ void HelpWindow::StandAlone() {
   if (windowHandle()) windowHandle()->setTransientParent(nullptr);
 }
 
+// The help opens over the window it was asked from, wholly on that window's screen: the
+// window manager would put it anywhere, partly below the screen's edge, too.
+void HelpWindow::PlaceOver(const QWidget* over) {
+  QScreen* screen = over ? over->screen() : this->screen();
+  if (!screen) return;
+  // The help gets the same decoration as the window it is asked from.
+  QMargins frame;
+  if (over) {
+    const QRect g = over->geometry(), f = over->frameGeometry();
+    frame = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                     f.bottom() - g.bottom());
+  }
+  QRect wanted = QRect(QPoint(), size()).marginsAdded(frame);
+  wanted.moveCenter(over ? over->frameGeometry().center() : screen->availableGeometry().center());
+  const QRect placed = PlaceWithin(wanted, screen->availableGeometry());
+  resize(placed.marginsRemoved(frame).size());
+  move(placed.topLeft());
+}
+
 void HelpWindow::ShowPage(const QString& file) {
   Browser->setSource(PageUrl(file));
   // Asked from inside a modal dialog (the start dialog's "Hilfe"), the help stands over that
   // dialog and takes input; asked from the main window it is a window of its own.
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == this) modal = nullptr;
+  if (!isVisible()) {
+    const QWidget* over = modal ? modal : QApplication::activeWindow();
+    PlaceOver(over == this ? nullptr : over);
+  }
   if (modal) {
     winId();
     modal->winId();

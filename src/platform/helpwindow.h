@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -13,6 +14,9 @@ class QPushButton;
 class QTextBrowser;
 
 namespace velu {
+
+// A window's frame moved, and shrunk where it is larger, so that it lies wholly in the area.
+QRect PlaceWithin(QRect frame, const QRect& area);
 
 // The help pages of one folder (a resource folder such as ":/help", or a directory), shown in a
 // window of their own with working links between them. The contents page is "index.html"; a
@@ -41,6 +45,7 @@ class HelpWindow : public QWidget, public HelpViewer {
  private:
   void ShowPage(const QString& file);
   void StandAlone();
+  void PlaceOver(const QWidget* over);
 
   QString folder_;
   std::vector<std::pair<QString, QString>> index_;  // keyword, page, in page order

@@ -195,6 +195,7 @@ void TAForm::ShowClickHint() {
 
 void TAForm::SetIdleMode(bool idle) {
   S.Run.IdleMode = idle;
+  if (!idle) ClearKeyQueue();
   Wave.Device.KeepOpen(!idle);
   // A key pressed outside a run sounds at once; a run keeps its rhythm.
   Wave.Device.StartPromptly(idle);

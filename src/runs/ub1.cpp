@@ -98,7 +98,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   }
   LogRunFinished();
   RunEnd();
-  Label11->setText(QStringLiteral("Klicken Sie den Buchstabe an, um ihn zu hören!"));
+  Label11->setText(QStringLiteral("Klicken Sie den Buchstaben an, um ihn zu hören!"));
 }
 
 }  // namespace velu

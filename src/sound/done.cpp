@@ -30,7 +30,8 @@ void TAForm::MMWOMDONE() {
   if (next.EnableTimer) ArbTimer.SetEnabled(true);
   if (next.DarkenBigButton && R.RunStep >= 1 && R.RunStep <= 5)
     if (TMorseButton* b = S.Keys.NewCharButtons[R.RunStep]) b->SetEnabled(false);
-  if (next.UnlockPanels) {
+  // An idle key's queue goes on after the letter gap; the panels stay with the waiting key.
+  if (next.UnlockPanels && !(PromptKeys() && KeySoundEnded())) {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
@@ -42,14 +43,18 @@ void TAForm::WaveNotWritten() {
   // itself (RunPlay), and its end sets the panels.
   const RunState& R = S.Run;
   if (R.IdleMode && !R.TestKeyActive && R.TestKeyIndex == 0) {
+    // The device failed and said so: the keys that waited are not tried on it one by one.
+    ClearKeyQueue();
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
 }
 
-// The spoken file of a character is named after it; its name on disk is in UTF-8. A name that
-// would lead outside the data directory is refused, and said so once, not at every key; a
-// missing file plays nothing.
+// The spoken file of a character is named after it; its name on disk is in UTF-8. The
+// language's own folder, named after its character file ("Eng"), is looked in first, so that
+// the word heard is the word its label shows; else the file that the languages share. A name
+// that would lead outside the data directory is refused, and said so once, not at every key;
+// a missing file plays nothing.
 std::string TAForm::SpokenFilePath(const std::string& wavName) {
   const std::string name = CodePageToUtf8(wavName, LangCodePage());
   if (!IsSafeBareName(name)) {
@@ -58,7 +63,9 @@ std::string TAForm::SpokenFilePath(const std::string& wavName) {
                             "\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.");
     return {};
   }
-  const std::optional<std::filesystem::path> path = P.data.Find(name);
+  std::optional<std::filesystem::path> path;
+  if (!S.Charset.LangStem.empty()) path = P.data.FindIn(S.Charset.LangStem, name);
+  if (!path) path = P.data.Find(name);
   return path ? path->string() : std::string();
 }
 

@@ -5,6 +5,7 @@
 #include "app/aunit.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
+#include "sound/signal.h"
 #include "store/statistics.h"
 
 namespace velu {
@@ -20,6 +21,17 @@ constexpr unsigned kYellow = 0x00FFFF;
 void TAForm::FreiClick(QObject* Sender) {
   auto* button = qobject_cast<TMorseButton*>(Sender);
   if (!button) return;
+  // An idle key that comes while a key sounds, or within the letter gap after it, waits its
+  // turn, so that two keys are never heard as one character.
+  if (PromptKeys() &&
+      (Wave.WavePlaying || !S.Play.KeyQueue.empty() || P.clock.NowMs() < S.Play.KeyFreeMs)) {
+    QueueKey(button);
+    return;
+  }
+  PlayKey(button);
+}
+
+void TAForm::PlayKey(TMorseButton* button) {
   // One sound at a time: the one signal buffer is never rewritten while the device plays it.
   if (Wave.WavePlaying) return;
   BPanel->setEnabled(false);
@@ -47,6 +59,63 @@ void TAForm::FreiClick(QObject* Sender) {
   if (S.Run.IdleMode) S.Play.WavName = std::string(1, c) + ".wav";
   if (c != '\0') store::CountPlay(S.Stat, charNo);
   if (!written) WaveNotWritten();
+}
+
+bool TAForm::PromptKeys() const {
+  const RunState& R = S.Run;
+  return R.IdleMode && !R.KlartextMode && !R.TestKeyActive && R.TestKeyIndex == 0;
+}
+
+void TAForm::QueueKey(TMorseButton* button) {
+  if (S.Play.KeyQueue.size() >= kKeyQueueMax) return;
+  S.Play.KeyQueue.push_back(button);
+  // The waiting key holds the panels as a sounding one does.
+  BPanel->setEnabled(false);
+  MPanel->setEnabled(false);
+  if (!Wave.WavePlaying) ArmKeyTimer();
+}
+
+// The next queued key starts when the letter gap after the last sound has passed.
+void TAForm::ArmKeyTimer() {
+  PlaybackState& Pl = S.Play;
+  if (Pl.KeyTimerArmed || Pl.KeyQueue.empty()) return;
+  Pl.KeyTimerArmed = true;
+  std::weak_ptr<bool> alive = alive_;
+  Pl.KeyTimerId = P.clock.CallAt(std::max(Pl.KeyFreeMs, P.clock.NowMs()), [this, alive] {
+    if (auto a = alive.lock(); a && *a) Guard([this] { PlayQueuedKey(); });
+  });
+}
+
+void TAForm::PlayQueuedKey() {
+  PlaybackState& Pl = S.Play;
+  Pl.KeyTimerArmed = false;
+  if (Pl.KeyQueue.empty() || Wave.WavePlaying) return;
+  if (!PromptKeys()) {
+    ClearKeyQueue();
+    return;
+  }
+  TMorseButton* next = Pl.KeyQueue.front();
+  Pl.KeyQueue.pop_front();
+  PlayKey(next);
+}
+
+void TAForm::ClearKeyQueue() {
+  PlaybackState& Pl = S.Play;
+  const bool waiting = !Pl.KeyQueue.empty();
+  Pl.KeyQueue.clear();
+  if (Pl.KeyTimerArmed) P.clock.Cancel(Pl.KeyTimerId);
+  Pl.KeyTimerArmed = false;
+  // A key that only waited held the panels; with nothing sounding they are free again.
+  if (waiting && !Wave.WavePlaying && PromptKeys()) {
+    BPanel->setEnabled(true);
+    MPanel->setEnabled(true);
+  }
+}
+
+bool TAForm::KeySoundEnded() {
+  S.Play.KeyFreeMs = P.clock.NowMs() + sound::LetterGapMs(S.Elements.DitLen, S.Tone.Spacing);
+  ArmKeyTimer();
+  return !S.Play.KeyQueue.empty();
 }
 
 namespace {
@@ -85,6 +154,10 @@ bool IsModifierKey(int key) {
 
 void TAForm::FormKeyDown(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shift*/,
                          const QString& text) {
+  if (Key == Qt::Key_Escape) {
+    ClearKeyQueue();
+    return;
+  }
   if (S.Play.KeyLatch) return;  // auto-repeat and other keys wait for the release
   // Shift and the other modifiers are held for the key that follows; they take no latch.
   if (IsModifierKey(Key)) return;
@@ -109,7 +182,8 @@ void TAForm::FormKeyUp(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shi
   if (S.Play.KeyIndex > 0) {
     TMorseButton* b = S.Keys.CharButtons[S.Play.KeyIndex];
     b->SetFlat(false);
-    // A key let go while a character still sounds is not played: one sound at a time.
+    // A key let go while an idle key still sounds waits in the queue; in a run it is not
+    // played: one sound at a time.
     FreiClick(b);
   }
 }

@@ -25,12 +25,16 @@ int MakeSignal(Signal& S, const Elements& E, std::string_view pattern) {
   return SamplesToMs(S.SignalLen);
 }
 
-int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick) {
+int LetterGapMs(int DitLen, int Spacing) {
   const int d = SamplesToMs(DitLen);
   // (Spacing / 10 - 1) dits in ms, exactly in integers: in binary floating point 1.2 - 1 is
   // just below 0.2, and the cut would lose a whole ms.
   const int e = static_cast<int>(static_cast<long long>(Spacing - 10) * DitLen * 100 / 11025);
-  return static_cast<int>(2 * d + (PlayStart + PlayMs - DoneTick) + 3 * e);
+  return 2 * d + 3 * e;
+}
+
+int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick) {
+  return static_cast<int>(LetterGapMs(DitLen, Spacing) + (PlayStart + PlayMs - DoneTick));
 }
 
 int WordPauseMs(int DitLen, int Spacing) {

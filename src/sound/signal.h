@@ -24,6 +24,10 @@ int MakeSignal(Signal& S, const Elements& E, std::string_view pattern);
 // Truncated duration in ms of a number of samples at 11025 samples per second.
 int SamplesToMs(long long samples);
 
+// The silence the gap rule puts after a character's trailing dit: two dits and three times
+// (Spacing / 10 - 1) dits, in whole ms.
+int LetterGapMs(int DitLen, int Spacing);
+
 // The gap rule: the interval until the next character, so that it starts PlayMs plus two dits
 // plus three times (Spacing / 10 - 1) dits after PlayStart, whenever the done report came.
 int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int64_t DoneTick);

@@ -119,9 +119,10 @@ class KeyboardTest : public QObject {
     QVERIFY(F.Form.BPanel->isEnabled());
     QCOMPARE(F.Form.S.Stat.PlayCount[2], 1);  // "a" is character 2 of the file
 
+    F.Clock.Advance(3000);
     F.Form.MerkCB->setChecked(false);
     QTest::mouseClick(F.KeyOf('a'), Qt::LeftButton);
-    F.Clock.Advance(1000);
+    F.Clock.Advance(3000);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 3u);  // no spoken word without "Merkwort"
     QCOMPARE(F.Form.S.Stat.PlayCount[2], 2);
 
@@ -154,6 +155,7 @@ class KeyboardTest : public QObject {
       QVERIFY2(locked(), qPrintable(row));
       F.Clock.Advance(1);
       QVERIFY2(F.Form.BPanel->isEnabled() && F.Form.MPanel->isEnabled(), qPrintable(row));
+      F.Clock.Advance(3000);  // the letter gap before the next key
     }
   }
 
@@ -202,16 +204,98 @@ class KeyboardTest : public QObject {
     QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
   }
 
-  void KeyLetGoWhileACharacterSoundsIsNotPlayed() {
+  void IdleKeyStartsNoSoonerThanTheLetterGap() {
     Keyboard F;
-    QTest::keyClick(&F.Form, Qt::Key_Q);  // 1699 ms
-    F.Clock.Advance(100);
+    F.Form.MerkCB->setChecked(false);
+    const int gapMs = sound::LetterGapMs(F.Form.S.Elements.DitLen, F.Form.S.Tone.Spacing);
+    QVERIFY(gapMs > 0);
+    const auto& w = F.Wave.WrittenBuffers();
+    QTest::keyClick(&F.Form, Qt::Key_S);
+    QCOMPARE(w.size(), 1u);  // a key while idle sounds at once
+    // The next key comes with the end of the first, by key and by mouse: it starts the letter
+    // gap after that end, not back to back with it.
+    F.Clock.Advance(w[0].EndMs - F.Clock.NowMs());
+    QTest::keyClick(&F.Form, Qt::Key_A);
+    QCOMPARE(w.size(), 1u);
+    F.Clock.Advance(gapMs - 1);
+    QCOMPARE(w.size(), 1u);
+    F.Clock.Advance(1);
+    QCOMPARE(w.size(), 2u);
+    QCOMPARE(w[1].AtMs, w[0].EndMs + gapMs);
+    QCOMPARE(w[1].Data, F.Sound(".-"));
+    F.Clock.Advance(w[1].EndMs + gapMs / 2 - F.Clock.NowMs());
+    QVERIFY(F.Form.BPanel->isEnabled());
+    QTest::mouseClick(F.KeyOf('d'), Qt::LeftButton);
+    QVERIFY(!F.Form.BPanel->isEnabled());  // the waiting key holds the panels
+    F.Clock.Advance(gapMs);
+    QCOMPARE(w.size(), 3u);
+    QCOMPARE(w[2].AtMs, w[1].EndMs + gapMs);
+    QCOMPARE(w[2].Data, F.Sound("-.."));
+    // Well after the gap a key sounds at once again.
+    F.Clock.Advance(5000);
+    const std::int64_t pressed = F.Clock.NowMs();
     QTest::keyClick(&F.Form, Qt::Key_E);
+    QCOMPARE(w.size(), 4u);
+    QCOMPARE(w[3].AtMs, pressed);
+  }
+
+  void KeysLetGoWhileOneSoundsPlayInTurn() {
+    Keyboard F;
+    F.SpokenFile("q.wav");
+    F.SpokenFile("d.wav");
+    const int gapMs = sound::LetterGapMs(F.Form.S.Elements.DitLen, F.Form.S.Tone.Spacing);
+    const auto& w = F.Wave.WrittenBuffers();
+    // q and its spoken word sound while w, e, d and a are typed.
+    QTest::keyClick(&F.Form, Qt::Key_Q);
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_D, Qt::Key_A}) {
+      F.Clock.Advance(100);
+      QTest::keyClick(&F.Form, key);
+    }
+    F.Clock.Advance(20'000);
+    const char* heard[] = {"--.-", nullptr, ".--", ".", "-..", nullptr, ".-"};  // nullptr: spoken
+    QCOMPARE(w.size(), std::size(heard));
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const QString row = QString::number(i);
+      if (heard[i])
+        QVERIFY2(w[i].Data == F.Sound(heard[i]), qPrintable(row));
+      else
+        QVERIFY2(w[i].Data.size() == 1000u, qPrintable(row));
+      // The spoken word follows its character at once; the next character after the gap.
+      if (i > 0) QVERIFY2(w[i].AtMs == w[i - 1].EndMs + (heard[i] ? gapMs : 0), qPrintable(row));
+    }
+    QVERIFY(F.Form.BPanel->isEnabled() && F.Form.MPanel->isEnabled());
+
+    // The queue holds 16 keys; Escape empties it, and the keys are free once the sound ends.
+    F.Wave.ClearRecord();
+    QTest::keyClick(&F.Form, Qt::Key_Q);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(&F.Form, Qt::Key_E);
+    QCOMPARE(F.Form.S.Play.KeyQueue.size(), kKeyQueueMax);
+    QTest::keyClick(&F.Form, Qt::Key_Escape);
+    F.Clock.Advance(20'000);
+    QCOMPARE(w.size(), 2u);  // q and its word
+    QVERIFY(F.Form.BPanel->isEnabled() && F.Form.MPanel->isEnabled());
+    // Escape while a key only waits for the gap frees the panels at once.
+    QTest::keyClick(&F.Form, Qt::Key_E);
+    F.Clock.Advance(w.back().EndMs - F.Clock.NowMs());
+    QTest::keyClick(&F.Form, Qt::Key_A);
+    QVERIFY(!F.Form.BPanel->isEnabled());
+    QTest::keyClick(&F.Form, Qt::Key_Escape);
+    QVERIFY(F.Form.BPanel->isEnabled());
+    F.Clock.Advance(20'000);
+    QCOMPARE(w.size(), 3u);
+  }
+
+  void RunStartDropsTheWaitingKeys() {
+    Keyboard F;
+    F.Form.MerkCB->setChecked(false);
+    QTest::keyClick(&F.Form, Qt::Key_Q);
+    QTest::keyClick(&F.Form, Qt::Key_E);
+    QTest::keyClick(&F.Form, Qt::Key_A);
+    F.Form.SetIdleMode(false);
+    QVERIFY(F.Form.S.Play.KeyQueue.empty());
+    F.Form.SetIdleMode(true);
+    F.Clock.Advance(20'000);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 1u);
-    QCOMPARE(F.Wave.WrittenBuffers()[0].Data, F.Sound("--.-"));
-    F.Clock.Advance(2000);
-    QTest::keyClick(&F.Form, Qt::Key_E);
-    QCOMPARE(F.Wave.WrittenBuffers().size(), 2u);
   }
 
   void RunsQueueNoSpokenWord() {
@@ -231,11 +315,11 @@ class KeyboardTest : public QObject {
     F.Form.FreiClick(F.KeyOf('a'));
     QCOMPARE(F.KeyOf('a')->FontColor(), 0x00FFFFu);
     QVERIFY(F.Form.S.Keys.CharSelected[2]);
-    F.Clock.Advance(1000);
+    F.Clock.Advance(3000);
     F.Form.FreiClick(F.KeyOf('a'));
     QCOMPARE(F.KeyOf('a')->FontColor(), 0x0000FFu);
     QVERIFY(!F.Form.S.Keys.CharSelected[2]);
-    F.Clock.Advance(1000);
+    F.Clock.Advance(3000);
     const unsigned before = F.KeyOf('$')->FontColor();
     F.Form.FreiClick(F.KeyOf('$'));  // the signs of a run's end never toggle
     QCOMPARE(F.KeyOf('$')->FontColor(), before);

@@ -47,8 +47,7 @@ struct Small : test::FormFixture {
 // The shipped data, started from a record or, without one, from the start dialog.
 struct Shipped : test::FormFixture {
   explicit Shipped(std::string record = {}) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     if (!record.empty()) Dir.Write("CWK.dat", record);
     MakeStartDialog();
   }

@@ -232,17 +232,37 @@ TEST(ShippedSpokenFiles, EveryCharacterOfEveryLanguageSpeaksAsCanonical8BitWave)
   VirtualWaveDevice device(clock);
   test::FakeDialogs dialogs;
   sound::WaveOut W(device, dialogs);
-  std::set<std::string> names;  // one file a character, whatever the language
+  const auto nameable = [](const std::string& spoken) {
+    return spoken.size() != 1 || kNoSpokenFile.find(spoken[0]) == std::string::npos;
+  };
+  std::set<std::string> german;
+  for (const char c : German().Chars.Chars.CharList) german.insert(GermanUtf8(c));
+  std::set<std::string> names;  // one shared file a character, whatever the language
+  std::vector<std::filesystem::path> files;
   for (int langIndex = 0; langIndex < 4; ++langIndex) {
     const Language lang = Load(langIndex);
-    for (const char c : lang.Chars.Chars.CharList)
-      names.insert(CodePageToUtf8(std::string(1, c), lang.Cp));
+    const course::CharTable& t = lang.Chars.Chars;
+    for (std::size_t p = 1; p <= t.CharList.size(); ++p) {
+      const char c = t.CharList[p - 1];
+      const std::string spoken = CodePageToUtf8(std::string(1, c), lang.Cp);
+      names.insert(spoken);
+      // A character German shares speaks the German word; a language that gives it a word of
+      // its own has its own file, in the folder named after its character file.
+      if (langIndex == 1 || t.MerkList[p].empty() || !nameable(spoken) || !german.count(spoken))
+        continue;
+      const std::string stem = charset::LangStemName(lang.Name, lang.Cp);
+      SCOPED_TRACE(stem + "/" + spoken);
+      const std::optional<std::filesystem::path> own = Shipped().FindIn(stem, spoken + ".wav");
+      ASSERT_TRUE(own.has_value());
+      files.push_back(*own);
+    }
   }
   EXPECT_GT(names.size(), 90u);
+  EXPECT_GT(files.size(), 100u);
   for (const std::string& spoken : names) {
     const std::string name = spoken + ".wav";
     SCOPED_TRACE(name);
-    if (spoken.size() == 1 && kNoSpokenFile.find(spoken[0]) != std::string::npos) {
+    if (!nameable(spoken)) {
       // The lookup refuses the separators; the others are simply not shipped.
       if (IsSafeBareName(name)) {
         EXPECT_FALSE(Shipped().Exists(name));
@@ -252,14 +272,18 @@ TEST(ShippedSpokenFiles, EveryCharacterOfEveryLanguageSpeaksAsCanonical8BitWave)
     const std::optional<std::filesystem::path> file = Shipped().Find(name);
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->filename().string(), name) << "stored under its UTF-8 name";
-    const std::string bytes = Bytes(*file);
+    files.push_back(*file);
+  }
+  for (const std::filesystem::path& file : files) {
+    SCOPED_TRACE(file.string());
+    const std::string bytes = Bytes(file);
     ASSERT_GT(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(bytes.substr(16, 4), std::string("\x10\0\0\0", 4)) << "plain PCM format chunk";
     EXPECT_EQ(bytes.substr(36, 4), "data");
 
-    ASSERT_TRUE(sound::ReadWavFile(W, file->string()));
+    ASSERT_TRUE(sound::ReadWavFile(W, file.string()));
     EXPECT_EQ(W.WavHeader.Format(), (WaveFormat{1, 1, 11025, 11025, 1, 8}));
     EXPECT_EQ(W.WavHeader.U32(4), bytes.size() - 8);
     EXPECT_EQ(W.WavHeader.DataLength(), bytes.size() - sound::kWavHeaderBytes);

@@ -21,10 +21,7 @@ namespace {
 struct ShippedCopy {
   test::TempDir Dir;
   DataDir Data{Dir.Path()};
-  ShippedCopy() {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
-  }
+  ShippedCopy() { Dir.CopyFrom(VELU_SOURCE_DATA); }
   int Run(const std::vector<std::string>& args, std::string* out = nullptr,
           bool cancelled = false) {
     std::vector<std::string> all{"velu-mtk", "export"};

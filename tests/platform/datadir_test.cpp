@@ -54,6 +54,30 @@ TEST(DataDir, MatchesNamesWithoutRegardToAsciiCase) {
   }
 }
 
+TEST(DataDir, FindsAFileInAFolderWithoutRegardToAsciiCase) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "Eng");
+  dir.Write("Eng/e.wav", "x");
+  dir.Write("Deu", "a file, not a folder");
+  const DataDir data(dir.Path());
+  struct Case {
+    std::string Folder, Name;
+    bool Found;
+  };
+  const Case cases[] = {
+      {"Eng", "e.wav", true},  {"ENG", "E.WAV", true},  {"Eng", "a.wav", false},
+      {"Tür", "e.wav", false}, {"Deu", "e.wav", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Folder + "/" + c.Name);
+    const std::optional<std::filesystem::path> found = data.FindIn(c.Folder, c.Name);
+    EXPECT_EQ(found.has_value(), c.Found);
+    if (found) EXPECT_EQ(*found, dir.Path() / "Eng" / "e.wav");
+  }
+  EXPECT_THROW(data.FindIn("..", "e.wav"), VeluError);
+  EXPECT_THROW(data.FindIn("Eng", "../e.wav"), VeluError);
+}
+
 TEST(DataDir, WritingThroughALookupNeverMakesASecondFile) {
   test::TempDir dir;
   dir.Write("Stat.DAT", "old");
@@ -133,6 +157,9 @@ struct ChooseDataDirFixture : testing::Test {
     Root.Write("shipped/KeyB.txt", "German[00000407]\r\n");
     Root.Write("shipped/Ger.txt", "shipped chars");
     Root.Write("shipped/ä.wav", "RIFF");
+    std::filesystem::create_directories(Shipped / "Eng");
+    Root.Write("shipped/Eng/e.wav", "RIFF egg");
+    Root.Write("shipped/Eng/a.wav", "RIFF about");
   }
 };
 
@@ -152,8 +179,10 @@ TEST_F(ChooseDataDirFixture, AWorkingDirectoryWithALanguageListIsTaken) {
 
 TEST_F(ChooseDataDirFixture, TheUserDirectoryIsFilledOnTheFirstStartOnly) {
   EXPECT_EQ(ChooseDataDir(Sources), UserDir);
-  EXPECT_EQ(Names(UserDir), (std::vector<std::string>{"Ger.txt", "KeyB.txt", "ä.wav"}));
+  EXPECT_EQ(Names(UserDir), (std::vector<std::string>{"Eng", "Ger.txt", "KeyB.txt", "ä.wav"}));
   EXPECT_EQ(Slurp(UserDir / "ä.wav"), "RIFF");
+  EXPECT_EQ(Names(UserDir / "Eng"), (std::vector<std::string>{"a.wav", "e.wav"}));
+  EXPECT_EQ(Slurp(UserDir / "Eng" / "e.wav"), "RIFF egg");
 
   // The learner's own changes survive the next start.
   SaveFileAtomic(UserDir / "Ger.txt", "learner's chars");
@@ -165,9 +194,14 @@ TEST_F(ChooseDataDirFixture, AFillCutShortIsCompletedWithoutOverwriting) {
   std::filesystem::create_directories(UserDir);
   Root.Write("home/.local/share/velu-mtk/CWK.DAT", "1234567");
   Root.Write("home/.local/share/velu-mtk/GER.TXT", "kept");
+  std::filesystem::create_directories(UserDir / "ENG");
+  Root.Write("home/.local/share/velu-mtk/ENG/E.WAV", "kept");
   ChooseDataDir(Sources);
-  EXPECT_EQ(Names(UserDir), (std::vector<std::string>{"CWK.DAT", "GER.TXT", "KeyB.txt", "ä.wav"}));
+  EXPECT_EQ(Names(UserDir),
+            (std::vector<std::string>{"CWK.DAT", "ENG", "GER.TXT", "KeyB.txt", "ä.wav"}));
   EXPECT_EQ(Slurp(UserDir / "GER.TXT"), "kept");
+  EXPECT_EQ(Names(UserDir / "ENG"), (std::vector<std::string>{"E.WAV", "a.wav"}));
+  EXPECT_EQ(Slurp(UserDir / "ENG" / "E.WAV"), "kept");
 }
 
 TEST_F(ChooseDataDirFixture, FollowsXdgDataHomeWhenItIsAbsolute) {

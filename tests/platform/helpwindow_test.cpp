@@ -2,9 +2,11 @@
 // that all lead somewhere.
 #include "platform/helpwindow.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
@@ -13,6 +15,7 @@
 #include <QTextFragment>
 
 using velu::HelpWindow;
+using velu::PlaceWithin;
 
 namespace {
 
@@ -70,6 +73,9 @@ class HelpWindowTest : public QObject {
   void everyPageIsReachableFromTheContents();
   void clickingALinkFollowsItAndBackReturns();
   void helpAskedFromAModalDialogTakesInput();
+  void helpOpensWhollyOnTheScreenOfItsWindow_data();
+  void helpOpensWhollyOnTheScreenOfItsWindow();
+  void placeWithinMovesAndShrinksIntoTheArea();
 };
 
 void HelpWindowTest::contentsOpensTheContentsPage() {
@@ -106,6 +112,12 @@ void HelpWindowTest::keywordFindsItsPage_data() {
                               << "klartext.html";
   QTest::newRow("a data file") << "Stat.dat"
                                << "dateien.html";
+  QTest::newRow("typed copy") << "Mitschreiben am Rechner"
+                              << "protokoll.html";
+  QTest::newRow("the statistics") << "Statistik"
+                                  << "protokoll.html";
+  QTest::newRow("the key queue") << "Esc"
+                                 << "index.html";
   QTest::newRow("none: the contents") << "Xylophon"
                                       << "index.html";
   QTest::newRow("empty: the contents") << ""
@@ -203,6 +215,53 @@ void HelpWindowTest::helpAskedFromAModalDialogTakesInput() {
   start.accept();
   QVERIFY(help.isVisible());
   QVERIFY(help.windowHandle()->transientParent() == nullptr);
+}
+
+// The help opens over the window it was asked from, also when that window stands at the edge of
+// the screen.
+void HelpWindowTest::helpOpensWhollyOnTheScreenOfItsWindow_data() {
+  QTest::addColumn<QPoint>("mainAt");
+  QTest::newRow("bottom right") << QPoint(9999, 9999);
+  QTest::newRow("top left") << QPoint(-50, -50);
+  QTest::newRow("centre") << QPoint(-1, -1);
+}
+
+void HelpWindowTest::helpOpensWhollyOnTheScreenOfItsWindow() {
+  QFETCH(QPoint, mainAt);
+  QWidget main;
+  main.resize(300, 200);
+  const QRect area = main.screen()->availableGeometry();
+  main.move(mainAt == QPoint(-1, -1) ? area.center() - QPoint(150, 100)
+                                     : PlaceWithin(QRect(mainAt, main.size()), area).topLeft());
+  main.show();
+  QApplication::setActiveWindow(&main);
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  HelpWindow help(kFolder);
+  help.move(area.bottomRight() - QPoint(100, 100));  // where a window manager may put it
+  help.ShowContents();
+  QVERIFY(QTest::qWaitForWindowExposed(&help));
+  QVERIFY2(area.contains(help.frameGeometry()),
+           qPrintable(QStringLiteral("%1,%2 %3x%4")
+                          .arg(help.frameGeometry().x())
+                          .arg(help.frameGeometry().y())
+                          .arg(help.frameGeometry().width())
+                          .arg(help.frameGeometry().height())));
+  if (mainAt == QPoint(-1, -1))
+    QCOMPARE(help.frameGeometry().center(), main.frameGeometry().center());
+}
+
+void HelpWindowTest::placeWithinMovesAndShrinksIntoTheArea() {
+  struct Case {
+    QRect frame, want;
+  };
+  const QRect area(0, 30, 800, 570);
+  const Case cases[] = {
+      {{100, 100, 200, 100}, {100, 100, 200, 100}},  // inside: stays
+      {{700, 550, 200, 100}, {600, 500, 200, 100}},  // beyond the bottom right
+      {{-20, 0, 200, 100}, {0, 30, 200, 100}},       // above the top left
+      {{-100, 0, 1000, 700}, area},                  // larger than the area
+  };
+  for (const Case& c : cases) QCOMPARE(PlaceWithin(c.frame, area), c.want);
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -31,6 +31,10 @@ class TempDir {
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     return Write(name, std::string(bytes.begin(), bytes.end()));
   }
+  // Copies the files and folders of dir (the shipped data, say) into this directory.
+  void CopyFrom(const std::filesystem::path& dir) const {
+    std::filesystem::copy(dir, path_, std::filesystem::copy_options::recursive);
+  }
 
  private:
   std::filesystem::path path_;

@@ -32,8 +32,7 @@ constexpr int kKlangbilder = 101;  // Deutsch, Klangbilder
 // A window over the shipped data, started at the frontier lesson/exercise of the record.
 struct Course : test::FormFixture {
   Course(int lekt, int ub, int method = kMnemonic) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     Dir.Write("CWK.dat", ProgressBytes(lekt, ub, method));
     MakeStartDialog();
     Load();

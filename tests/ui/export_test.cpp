@@ -45,8 +45,7 @@ class FakeProgress : public ExportProgress {
 struct Exporting : test::FormFixture {
   FakeProgress Progress;
   explicit Exporting(int spacing = 30) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     const store::ProgressBytes b =
         store::EncodeProgress(store::SetProgress(3, 4, 60, 23, spacing, 8, 1));
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
+#include <fstream>
 
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
@@ -20,8 +21,7 @@ constexpr unsigned kYellow = 0x00FFFF;
 // without spoken words, every key usable.
 struct Shipped : test::FormFixture {
   explicit Shipped(int langIndex) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     const store::ProgressBytes b =
         store::EncodeProgress(store::SetProgress(1, 4, 60, 23, 30, 8, langIndex));
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));
@@ -31,6 +31,11 @@ struct Shipped : test::FormFixture {
     for (int k = 1; k <= Form.S.Keys.ButtonCount; ++k) Key(k)->setEnabled(true);
   }
   TMorseButton* Key(int k) const { return Form.S.Keys.CharButtons[k]; }
+  int KeyNumber(const QString& text) const {
+    for (int k = 1; k <= Form.S.Keys.ButtonCount; ++k)
+      if (Text(k) == text) return k;
+    return 0;
+  }
   QString Text(int k) const {
     return QString::fromStdString(
         CodePageToUtf8(std::string(1, Form.S.Keys.KeyString[k - 1]), Form.LangCodePage()));
@@ -119,6 +124,45 @@ class KeysTest : public QObject {
       }
     }
     QVERIFY(black >= 2);  // the keys at hand while idle are drawn black
+  }
+
+  void SpokenWordIsTheOneTheLabelShows_data() {
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("file");  // in the shipped data
+    QTest::newRow("English e: Egg") << 0 << "e"
+                                    << "Eng/e.wav";
+    QTest::newRow("English 1") << 0 << "1"
+                               << "Eng/1.wav";
+    QTest::newRow("Deutsch e: Eis") << 1 << "e"
+                                    << "e.wav";
+    QTest::newRow("Russisch а") << 2 << "а"
+                                << "а.wav";
+    QTest::newRow("Russisch 1") << 2 << "1"
+                                << "Рус/1.wav";
+    QTest::newRow("Türkisch e: El") << 3 << "e"
+                                    << "Tür/e.wav";
+    QTest::newRow("Türkisch ş") << 3 << "ş"
+                                << "ş.wav";
+  }
+  void SpokenWordIsTheOneTheLabelShows() {
+    QFETCH(int, lang);
+    QFETCH(QString, key);
+    QFETCH(QString, file);
+    Shipped F(lang);
+    F.Form.MerkCB->setChecked(true);
+    const int k = F.KeyNumber(key);
+    QVERIFY(k > 0);
+    QTest::mouseClick(F.Key(k), Qt::LeftButton);
+    F.Clock.Advance(10'000);
+    const auto& w = F.Wave.WrittenBuffers();
+    QCOMPARE(w.size(), 2u);
+    QVERIFY(w[0].Data == F.Sound(F.Key(k)->MZeichen.substr(1)));
+    std::ifstream in(std::filesystem::path(VELU_SOURCE_DATA) / file.toStdString(),
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    QVERIFY(bytes.size() > 44);
+    QVERIFY(w[1].Data == Pcm8(bytes.begin() + 44, bytes.end()));
   }
 };
 

@@ -29,8 +29,7 @@ using trainlog::kLogFileName;
 struct Learner : FormFixture {
   explicit Learner(int ub, int lekt = 3, const std::function<void(const TempDir&)>& before = {})
       : FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     const store::ProgressBytes b =
         store::EncodeProgress(store::SetProgress(lekt, ub, 60, 23, 30, 8, 1));
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));

@@ -36,8 +36,7 @@ std::string Cp(const char* utf8) { return Utf8ToCodePage(utf8, CodePage::Cp1252)
 // samples, 99 ms), with its own text files.
 struct Klartext : test::FormFixture {
   explicit Klartext(int spacing = 10, int norm = 0) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     const store::ProgressBytes b =
         store::EncodeProgress(store::SetProgress(3, 4, 60, 23, spacing, 8, 1));
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));

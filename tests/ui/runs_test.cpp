@@ -52,8 +52,7 @@ struct Run : test::FormFixture {
   // lekt 0: a first start, without a progress record; the start dialog is answered.
   Run(int lekt, int ub, int method = kMnemonic, bool shipped = true) : test::FormFixture(false) {
     if (shipped)
-      for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-        std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+      Dir.CopyFrom(VELU_SOURCE_DATA);
     else
       WriteRunData(Dir);
     if (lekt > 0) Dir.Write("CWK.dat", ProgressBytes(lekt, ub, method));
@@ -317,9 +316,9 @@ class RunsTest : public QObject {
       QVERIFY2(F.Plays().size() == plays, where);
       QVERIFY2(F.PlaysCounted(before), where);
       QVERIFY2(F.W().WeiterBTN->isEnabled() && F.R().UbDone, where);
-      QVERIFY2(
-          F.W().Label11->text() == QStringLiteral("Klicken Sie den Buchstabe an, um ihn zu hören!"),
-          where);
+      QVERIFY2(F.W().Label11->text() ==
+                   QStringLiteral("Klicken Sie den Buchstaben an, um ihn zu hören!"),
+               where);
       QVERIFY2(F.W().MerkLabel->text().isEmpty(), where);
       QVERIFY2(F.Lit() == chars, where);
       QVERIFY2(F.W().MPanel->isEnabled(), where);

@@ -30,8 +30,7 @@ namespace {
 // A window over the shipped data at exercise 4 of a German Merkwörter lesson.
 struct Writing : test::FormFixture {
   explicit Writing(int lekt = 2, int spacing = 30, int speed = 60) : test::FormFixture(false) {
-    for (const auto& e : std::filesystem::directory_iterator(VELU_SOURCE_DATA))
-      std::filesystem::copy_file(e.path(), Dir.Path() / e.path().filename());
+    Dir.CopyFrom(VELU_SOURCE_DATA);
     const store::ProgressBytes b =
         store::EncodeProgress(store::SetProgress(lekt, 4, speed, 23, spacing, 8, 1));
     Dir.Write("CWK.dat", std::string(b.begin(), b.end()));
