@@ -6,8 +6,8 @@
 # MERKWORT: on or off; DELAY_MS: the time from one key to the next; KEYS: the letters to type,
 # e.g. "p a r i s". Lesson 3, exercise 4 of the German course at 120 Bpm and spacing 1.0 (a dit
 # of 50 ms, a letter gap of 150 ms).
-# (needs xvfb-run, xdotool, /usr/bin/python3 with python3-numpy and the timing tool cwtime.py,
-# found by CWTIME or beside the checkout in ../shared/tools/)
+# (needs xvfb-run, xdotool, /usr/bin/python3 with python3-numpy and the timing decoder, a Python
+# script named by VELU_TIMING_DECODER)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 merkwort=${1:?on or off}
@@ -15,7 +15,7 @@ delay=${2:?delay between keys in ms}
 keys=${3:?keys to type}
 build=$(cd "${4:-$here/build}" && pwd)
 out=$(realpath -m "${5:-$here/build/keycheck}")
-cwtime=${CWTIME:-$here/../shared/tools/cwtime.py}
+decoder=${VELU_TIMING_DECODER:?name the timing decoder in VELU_TIMING_DECODER}
 # The spoken words lie in the same stream: a filter keeps the tone (and blurs its edges).
 filter=""
 [ "$merkwort" = off ] || filter="--bandpass 100"
@@ -44,8 +44,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   kill $pid
   wait $pid || true
 ' sh "$build/velu-mtk" "$out" "$merkwort" "$delay" "$keys"
-/usr/bin/python3 "$cwtime" $filter --expect-wpm 24 "$out/keys.wav"
+/usr/bin/python3 "$decoder" $filter --expect-wpm 24 "$out/keys.wav"
 echo "The gaps between the characters (ms):"
-/usr/bin/python3 "$cwtime" $filter --expect-wpm 24 --gaps "$out/keys.wav" |
+/usr/bin/python3 "$decoder" $filter --expect-wpm 24 --gaps "$out/keys.wav" |
   awk '!/^#/ && $3 != "intra" { printf "%.1f %s\n", $2, $3 }'
 echo "wrote $out/keys.wav"
