@@ -29,7 +29,7 @@ for f in /usr/bin/velu-mtk /usr/share/applications/$app_id.desktop \
   /usr/share/doc/velu-mtk/changelog.gz; do
   grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
-shipped=$(cd "$source_data" && find . -type f | sed 's|^\.|/usr/share/velu-mtk/data|' | sort)
+shipped=$(cd "$source_data" && find . -mindepth 1 | sed 's|^\.|/usr/share/velu-mtk/data|' | sort)
 packaged=$(grep '^/usr/share/velu-mtk/data/' <<<"$files" | sort)
 [ "$shipped" = "$packaged" ] || fail "the packaged data differ from $source_data"
 echo "$(wc -l <<<"$files") paths, $(wc -l <<<"$packaged") of them data files"
