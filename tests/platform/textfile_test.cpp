@@ -123,7 +123,8 @@ struct RecordingCalls {
           Calls.push_back("rename " + Renamed + " " +
                           std::filesystem::path(to).filename().string());
           return std::rename(from, to);
-        }};
+        },
+        {}};
   }
 };
 
