@@ -163,8 +163,18 @@ std::string ExportMark(std::string_view text) {
 }
 
 std::optional<std::string> ExportMarkOf(const std::filesystem::path& file) {
+  // An export's file begins as its format begins, an MP3 with the tag that holds the mark;
+  // anything else is not handed to the library, whose decoders would complain about it.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  std::optional<std::string> head;
+  try {
+    head = ReadFileStart(file, 4);
+  } catch (const VeluError&) {
+    return std::nullopt;
+  }
+  if (!head || (*head != "RIFF" && *head != "fLaC" && *head != "OggS" && head->rfind("ID3", 0) != 0))
+    return std::nullopt;
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
   if (!sf) return std::nullopt;

@@ -39,8 +39,12 @@ class LineSplitter {
   void Feed(std::string_view bytes) {
     for (const char c : bytes) {
       if (Full()) {
-        // A line end right after the last line kept leaves nothing unread.
-        if (!(afterCr_ && c == '\n')) cut_.Stopped = true;
+        // The LF of a CR LF that ended the last line kept is no further line.
+        if (afterCr_ && c == '\n') {
+          afterCr_ = false;
+          continue;
+        }
+        cut_.Stopped = true;
         return;
       }
       if (afterCr_) {
