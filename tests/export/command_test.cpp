@@ -47,6 +47,7 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
       {{"--lesson", "5", "--groups", "20", "--speed=100", "--spacing", "2,4", "l.mp3"}, nullptr},
       {{"--ratio", "3.5", "--tone", "600", "--norm", "Codex", "--form", "sinus", "l.wav"}, nullptr},
       {{"--text", "QSOK.txt", "--text-nr", "2", "--exam", "--data-dir", "d", "q.flac"}, nullptr},
+      {{"--overwrite", "q.flac"}, nullptr},
       {{}, "Es fehlt der Name der Tondatei"},
       {{"a.ogg", "b.ogg"}, "Nur eine Datei"},
       {{"--speed", "20", "l.ogg"}, "--speed braucht eine ganze Zahl von 25 bis 150"},
@@ -80,6 +81,8 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
   EXPECT_EQ(o.Ratio, 45);
   EXPECT_EQ(o.Norm, 2);
   EXPECT_EQ(o.File, "x.ogg");
+  EXPECT_FALSE(o.Overwrite);
+  EXPECT_TRUE(ExportArgs({"velu-mtk", "export", "--overwrite", "x.ogg"}).Overwrite);
 }
 
 TEST(TonePeriodOfHz, TheNearestPositionOfTheToneBar) {

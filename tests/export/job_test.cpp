@@ -65,10 +65,13 @@ TEST(ExportJob, AFullDiskLeavesNoFileAndSaysSo) {
   struct Case {
     const char* Name;
     long FailAfterBytes;  // the writes fail with ENOSPC from here on
-    bool Lose;            // the writes say they wrote, but nothing arrives
+    bool Lose;            // instead, they say they wrote, but nothing arrives
   };
-  const Case cases[] = {{"full after 8 KiB", 8192, false}, {"full at once", 0, false},
-                        {"bytes lost", 0, true}};
+  // The text is written first, in one piece: "after 1 byte" is the audio's first write.
+  const Case cases[] = {{"full after 8 KiB", 8192, false},
+                        {"full at once", 0, false},
+                        {"audio lost", 1, true},
+                        {"all lost", 0, true}};
   const Script script = EtText(200);
   for (const char* name : kFormats)
     for (const Case& c : cases) {
@@ -77,8 +80,8 @@ TEST(ExportJob, AFullDiskLeavesNoFileAndSaysSo) {
       long written = 0;
       SaveCalls calls;
       calls.Write = [&](int fd, const void* data, std::size_t size) -> long {
-        if (c.Lose) return static_cast<long>(size);
-        if (written + static_cast<long>(size) > c.FailAfterBytes) {
+        if (c.Lose && written >= c.FailAfterBytes) return static_cast<long>(size);
+        if (!c.Lose && written + static_cast<long>(size) > c.FailAfterBytes) {
           errno = ENOSPC;
           return -1;
         }
