@@ -173,7 +173,8 @@ std::optional<std::string> ExportMarkOf(const std::filesystem::path& file) {
   } catch (const VeluError&) {
     return std::nullopt;
   }
-  if (!head || (*head != "RIFF" && *head != "fLaC" && *head != "OggS" && head->rfind("ID3", 0) != 0))
+  if (!head ||
+      (*head != "RIFF" && *head != "fLaC" && *head != "OggS" && head->rfind("ID3", 0) != 0))
     return std::nullopt;
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);

@@ -257,8 +257,8 @@ std::vector<std::uint8_t> RenderAll(const Script& script) {
 }
 
 std::string LearnerText(const Script& script, CodePage cp) {
-  const std::string text = CodePageToUtf8(plaintext::ProsignNotation(script.Text), cp);
-  if (text.find('\n') != std::string::npos) return text + "\n";
+  std::string text = CodePageToUtf8(plaintext::ProsignNotation(script.Text), cp);
+  if (text.find('\n') != std::string::npos) return text += '\n';
   // A text of one running line is broken into lines at spaces.
   constexpr std::size_t kWidth = 72;
   const auto chars = [](std::string_view w) {
@@ -266,6 +266,7 @@ std::string LearnerText(const Script& script, CodePage cp) {
         w.begin(), w.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   };
   std::string out;
+  out.reserve(text.size() + 1);
   std::size_t lineChars = 0;
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -283,7 +284,7 @@ std::string LearnerText(const Script& script, CodePage cp) {
     lineChars += chars(word);
     from = to + 1;
   }
-  return out + "\n";
+  return out += '\n';
 }
 
 }  // namespace velu::audioexport
