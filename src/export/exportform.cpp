@@ -115,11 +115,20 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
     script.Cut = cut;
   }
   audioexport::ExportJob job(std::move(script), ExportTone(), file, LangCodePage());
-  if (P.exportProgress) P.exportProgress->Begin("Exportieren nach " + file.filename().string());
-  const bool done = audioexport::RunJob(job, [this](double fraction) {
-    return !P.exportProgress || P.exportProgress->Show(fraction);
-  });
-  if (P.exportProgress) P.exportProgress->End();
+  // The bar goes also when the export fails half way (a full disk), before its message shows.
+  struct Bar {
+    ExportProgress* Progress;
+    ~Bar() {
+      if (Progress) Progress->End();
+    }
+  };
+  bool done = false;
+  {
+    const Bar bar{P.exportProgress};
+    if (bar.Progress) bar.Progress->Begin("Exportieren nach " + file.filename().string());
+    done = audioexport::RunJob(
+        job, [&bar](double fraction) { return !bar.Progress || bar.Progress->Show(fraction); });
+  }
   if (done)
     P.dialogs.ShowInfo(job.Summary());
   else

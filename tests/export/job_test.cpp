@@ -220,5 +220,36 @@ TEST(ExportJob, WhatDoesNotFitAWavFileIsRefusedBeforeWriting) {
   EXPECT_GT(flac.TotalSamples(), kMaxWavSamples);
 }
 
+// What the reader's bounds left out of a text file is said after the summary.
+TEST(ExportJob, TheSummarySaysWhatWasCut) {
+  struct Case {
+    LinesCut Cut;
+    const char* Said;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {{0, 0, false}, nullptr},
+      {{1, 7, false},
+       "\nDie Zeile 7 der Textdatei ist länger als 65536 Bytes; gesendet sind nur ihre ersten "
+       "65536 Bytes."},
+      {{3, 2, false},
+       "\n3 Zeilen der Textdatei sind länger als 65536 Bytes (die erste ist Zeile 2); gesendet "
+       "sind von jeder nur die ersten 65536 Bytes."},
+      {{0, 0, true},
+       "\nDie Textdatei hat mehr als 1048576 Zeilen; gesendet sind nur die ersten 1048576."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Said ? c.Said : "nothing cut");
+    test::TempDir dir;
+    Script script = EtText(2);
+    script.Cut = c.Cut;
+    ExportJob job(script, ToneSettings{}, dir.File("t.ogg"), CodePage::Cp1252);
+    const std::string summary = job.Summary();
+    if (c.Said)
+      EXPECT_TRUE(summary.ends_with(c.Said)) << summary;
+    else
+      EXPECT_TRUE(summary.ends_with("Der gesendete Text steht in t.txt.")) << summary;
+  }
+}
+
 }  // namespace
 }  // namespace velu::audioexport

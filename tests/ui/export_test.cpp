@@ -18,6 +18,7 @@
 #include "export/progress.h"
 #include "export/render.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "sound/wpm.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
@@ -33,12 +34,14 @@ class FakeProgress : public ExportProgress {
   void Begin(const std::string& title) override { Titles.push_back(title); }
   bool Show(double fraction) override {
     Shown.push_back(fraction);
+    if (static_cast<int>(Shown.size()) == FailAt) throw VeluError("Der Datenträger ist voll.");
     return static_cast<int>(Shown.size()) != CancelAt;
   }
   void End() override { ++Ended; }
   std::vector<std::string> Titles;
   std::vector<double> Shown;
   int CancelAt = 0;  // 0: never
+  int FailAt = 0;    // the export fails at this step; 0: never
   int Ended = 0;
 };
 
@@ -232,6 +235,19 @@ class ExportTest : public QObject {
     QCOMPARE(F.Dialogs.Messages.back(),
              std::string("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
     QVERIFY(F.Dialogs.Infos.empty());
+  }
+
+  // An export that fails half way closes its progress bar and leaves no file.
+  void AFailedExportClosesTheBar() {
+    Exporting F;
+    F.Form.S.Run.GroupCount = 50;  // more than one step
+    F.Progress.FailAt = 1;
+    const std::vector<std::string> before = F.FilesInDir();
+    F.AnswerExport(&TExportDlg::LessonRB, F.Dir.File("lang.ogg"));
+    F.Form.Export1->trigger();
+    QCOMPARE(F.Progress.Ended, 1);
+    QCOMPARE(F.Dialogs.Messages.back(), std::string("Der Datenträger ist voll."));
+    QCOMPARE(F.FilesInDir(), before);
   }
 
   // The learner's notes where the text would go are replaced only when the learner agrees;
