@@ -138,7 +138,8 @@ void ExportJob::Finish() {
   if (!writer_) return;
   writer_->Close();
   CommitTogether({&writer_->Staged(), text_.get()});
-  Cancel();
+  writer_.reset();
+  text_.reset();
 }
 
 std::string ExportJob::Summary() const {
