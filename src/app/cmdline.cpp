@@ -122,6 +122,8 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
       o.TextNumber = IntValue(a, value, 1, 1000);
     else if (a == "--exam")
       o.Exam = true;
+    else if (a == "--overwrite")
+      o.Overwrite = true;
     else if (a.rfind("-", 0) == 0 && a.size() > 1)
       Refuse("Unbekannte Option " + a);
     else if (!o.File.empty())
@@ -157,8 +159,8 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
          "  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,\n"
          "                      " +
-         std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) +
-         " ms (Vorgabe " + std::to_string(kDefaultLatencyMs) +
+         std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) + " ms (Vorgabe " +
+         std::to_string(kDefaultLatencyMs) +
          "); auch VELU_LATENCY_MS=MS\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
@@ -185,6 +187,8 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
          "  --attack MS         Anstieg in ms (1 bis 11)\n"
          "  --form FORM         sinus oder rechteck\n"
+         "  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die\n"
+         "                      Dateien des Datenverzeichnisses und den Text von --text nie)\n"
          "  Strg+C bricht ab; dann bleibt keine Datei zurück.\n"
          "\n"
          "Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt\n"

@@ -28,9 +28,6 @@ bool IsProgramTextFile(const std::filesystem::path& p) {
   return name == Lower(plaintext::kQsoFileName) || name == Lower(plaintext::kTextFileName);
 }
 
-// A learner's own file may be a whole book: more than the data files' readers take.
-constexpr TextLimits kTextLimits{1 << 16, 1 << 20};
-
 // The characters of a UTF-8 option, selected by their numbers in the character table.
 void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string& utf8,
             const Learner& L) {
@@ -41,13 +38,18 @@ void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string
 
 }  // namespace
 
+std::filesystem::path TextFilePath(const std::filesystem::path& text, const DataDir& data) {
+  if (!text.has_parent_path() && !std::filesystem::exists(text))
+    if (std::optional<std::filesystem::path> found = data.Find(text.string())) return *found;
+  return text;
+}
+
 std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::optional<int> number,
-                                     CodePage cp, const DataDir& data, std::mt19937& rng) {
-  std::filesystem::path path = text;
+                                     CodePage cp, const DataDir& data, std::mt19937& rng,
+                                     LinesCut* cut) {
   const bool bare = !text.has_parent_path();
-  if (bare && !std::filesystem::exists(path))
-    if (std::optional<std::filesystem::path> found = data.Find(text.string())) path = *found;
-  std::optional<std::vector<std::string>> lines = ReadRawLines(path, kTextLimits);
+  std::optional<std::vector<std::string>> lines =
+      ReadRawLines(TextFilePath(text, data), kExportTextLimits, cut);
   if (!lines) throw VeluError("Die Textdatei \"" + text.string() + "\" gibt es nicht.");
   LinesToCodePage(*lines, cp);
   // A text file of the program holds texts between empty lines; one of them is sent, the one
@@ -131,8 +133,13 @@ ToneSettings ToneOf(const ExportOptions& o, const Learner& L) {
 
 Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, std::mt19937& rng) {
   const ToneSettings tone = ToneOf(o, L);
-  if (!o.Text.empty())
-    return TextScript(TextLinesOf(o.Text, o.TextNumber, L.Cp, data, rng), o.Exam, L.Keys, tone);
+  if (!o.Text.empty()) {
+    LinesCut cut;
+    Script s =
+        TextScript(TextLinesOf(o.Text, o.TextNumber, L.Cp, data, rng, &cut), o.Exam, L.Keys, tone);
+    s.Cut = cut;
+    return s;
+  }
 
   const int lastLesson = L.Klangbilder ? L.LastLekt : L.LastLekt + 1;
   const int lekt = o.Lesson.value_or(L.CurLekt);
@@ -170,6 +177,11 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
               const std::atomic<bool>& cancel, bool progress) {
   try {
     const Learner L = LoadLearner(data);
+    CheckedFormat(o.File);
+    const ExportTargets targets =
+        CheckTargets(o.File, o.Text.empty() ? o.Text : TextFilePath(o.Text, data), data);
+    if (!targets.Foreign.empty() && !o.Overwrite)
+      throw VeluError(ForeignFilesText(targets) + "; mit --overwrite ersetzt der Export sie.");
     std::mt19937 rng(std::random_device{}());
     ExportJob job(ScriptOf(o, L, data, rng), ToneOf(o, L), o.File, L.Cp);
     int shown = -1;

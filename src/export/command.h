@@ -38,6 +38,7 @@ struct ExportOptions {
   std::filesystem::path Text;     // a text instead of the lesson's groups
   std::optional<int> TextNumber;  // which text of a text file of the program
   bool Exam = false;              // the exam's spelling of a text
+  bool Overwrite = false;         // replaces files that no export wrote
 };
 
 inline constexpr int kMaxExportGroups = 2000;
@@ -63,13 +64,18 @@ Learner LoadLearner(const DataDir& data);
 // with its character's pattern (none for a character the table lacks).
 KeyPatterns KeysOf(const charset::KeyRowTable& rows, const course::CharTable& chars);
 
-// The lines of a text to export (code-page bytes): a file as given, or a bare name found in
-// the data directory. Of a text file of the program ("QSOK.txt", "Texte.txt" by bare name), or
-// when a number is given, text number of it, else one drawn as Start draws it; of any other
-// file all its lines. UTF-8 files are brought into the code page. Throws VeluError for a file
-// or text that does not exist.
+// The file a text to export is read from: a file as given, or a bare name found in the data
+// directory.
+std::filesystem::path TextFilePath(const std::filesystem::path& text, const DataDir& data);
+
+// The lines of a text to export (code-page bytes), read from TextFilePath. Of a text file of
+// the program ("QSOK.txt", "Texte.txt" by bare name), or when a number is given, text number of
+// it, else one drawn as Start draws it; of any other file all its lines. UTF-8 files are
+// brought into the code page. cut tells what the bounds of kExportTextLimits left out. Throws
+// VeluError for a file or text that does not exist.
 std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::optional<int> number,
-                                     CodePage cp, const DataDir& data, std::mt19937& rng);
+                                     CodePage cp, const DataDir& data, std::mt19937& rng,
+                                     LinesCut* cut = nullptr);
 
 // The tone period of TonTB nearest to a pitch in Hz (4..32).
 int TonePeriodOfHz(double hz);
@@ -81,8 +87,9 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
 ToneSettings ToneOf(const ExportOptions& o, const Learner& L);
 
 // Runs the command: the progress on err (when progress is set: err is a terminal), messages on
-// err, the summary on out. cancel, set from a signal handler, stops the export and leaves no
-// file. Returns the exit status: 0 done, 1 failed, 130 cancelled.
+// err, the summary on out. Files there that no export wrote are replaced only with Overwrite.
+// cancel, set from a signal handler, stops the export and leaves no file. Returns the exit
+// status: 0 done, 1 failed, 130 cancelled.
 int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, std::ostream& err,
               const std::atomic<bool>& cancel, bool progress = true);
 

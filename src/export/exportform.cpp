@@ -89,7 +89,17 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   const std::filesystem::path file = dlg.FileEdit->text().toStdString();
   if (file.empty()) throw VeluError("Es fehlt der Name der Tondatei.");
   audioexport::CheckedFormat(file);
+  const std::filesystem::path input =
+      dlg.FileTextRB->isChecked()
+          ? audioexport::TextFilePath(dlg.TextFileEdit->text().toStdString(), P.data)
+          : std::filesystem::path();
+  const audioexport::ExportTargets targets = audioexport::CheckTargets(file, input, P.data);
+  if (!targets.Foreign.empty() &&
+      !P.dialogs.AskYesNo("Exportieren", audioexport::ForeignFilesText(targets) +
+                                             ". Soll der Export sie ersetzen?"))
+    return;
   audioexport::Script script;
+  LinesCut cut;
   if (dlg.LessonRB->isChecked()) {
     script = ExportLessonScript();
   } else {
@@ -98,19 +108,31 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
       lines = {S.Text.SendText};
     else
       lines = audioexport::TextLinesOf(dlg.TextFileEdit->text().toStdString(), std::nullopt,
-                                       LangCodePage(), P.data, S.Rng);
+                                       LangCodePage(), P.data, S.Rng, &cut);
     // The last text was sent in the spelling it was sent in; a file follows the exam option.
     const bool exam = !dlg.LastTextRB->isChecked() && TextRB->isChecked() && IntCB->isChecked();
     script = audioexport::TextScript(lines, exam, ExportKeys(), ExportTone());
+    script.Cut = cut;
   }
   audioexport::ExportJob job(std::move(script), ExportTone(), file, LangCodePage());
-  if (P.exportProgress) P.exportProgress->Begin("Exportieren nach " + file.filename().string());
-  const bool done = audioexport::RunJob(job, [this](double fraction) {
-    return !P.exportProgress || P.exportProgress->Show(fraction);
-  });
-  if (P.exportProgress) P.exportProgress->End();
-  P.dialogs.ShowMessage(done ? job.Summary()
-                             : "Der Export ist abgebrochen; es ist keine Datei geschrieben.");
+  // The bar goes also when the export fails half way (a full disk), before its message shows.
+  struct Bar {
+    ExportProgress* Progress;
+    ~Bar() {
+      if (Progress) Progress->End();
+    }
+  };
+  bool done = false;
+  {
+    const Bar bar{P.exportProgress};
+    if (bar.Progress) bar.Progress->Begin("Exportieren nach " + file.filename().string());
+    done = audioexport::RunJob(
+        job, [&bar](double fraction) { return !bar.Progress || bar.Progress->Show(fraction); });
+  }
+  if (done)
+    P.dialogs.ShowInfo(job.Summary());
+  else
+    P.dialogs.ShowMessage("Der Export ist abgebrochen; es ist keine Datei geschrieben.");
 }
 
 void TAForm::WireExportEvents() {

@@ -1,25 +1,132 @@
 #include "export/job.h"
 
+#include "platform/datadir.h"
+#include "platform/errors.h"
 #include "platform/textfile.h"
 #include "platform/wavedevice.h"
 #include "sound/wpm.h"
 
 namespace velu::audioexport {
 
+namespace {
+
+std::string Quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+
+// Whether an earlier export wrote this text: an audio file of its name carries the mark of
+// exactly its bytes.
+bool IsExportText(const std::filesystem::path& text, const std::filesystem::path& audio) {
+  const std::optional<std::string> sum = TextSumOf(text);
+  if (!sum) return false;
+  std::vector<std::filesystem::path> beside{audio};
+  for (const char* ext : {".wav", ".flac", ".ogg", ".mp3"})
+    beside.push_back(std::filesystem::path(text).replace_extension(ext));
+  for (const std::filesystem::path& a : beside)
+    if (const std::optional<std::string> mark = ExportMarkOf(a); mark && MarksText(*mark, *sum))
+      return true;
+  return false;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec);
+}
+
+// The entry of the data directory that the file would replace: the directory resolves names
+// without regard to case, so "deu.txt" there is "Deu.txt".
+std::optional<std::filesystem::path> DataFileAt(const std::filesystem::path& file,
+                                                const DataDir& data) {
+  const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+  if (!SameFile(dir, data.Path())) return std::nullopt;
+  return data.Find(file.filename().string());
+}
+
+std::string Hours(std::int64_t samples) {
+  return std::to_string((samples / kSampleRate + 1800) / 3600);
+}
+
+std::string CutNotice(const LinesCut& cut) {
+  std::string out;
+  const std::string bytes = std::to_string(kExportTextLimits.MaxLineBytes) + " Bytes";
+  if (cut.CutLines == 1)
+    out += "\nDie Zeile " + std::to_string(cut.FirstCutLine) + " der Textdatei ist länger als " +
+           bytes + "; gesendet sind nur ihre ersten " + bytes + ".";
+  else if (cut.CutLines > 1)
+    out += "\n" + std::to_string(cut.CutLines) + " Zeilen der Textdatei sind länger als " + bytes +
+           " (die erste ist Zeile " + std::to_string(cut.FirstCutLine) +
+           "); gesendet sind von jeder nur die ersten " + bytes + ".";
+  if (cut.Stopped)
+    out += "\nDie Textdatei hat mehr als " + std::to_string(kExportTextLimits.MaxLines) +
+           " Zeilen; gesendet sind nur die ersten " + std::to_string(kExportTextLimits.MaxLines) +
+           ".";
+  return out;
+}
+
+}  // namespace
+
 std::filesystem::path TextFileBeside(const std::filesystem::path& audioFile) {
   std::filesystem::path p = audioFile;
   return p.replace_extension(".txt");
 }
 
+ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesystem::path& input,
+                           const DataDir& data) {
+  ExportTargets t{audio, TextFileBeside(audio), {}};
+  for (const std::filesystem::path& file : {t.Audio, t.Text}) {
+    if (!input.empty() && SameFile(file, input))
+      throw VeluError(Quoted(file) +
+                      " ist der Text, der gesendet wird; der Export ersetzt ihn nicht. Wählen "
+                      "Sie bitte einen anderen Namen für die Tondatei.");
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+      throw VeluError("Unter dem Namen " + Quoted(file) +
+                      " steht ein Ordner. Wählen Sie bitte einen anderen Namen für die Tondatei.");
+    const std::optional<std::filesystem::path> dataFile = DataFileAt(file, data);
+    const std::filesystem::path existing = dataFile ? *dataFile : file;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(existing, ec))) continue;
+    const bool ours =
+        file == t.Audio ? ExportMarkOf(existing).has_value() : IsExportText(existing, t.Audio);
+    if (ours) continue;
+    if (dataFile)
+      throw VeluError(Quoted(*dataFile) +
+                      " gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen "
+                      "Sie bitte einen anderen Namen oder Ordner für die Tondatei.");
+    t.Foreign.push_back(file);
+  }
+  return t;
+}
+
+std::string ForeignFilesText(const ExportTargets& targets) {
+  if (targets.Foreign.size() == 1)
+    return "Die Datei " + Quoted(targets.Foreign[0]) +
+           " gibt es schon, und kein Export hat sie geschrieben";
+  std::string names;
+  for (const std::filesystem::path& f : targets.Foreign)
+    names += (names.empty() ? "" : " und ") + Quoted(f);
+  return "Die Dateien " + names + " gibt es schon, und kein Export hat sie geschrieben";
+}
+
 ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::path file,
-                     CodePage cp)
+                     CodePage cp, const SaveCalls& calls)
     : script_(std::move(script)),
       tone_(tone),
       file_(std::move(file)),
       cp_(cp),
       format_(CheckedFormat(file_)),
-      writer_(std::make_unique<AudioFileWriter>(file_, format_)),
-      renderer_(script_) {}
+      renderer_(script_) {
+  if (format_ == AudioFormat::Wav && renderer_.TotalSamples() > kMaxWavSamples)
+    throw VeluError("Der Export dauert " + Hours(renderer_.TotalSamples()) +
+                    " Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (" +
+                    Hours(kMaxWavSamples) +
+                    " Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).");
+  RemoveStaleTempFiles(file_.has_parent_path() ? file_.parent_path() : ".");
+  // The text is written first: its check sum goes into the audio file's mark, which the
+  // compressed formats write before the first samples.
+  const std::string text = LearnerText(script_, cp_);
+  text_ = std::make_unique<StagedFile>(TextFileBeside(file_), calls);
+  text_->Write(text.data(), text.size());
+  text_->Sync(text.size());
+  writer_ = std::make_unique<AudioFileWriter>(file_, format_, ExportMark(text), calls);
+}
 
 void ExportJob::Step() {
   if (!writer_) return;
@@ -29,9 +136,10 @@ void ExportJob::Step() {
 
 void ExportJob::Finish() {
   if (!writer_) return;
-  writer_->Commit();
+  writer_->Close();
+  CommitTogether({&writer_->Staged(), text_.get()});
   writer_.reset();
-  SaveFileAtomic(TextFileBeside(file_), LearnerText(script_, cp_));
+  text_.reset();
 }
 
 std::string ExportJob::Summary() const {
@@ -45,7 +153,7 @@ std::string ExportJob::Summary() const {
       "Der gesendete Text steht in " + TextFileBeside(file_).filename().string() + ".";
   if (!script_.Missing.empty())
     text += "\nAusgelassen, weil keine Taste sie gibt: " + CodePageToUtf8(script_.Missing, cp_);
-  return text;
+  return text + CutNotice(script_.Cut);
 }
 
 bool RunJob(ExportJob& job, const std::function<bool(double)>& progress) {

@@ -22,38 +22,6 @@ sound::ElementInput InputOf(const ToneSettings& tone, bool runActive) {
   return sound::ElementInput{tone.Speed, tone.Ratio, tone.Attack, 4, runActive};
 }
 
-// The signal of each pattern the script sends, assembled once.
-std::map<std::string, std::vector<std::uint8_t>> Signals(const Script& script) {
-  std::map<std::string, std::vector<std::uint8_t>> out;
-  auto sig = std::make_unique<sound::Signal>();
-  for (const SentChar& c : script.Chars) {
-    if (out.count(c.Pattern)) continue;
-    sound::MakeSignal(*sig, script.Elements, c.Pattern);
-    out[c.Pattern].assign(sig->SignalBuf.begin(), sig->SignalBuf.begin() + sig->SignalLen);
-  }
-  return out;
-}
-
-std::vector<std::int64_t> StartTimesMs(
-    const Script& script, const std::map<std::string, std::vector<std::uint8_t>>& signals) {
-  std::vector<std::int64_t> starts;
-  std::int64_t t = 0;
-  int playMs = 0;
-  const int DitLen = script.Elements.DitLen;
-  for (const SentChar& c : script.Chars) {
-    if (!starts.empty()) {
-      // The done report comes when the signal has played; the gap rule counts from there, and
-      // a gap that came out at nothing is one millisecond, as the work timer takes it.
-      const std::int64_t doneTick = t + playMs;
-      const int gap = std::max(sound::GapMs(DitLen, script.Spacing, t, playMs, doneTick), 0);
-      t = doneTick + (gap == 0 ? 1 : gap) + c.PauseBeforeMs;
-    }
-    starts.push_back(t);
-    playMs = sound::SamplesToMs(static_cast<long long>(signals.at(c.Pattern).size()));
-  }
-  return starts;
-}
-
 void AddMissing(std::string& missing, char c) {
   if (missing.find(c) == std::string::npos) missing += c;
 }
@@ -160,54 +128,122 @@ Script TextScript(const std::vector<std::string>& lines, bool examSpelling, cons
     }
   std::string sendText = plaintext::PrepareSendText(lines, keys.KeyString);
   if (examSpelling) sendText = plaintext::ExamSpelling(sendText);
-
-  const int wordPauseMs = plaintext::WordPauseMs(s.Elements.DitLen, tone.Spacing);
-  int pauseMs = 0;
-  for (int runStep = 0;; ++runStep) {
-    const plaintext::TextStep step = plaintext::NextTextStep(sendText, runStep, keys.KeyString);
-    if (step.What == plaintext::TextStep::End) break;
-    if (step.What == plaintext::TextStep::Pause) {
-      pauseMs += wordPauseMs;
-      continue;
-    }
-    s.Chars.push_back(SentChar{PatternOf(keys, step.Key), s.Chars.empty() ? 0 : pauseMs});
-    pauseMs = 0;
-  }
-  if (s.Chars.empty())
+  // The closing space is never sent; the cursor takes Text's terminating NUL in its place.
+  if (!sendText.empty()) sendText.pop_back();
+  s.Text = std::move(sendText);
+  s.FromText = true;
+  s.Keys = keys;
+  s.WordPauseMs = plaintext::WordPauseMs(s.Elements.DitLen, tone.Spacing);
+  for (CharCursor c(s); c.Next();) ++s.CharCount;
+  if (s.CharCount == 0)
     throw VeluError(
         "Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.");
-  s.Text = sendText.substr(0, sendText.size() - 1);
-  s.CharCount = static_cast<int>(s.Chars.size());
   return s;
 }
 
-std::vector<std::int64_t> StartTimesMs(const Script& script) {
-  return StartTimesMs(script, Signals(script));
+const SentChar* CharCursor::Next() {
+  if (!script_.FromText) return index_ < script_.Chars.size() ? &script_.Chars[index_++] : nullptr;
+  const std::string_view sendText(script_.Text.c_str(), script_.Text.size() + 1);
+  int pauseMs = 0;
+  for (;;) {
+    const plaintext::TextStep step =
+        plaintext::NextTextStep(sendText, runStep_++, script_.Keys.KeyString);
+    if (step.What == plaintext::TextStep::End) {
+      --runStep_;
+      return nullptr;
+    }
+    if (step.What == plaintext::TextStep::Pause) {
+      pauseMs += script_.WordPauseMs;
+      continue;
+    }
+    // The text's first character sounds at once.
+    current_.PauseBeforeMs = index_++ == 0 ? 0 : pauseMs;
+    current_.Pattern = PatternOf(script_.Keys, step.Key);
+    return &current_;
+  }
 }
 
-Renderer::Renderer(const Script& script) : script_(script), signals_(Signals(script)) {
-  for (const std::int64_t ms : StartTimesMs(script, signals_)) starts_.push_back(MsToSample(ms));
-  // A signal never begins before the one before it has ended, as in the device's stream.
-  for (std::size_t i = 0; i < starts_.size(); ++i) {
-    starts_[i] = std::max(starts_[i], total_);
-    total_ = starts_[i] + static_cast<std::int64_t>(signals_.at(script.Chars[i].Pattern).size());
+std::int64_t Renderer::Timing::Next(const Script& script, int pauseBeforeMs,
+                                    std::size_t signalSamples) {
+  if (!first_) {
+    // The done report comes when the signal has played; the gap rule counts from there, and
+    // a gap that came out at nothing is one millisecond, as the work timer takes it.
+    const std::int64_t doneTick = t_ + playMs_;
+    const int gap =
+        std::max(sound::GapMs(script.Elements.DitLen, script.Spacing, t_, playMs_, doneTick), 0);
+    t_ = doneTick + (gap == 0 ? 1 : gap) + pauseBeforeMs;
   }
+  first_ = false;
+  playMs_ = sound::SamplesToMs(static_cast<long long>(signalSamples));
+  return t_;
+}
+
+std::vector<std::int64_t> StartTimesMs(const Script& script) {
+  std::vector<std::int64_t> starts;
+  std::map<std::string, std::size_t> lengths;  // [samples]
+  auto sig = std::make_unique<sound::Signal>();
+  Renderer::Timing timing;
+  CharCursor cursor(script);
+  while (const SentChar* c = cursor.Next()) {
+    auto it = lengths.find(c->Pattern);
+    if (it == lengths.end()) {
+      sound::MakeSignal(*sig, script.Elements, c->Pattern);
+      it = lengths.emplace(c->Pattern, static_cast<std::size_t>(sig->SignalLen)).first;
+    }
+    starts.push_back(timing.Next(script, c->PauseBeforeMs, it->second));
+  }
+  return starts;
+}
+
+Renderer::Renderer(const Script& script) : script_(script), cursor_(script) {
+  // A first pass over the characters gives the length of the whole stream.
+  Timing timing;
+  CharCursor cursor(script);
+  while (const SentChar* c = cursor.Next()) {
+    const std::vector<std::uint8_t>& sig = SignalOf(c->Pattern);
+    const std::int64_t start =
+        std::max(MsToSample(timing.Next(script, c->PauseBeforeMs, sig.size())), total_);
+    total_ = start + static_cast<std::int64_t>(sig.size());
+  }
+  Advance();
+}
+
+// The signal of each pattern the script sends, assembled once.
+const std::vector<std::uint8_t>& Renderer::SignalOf(const std::string& pattern) {
+  auto it = signals_.find(pattern);
+  if (it != signals_.end()) return it->second;
+  auto sig = std::make_unique<sound::Signal>();
+  sound::MakeSignal(*sig, script_.Elements, pattern);
+  std::vector<std::uint8_t>& out = signals_[pattern];
+  out.assign(sig->SignalBuf.begin(), sig->SignalBuf.begin() + sig->SignalLen);
+  return out;
+}
+
+void Renderer::Advance() {
+  const SentChar* c = cursor_.Next();
+  if (!c) {
+    next_ = nullptr;
+    return;
+  }
+  next_ = &SignalOf(c->Pattern);
+  // A signal never begins before the one before it has ended, as in the device's stream.
+  nextStart_ = std::max(MsToSample(timing_.Next(script_, c->PauseBeforeMs, next_->size())), end_);
+  end_ = nextStart_ + static_cast<std::int64_t>(next_->size());
 }
 
 void Renderer::Step(const Sink& sink, std::int64_t minSamples) {
   static const std::vector<std::uint8_t> silence(kSampleRate, kSilence);
   const std::int64_t until = done_ + minSamples;
-  while (next_ < starts_.size() && done_ < until) {
-    while (done_ < starts_[next_]) {
+  while (next_ && done_ < until) {
+    while (done_ < nextStart_) {
       const std::int64_t n =
-          std::min<std::int64_t>(starts_[next_] - done_, static_cast<std::int64_t>(silence.size()));
+          std::min<std::int64_t>(nextStart_ - done_, static_cast<std::int64_t>(silence.size()));
       sink(silence.data(), static_cast<std::size_t>(n));
       done_ += n;
     }
-    const std::vector<std::uint8_t>& sig = signals_.at(script_.Chars[next_].Pattern);
-    sink(sig.data(), sig.size());
-    done_ += static_cast<std::int64_t>(sig.size());
-    ++next_;
+    sink(next_->data(), next_->size());
+    done_ += static_cast<std::int64_t>(next_->size());
+    Advance();
   }
 }
 
@@ -221,8 +257,8 @@ std::vector<std::uint8_t> RenderAll(const Script& script) {
 }
 
 std::string LearnerText(const Script& script, CodePage cp) {
-  const std::string text = CodePageToUtf8(plaintext::ProsignNotation(script.Text), cp);
-  if (text.find('\n') != std::string::npos) return text + "\n";
+  std::string text = CodePageToUtf8(plaintext::ProsignNotation(script.Text), cp);
+  if (text.find('\n') != std::string::npos) return text += '\n';
   // A text of one running line is broken into lines at spaces.
   constexpr std::size_t kWidth = 72;
   const auto chars = [](std::string_view w) {
@@ -230,6 +266,7 @@ std::string LearnerText(const Script& script, CodePage cp) {
         w.begin(), w.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   };
   std::string out;
+  out.reserve(text.size() + 1);
   std::size_t lineChars = 0;
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -247,7 +284,7 @@ std::string LearnerText(const Script& script, CodePage cp) {
     lineChars += chars(word);
     from = to + 1;
   }
-  return out + "\n";
+  return out += '\n';
 }
 
 }  // namespace velu::audioexport

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/textfile.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
 
@@ -42,7 +43,9 @@ struct SentChar {
 };
 
 // What an export sends: the characters, the elements they sound with, and what the learner
-// reads beside the audio (code-page bytes, prosigns as signs).
+// reads beside the audio (code-page bytes, prosigns as signs). The characters of a text are
+// not listed: they are taken from Text as they are rendered, so a long text costs no more
+// memory than its bytes.
 struct Script {
   std::vector<SentChar> Chars;
   sound::Elements Elements;
@@ -50,6 +53,27 @@ struct Script {
   std::string Text;
   int CharCount = 0;    // characters sent, signs included
   std::string Missing;  // characters left out because no key sends them
+  bool FromText = false;  // the characters are Text's, sent with Keys and a word pause at spaces
+  KeyPatterns Keys;
+  int WordPauseMs = 0;
+  LinesCut Cut;  // what the bounds of a text file left out of the text
+};
+
+// A learner's own file may be a whole book: more than the data files' readers take.
+inline constexpr TextLimits kExportTextLimits{1 << 16, 1 << 20};
+
+// The characters of a script one after another, each with the pause before it.
+class CharCursor {
+ public:
+  explicit CharCursor(const Script& script) : script_(script) {}
+  // The next character, or nullptr after the last.
+  const SentChar* Next();
+
+ private:
+  const Script& script_;
+  std::size_t index_ = 0;
+  int runStep_ = 0;
+  SentChar current_;
 };
 
 // A writing run's groups as the run sends them: the start sign "§", a group gap, the groups
@@ -78,13 +102,13 @@ Script LessonScript(const runs::GroupInput& groups, bool RandomGroupLen, bool Si
 Script TextScript(const std::vector<std::string>& lines, bool examSpelling, const KeyPatterns& keys,
                   const ToneSettings& tone);
 
-// When each character begins [ms after the first], as the work timer starts them: the next
-// one follows the character's signal and the gap rule's gap, and its pause before it.
+// When each character begins [ms after the first] (see Renderer::Timing).
 std::vector<std::int64_t> StartTimesMs(const Script& script);
 
 // The samples of a script, made piece by piece so that a long export can show its progress
 // and be cancelled: the stream the virtual wave device records of a run, from the first sound
-// to the end of the last.
+// to the end of the last. It holds the signal of each pattern and the place it has reached,
+// never the whole stream.
 class Renderer {
  public:
   using Sink = std::function<void(const std::uint8_t* samples, std::size_t count)>;
@@ -94,18 +118,38 @@ class Renderer {
   std::int64_t TotalSamples() const { return total_; }
   std::int64_t DoneSamples() const { return done_; }
   double Fraction() const { return total_ ? static_cast<double>(done_) / total_ : 1.0; }
-  bool Finished() const { return next_ >= starts_.size(); }
+  bool Finished() const { return next_ == nullptr; }
 
   // Renders the next characters, at least minSamples samples unless the script ends first.
   void Step(const Sink& sink, std::int64_t minSamples);
 
+  // When each character begins, as the work timer starts them: the next one follows the
+  // character's signal and the gap rule's gap, and its pause before it.
+  class Timing {
+   public:
+    // The start of a character [ms after the first] with its pause and signal [samples].
+    std::int64_t Next(const Script& script, int pauseBeforeMs, std::size_t signalSamples);
+
+   private:
+    std::int64_t t_ = 0;
+    int playMs_ = 0;
+    bool first_ = true;
+  };
+
  private:
+  const std::vector<std::uint8_t>& SignalOf(const std::string& pattern);
+  // Takes the next character and where its signal begins.
+  void Advance();
+
   const Script& script_;
   std::map<std::string, std::vector<std::uint8_t>> signals_;
-  std::vector<std::int64_t> starts_;  // [samples]
+  CharCursor cursor_;
+  Timing timing_;
+  const std::vector<std::uint8_t>* next_ = nullptr;  // the next character's signal
+  std::int64_t nextStart_ = 0;                       // [samples]
+  std::int64_t end_ = 0;                             // where the last signal taken ends [samples]
   std::int64_t total_ = 0;
   std::int64_t done_ = 0;
-  std::size_t next_ = 0;
 };
 
 // The whole stream at once.

@@ -27,18 +27,22 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }  // namespace
 
 std::string PrepareSendText(const std::vector<std::string>& lines, std::string_view keyString) {
-  std::string joined;
-  for (const std::string& line : lines) {
-    for (const char c : line) joined += SentCase(c);
-    joined += ' ';
-  }
+  // One pass over the lines, into a string of the most it can hold: a long text (an export of
+  // a book) costs its own size once more, not a joined copy as well.
+  std::size_t most = 0;
+  for (const std::string& line : lines) most += line.size() + 1;
   std::string sent;
-  for (const char c : joined) {
+  sent.reserve(most);
+  const auto take = [&](char c) {
     if (c == ' ') {
       if (sent.empty() || sent.back() != ' ') sent += c;
     } else if (keyString.find(c) != std::string_view::npos) {
       sent += c;
     }
+  };
+  for (const std::string& line : lines) {
+    for (const char c : line) take(SentCase(c));
+    take(' ');
   }
   return sent;
 }
@@ -53,6 +57,7 @@ std::string ExamSpelling(std::string_view sendText) {
 
 std::string ProsignNotation(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (const char c : text) out += NotationOf(c);
   return out;
 }

@@ -10,6 +10,7 @@ namespace velu {
 class QtDialogs : public Dialogs {
  public:
   void ShowMessage(const std::string& text) override;
+  void ShowInfo(const std::string& text) override;
   // Without owner window, as a question of the system.
   bool AskYesNo(const std::string& caption, const std::string& text) override;
   QWidget* Parent = nullptr;

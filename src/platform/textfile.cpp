@@ -25,7 +25,7 @@ std::string ReadError(const std::filesystem::path& file, int err) {
 
 std::string SaveError(const std::filesystem::path& file, int err) {
   return "Die Datei \"" + file.string() +
-         "\" konnte nicht gespeichert werden: " + std::strerror(err) +
+         "\" konnte nicht gespeichert werden: " + WriteFailure(err) +
          ". Der bisherige Inhalt ist erhalten.";
 }
 
@@ -38,7 +38,15 @@ class LineSplitter {
 
   void Feed(std::string_view bytes) {
     for (const char c : bytes) {
-      if (Full()) return;
+      if (Full()) {
+        // The LF of a CR LF that ended the last line kept is no further line.
+        if (afterCr_ && c == '\n') {
+          afterCr_ = false;
+          continue;
+        }
+        cut_.Stopped = true;
+        return;
+      }
       if (afterCr_) {
         afterCr_ = false;
         if (c == '\n') continue;
@@ -47,9 +55,15 @@ class LineSplitter {
         lines_.push_back(std::move(line_));
         line_.clear();
         open_ = false;
+        lineCut_ = false;
         afterCr_ = c == '\r';
       } else {
-        if (line_.size() < limits_.MaxLineBytes) line_ += c;
+        if (line_.size() < limits_.MaxLineBytes) {
+          line_ += c;
+        } else if (!lineCut_) {
+          lineCut_ = true;
+          if (cut_.CutLines++ == 0) cut_.FirstCutLine = static_cast<int>(lines_.size()) + 1;
+        }
         open_ = true;
       }
     }
@@ -59,6 +73,7 @@ class LineSplitter {
     if (open_ && !Full()) lines_.push_back(std::move(line_));
     return std::move(lines_);
   }
+  const LinesCut& Cut() const { return cut_; }
 
  private:
   TextLimits limits_;
@@ -66,6 +81,8 @@ class LineSplitter {
   std::string line_;
   bool open_ = false;
   bool afterCr_ = false;
+  bool lineCut_ = false;
+  LinesCut cut_;
 };
 
 class Fd {
@@ -155,16 +172,17 @@ void LinesToCodePage(std::vector<std::string>& lines, CodePage cp) {
 }
 
 std::optional<std::vector<std::string>> ReadRawLines(const std::filesystem::path& file,
-                                                     const TextLimits& limits) {
+                                                     const TextLimits& limits, LinesCut* cut) {
   std::optional<Fd> fd = OpenForReading(file);
   if (!fd) return std::nullopt;
   LineSplitter splitter(limits);
   char buf[16384];
-  while (!splitter.Full()) {
+  while (!splitter.Cut().Stopped) {
     const std::size_t n = ReadSome(*fd, file, buf, sizeof buf);
     if (n == 0) break;
     splitter.Feed(std::string_view(buf, n));
   }
+  if (cut) *cut = splitter.Cut();
   return splitter.Finish();
 }
 
@@ -183,6 +201,174 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
   return bytes;
 }
 
+std::string WriteFailure(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+      return "der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch "
+             "einmal";
+    case EFBIG:
+      return "die Datei wird größer, als das Dateisystem erlaubt";
+    case EACCES:
+    case EPERM:
+      return "es fehlt die Berechtigung, dort zu schreiben";
+    case EROFS:
+      return "der Datenträger ist schreibgeschützt";
+    case EISDIR:
+      return "unter diesem Namen steht ein Ordner";
+    case ENOENT:
+    case ENOTDIR:
+      return "den Ordner gibt es nicht";
+    case EIO:
+      return "der Datenträger meldet einen Fehler beim Schreiben";
+    default:
+      return std::strerror(err);
+  }
+}
+
+namespace {
+
+// A name for a temporary file beside file, new in this process.
+std::filesystem::path TempNameBeside(const std::filesystem::path& file) {
+  std::filesystem::path dir = file.parent_path();
+  if (dir.empty()) dir = ".";
+  return dir / ("." + file.filename().string() + std::string(kTempMark) +
+                std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
+}
+
+}  // namespace
+
+StagedFile::StagedFile(std::filesystem::path file, SaveCalls calls)
+    : file_(std::move(file)), calls_(std::move(calls)) {
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    temp_ = TempNameBeside(file_);
+    fd_ = ::open(temp_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && (errno != EEXIST || attempt >= 100)) {
+      const int err = errno;
+      temp_.clear();
+      throw VeluError(SaveError(file_, err));
+    }
+  }
+  // The new file keeps the permissions the learner gave the old one.
+  struct stat old {};
+  if (::stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd_, old.st_mode & 07777);
+}
+
+int StagedFile::WriteAll(const char* data, std::size_t size) noexcept {
+  std::size_t done = 0;
+  while (done < size) {
+    const long n = calls_.Write ? calls_.Write(fd_, data + done, size - done)
+                                : ::write(fd_, data + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+void StagedFile::Write(const char* data, std::size_t size) {
+  if (const int err = WriteAll(data, size)) Fail(err);
+}
+
+void StagedFile::Sync(std::uint64_t expectedBytes) {
+  if (fd_ < 0) return;
+  if (calls_.Fsync ? calls_.Fsync(fd_) != 0 : ::fsync(fd_) != 0) Fail(errno);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) Fail(errno);
+  if (static_cast<std::uint64_t>(st.st_size) < expectedBytes) Fail(ENOSPC);
+  const int rc = ::close(fd_);
+  fd_ = -1;
+  if (rc != 0) Fail(errno);
+}
+
+int StagedFile::Rename(const char* from, const char* to) const {
+  return calls_.Rename ? calls_.Rename(from, to) : std::rename(from, to);
+}
+
+// The rename is done and the new content is whole; syncing the directory only makes the
+// rename itself survive a power loss, so a file system that cannot sync directories is no
+// failure of the save.
+void StagedFile::SyncDir() const {
+  std::filesystem::path dir = file_.parent_path();
+  if (dir.empty()) dir = ".";
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    if (calls_.Fsync)
+      calls_.Fsync(dirFd);
+    else
+      ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+void StagedFile::Commit() {
+  Sync(0);
+  if (Rename(temp_.c_str(), file_.c_str()) != 0) Fail(errno);
+  temp_.clear();
+  SyncDir();
+}
+
+void StagedFile::Abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+void StagedFile::Fail(int err) {
+  Abandon();
+  throw VeluError(SaveError(file_, err));
+}
+
+void CommitTogether(const std::vector<StagedFile*>& files) {
+  struct Done {
+    StagedFile* File;
+    std::filesystem::path Backup;  // a second name of the old file; empty when there was none
+  };
+  std::vector<Done> done;
+  const auto undo = [&] {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+      if (!it->Backup.empty())
+        std::rename(it->Backup.c_str(), it->File->File().c_str());
+      else
+        ::unlink(it->File->File().c_str());
+    }
+  };
+  for (StagedFile* f : files) {
+    try {
+      f->Sync(0);
+    } catch (const VeluError&) {
+      undo();
+      throw;
+    }
+    // A second name keeps the old file while the new one takes its name, so that it can come
+    // back; where the file system has no second names, the old file cannot come back.
+    Done d{f, {}};
+    struct stat old {};
+    if (::lstat(f->File().c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      const std::filesystem::path backup = TempNameBeside(f->File());
+      if (::link(f->File().c_str(), backup.c_str()) == 0) d.Backup = backup;
+    }
+    if (f->Rename(f->TempPath().c_str(), f->File().c_str()) != 0) {
+      const int err = errno;
+      if (!d.Backup.empty()) ::unlink(d.Backup.c_str());
+      undo();
+      f->Fail(err);
+    }
+    f->temp_.clear();
+    done.push_back(d);
+  }
+  for (const Done& d : done)
+    if (!d.Backup.empty()) ::unlink(d.Backup.c_str());
+  if (!files.empty()) files.front()->SyncDir();
+}
+
 namespace {
 
 // The bytes of the new file go to a temporary file beside the old one, then over it; with
@@ -190,71 +376,21 @@ namespace {
 // pieces, so a tail of any length costs no more memory than one piece.
 void SaveAtomic(const std::filesystem::path& file, std::string_view bytes, bool keepTail,
                 const SaveCalls& calls) {
-  const auto sync = [&](int fd) { return calls.Fsync ? calls.Fsync(fd) : ::fsync(fd); };
-  const auto rename = [&](const char* from, const char* to) {
-    return calls.Rename ? calls.Rename(from, to) : std::rename(from, to);
-  };
-  std::filesystem::path dir = file.parent_path();
-  if (dir.empty()) dir = ".";
-  const std::string stem =
-      "." + file.filename().string() + std::string(kTempMark) + std::to_string(::getpid());
-
-  std::filesystem::path temp;
-  int rawFd = -1;
-  for (int attempt = 0; rawFd < 0; ++attempt) {
-    temp = dir / (stem + "-" + std::to_string(tempCounter++));
-    rawFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (rawFd < 0 && (errno != EEXIST || attempt >= 100)) throw VeluError(SaveError(file, errno));
-  }
-  Fd fd(rawFd);
-  const auto fail = [&](int err) {
-    ::unlink(temp.c_str());
-    throw VeluError(SaveError(file, err));
-  };
-
-  // The new file keeps the permissions the learner gave the old one.
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd.Get(), old.st_mode & 07777);
-  }
-
-  const auto writeAll = [&](const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::write(fd.Get(), data + done, size - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        fail(errno);
-      }
-      done += static_cast<std::size_t>(n);
-    }
-  };
-  writeAll(bytes.data(), bytes.size());
+  StagedFile staged(file, calls);
+  staged.Write(bytes.data(), bytes.size());
+  std::uint64_t size = bytes.size();
   if (keepTail) {
-    try {
-      if (std::optional<Fd> old = OpenForReading(file)) {
-        if (::lseek(old->Get(), static_cast<off_t>(bytes.size()), SEEK_SET) < 0) fail(errno);
-        std::vector<char> piece(1 << 16);
-        while (const std::size_t n = ReadSome(*old, file, piece.data(), piece.size()))
-          writeAll(piece.data(), n);
+    if (std::optional<Fd> old = OpenForReading(file)) {
+      if (::lseek(old->Get(), static_cast<off_t>(bytes.size()), SEEK_SET) < 0) staged.Fail(errno);
+      std::vector<char> piece(1 << 16);
+      while (const std::size_t n = ReadSome(*old, file, piece.data(), piece.size())) {
+        staged.Write(piece.data(), n);
+        size += n;
       }
-    } catch (const VeluError&) {
-      ::unlink(temp.c_str());
-      throw;
     }
   }
-  if (sync(fd.Get()) != 0) fail(errno);
-  if (fd.Close() != 0) fail(errno);
-  if (rename(temp.c_str(), file.c_str()) != 0) fail(errno);
-
-  // The rename is done and the new content is whole; syncing the directory only makes the
-  // rename itself survive a power loss, so a file system that cannot sync directories is no
-  // failure of the save.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    sync(dirFd);
-    ::close(dirFd);
-  }
+  staged.Sync(size);
+  staged.Commit();
 }
 
 }  // namespace

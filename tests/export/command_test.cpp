@@ -44,6 +44,7 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
       {{"--lesson", "5", "--groups", "20", "--speed=100", "--spacing", "2,4", "l.mp3"}, nullptr},
       {{"--ratio", "3.5", "--tone", "600", "--norm", "Codex", "--form", "sinus", "l.wav"}, nullptr},
       {{"--text", "QSOK.txt", "--text-nr", "2", "--exam", "--data-dir", "d", "q.flac"}, nullptr},
+      {{"--overwrite", "q.flac"}, nullptr},
       {{}, "Es fehlt der Name der Tondatei"},
       {{"a.ogg", "b.ogg"}, "Nur eine Datei"},
       {{"--speed", "20", "l.ogg"}, "--speed braucht eine ganze Zahl von 25 bis 150"},
@@ -77,6 +78,8 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
   EXPECT_EQ(o.Ratio, 45);
   EXPECT_EQ(o.Norm, 2);
   EXPECT_EQ(o.File, "x.ogg");
+  EXPECT_FALSE(o.Overwrite);
+  EXPECT_TRUE(ExportArgs({"velu-mtk", "export", "--overwrite", "x.ogg"}).Overwrite);
 }
 
 TEST(TonePeriodOfHz, TheNearestPositionOfTheToneBar) {
@@ -172,6 +175,122 @@ TEST(RunExport, CancelledOrFailedLeavesNoFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Dir.Path()),
                           std::filesystem::directory_iterator()),
             before);
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An export replaces its own files, in every format, but not a text beside them that no export
+// wrote, nor one the learner has changed since, unless --overwrite is given.
+TEST(RunExport, ReplacesItsOwnFilesAndOthersOnlyWithOverwrite) {
+  for (const char* ext : {".wav", ".flac", ".ogg", ".mp3"}) {
+    SCOPED_TRACE(ext);
+    ShippedCopy d;
+    test::TempDir out;
+    const std::string audio = out.File(std::string("l") + ext), text = out.File("l.txt");
+    std::string msg;
+    ASSERT_EQ(d.Run({"--groups", "1", audio}, &msg), 0) << msg;
+    ASSERT_EQ(d.Run({"--groups", "2", audio}, &msg), 0) << msg;  // its own: replaced
+    // The learner's notes where the text was.
+    std::filesystem::remove(text);
+    out.Write("l.txt", "meine Notizen");
+    EXPECT_EQ(d.Run({"--groups", "3", audio}, &msg), 1);
+    EXPECT_NE(msg.find("Die Datei \"" + text +
+                       "\" gibt es schon, und kein Export hat sie geschrieben; mit --overwrite "
+                       "ersetzt der Export sie."),
+              std::string::npos)
+        << msg;
+    EXPECT_EQ(Slurp(text), "meine Notizen");
+    ASSERT_EQ(d.Run({"--groups", "3", "--overwrite", audio}, &msg), 0) << msg;
+    EXPECT_NE(Slurp(text), "meine Notizen");
+    // A text changed since the export is the learner's.
+    std::ofstream(text, std::ios::app) << "gehört";
+    EXPECT_EQ(d.Run({"--groups", "1", audio}, &msg), 1);
+    EXPECT_NE(msg.find("gibt es schon"), std::string::npos) << msg;
+    // An audio file of the learner's is refused as well, naming both when both are foreign.
+    const std::string own = out.Write(std::string("eigen") + ext, "nicht von einem Export");
+    out.Write("eigen.txt", "auch nicht");
+    EXPECT_EQ(d.Run({"--groups", "1", own}, &msg), 1);
+    EXPECT_NE(msg.find("Die Dateien \"" + own + "\" und \"" + out.File("eigen.txt") + "\""),
+              std::string::npos)
+        << msg;
+    EXPECT_EQ(Slurp(own), "nicht von einem Export");
+  }
+}
+
+// The text read and the files of the data directory are never replaced, not with --overwrite
+// either, and a folder under the text's name stops the export before it writes.
+TEST(RunExport, NeverReplacesItsInputNorADataFile) {
+  struct Case {
+    std::vector<std::string> Args;  // "D/" stands for the data directory, "O/" another folder
+    const char* Kept;               // the file that stays as it was
+    const char* Error;
+  };
+  const Case cases[] = {
+      {{"--text", "O/buch.txt", "O/buch.mp3"}, "O/buch.txt", "ist der Text, der gesendet wird"},
+      {{"--text", "O/buch.txt", "O/buch.txt.wav"}, "O/buch.txt", nullptr},
+      {{"D/Deu.mp3"}, "D/Deu.txt", "gehört zu den Daten des Programms"},
+      {{"D/deu.ogg"}, "D/Deu.txt", "gehört zu den Daten des Programms"},
+      {{"D/QSOK.wav"}, "D/QSOK.txt", "gehört zu den Daten des Programms"},
+      {{"--text", "O/buch.txt", "D/e.wav"}, "D/e.wav", "gehört zu den Daten des Programms"},
+      {{"O/ordner.ogg"}, nullptr, "steht ein Ordner"},
+  };
+  for (const Case& c : cases) {
+    ShippedCopy d;
+    test::TempDir other;
+    other.Write("buch.txt", "Ein Buch.\n");
+    std::filesystem::create_directory(other.Path() / "ordner.txt");
+    const auto place = [&](const std::string& a) {
+      if (a.rfind("D/", 0) == 0) return d.Dir.File(a.substr(2));
+      if (a.rfind("O/", 0) == 0) return other.File(a.substr(2));
+      return a;
+    };
+    std::vector<std::string> args{"--overwrite"};
+    std::string shown;
+    for (const std::string& a : c.Args) {
+      args.push_back(place(a));
+      shown += a + " ";
+    }
+    SCOPED_TRACE(shown);
+    const std::string kept = c.Kept ? place(c.Kept) : "";
+    const std::string before = c.Kept ? Slurp(kept) : "";
+    const auto names = [&] {
+      std::vector<std::string> n;
+      for (const auto& e : std::filesystem::directory_iterator(other.Path()))
+        n.push_back(e.path().filename().string());
+      std::sort(n.begin(), n.end());
+      return n;
+    };
+    const std::vector<std::string> othersBefore = names();
+    std::string msg;
+    const int rc = d.Run(args, &msg);
+    if (c.Kept) {
+      EXPECT_EQ(Slurp(kept), before);
+    }
+    if (!c.Error) {
+      EXPECT_EQ(rc, 0) << msg;
+      continue;
+    }
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(msg.find(c.Error), std::string::npos) << msg;
+    EXPECT_EQ(names(), othersBefore);
+  }
+}
+
+// A line longer than the reader takes is cut, and the summary says so.
+TEST(RunExport, SaysWhenALineWasCut) {
+  ShippedCopy d;
+  const std::string text =
+      d.Dir.Write("lang.txt", "kurz\n" + std::string(70000, ' ') + "ende\nnoch eine\n");
+  std::string out;
+  ASSERT_EQ(d.Run({"--text", text, d.Dir.File("kurz.ogg")}, &out), 0) << out;
+  EXPECT_NE(out.find("Die Zeile 2 der Textdatei ist länger als 65536 Bytes; gesendet sind nur ihre "
+                     "ersten 65536 Bytes."),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(Slurp(d.Dir.File("kurz.txt")), "kurz noch eine\n");
 }
 
 // The rhythm of the gap rule: the next character starts after the signal, two dits and three

@@ -87,6 +87,36 @@ TEST(ReadTextLines, TellsAMissingFileFromAnUnreadableOne) {
   EXPECT_THROW(ReadTextLines(dir.Path() / "sub.txt", CodePage::Cp1252), VeluError);
 }
 
+// A reader is told what its bounds left out: the lines cut and whether lines were left unread.
+TEST(ReadRawLines, TellsWhatTheBoundsLeftOut) {
+  struct Case {
+    const char* Name;
+    std::string Bytes;
+    int CutLines, FirstCutLine;
+    bool Stopped;
+  };
+  const Case cases[] = {
+      {"within the bounds", "abcd\nef\n", 0, 0, false},
+      {"one line too long", "ab\nabcdefg\nxy", 1, 2, false},
+      {"two, CR LF", "abcde\r\nabcdefg\r\nxy\r\n", 2, 1, false},
+      {"three lines, LF", "a\nb\nc\n", 0, 0, false},
+      {"three lines, CR LF", "a\r\nb\r\nc\r\n", 0, 0, false},
+      {"a fourth line", "a\r\nb\r\nc\r\nd", 0, 0, true},
+      {"a fourth empty line", "a\nb\nc\n\n", 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TempDir dir;
+    LinesCut cut;
+    const std::optional<Lines> lines = ReadRawLines(dir.Write("t.txt", c.Bytes), {4, 3}, &cut);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(cut.CutLines, c.CutLines);
+    EXPECT_EQ(cut.FirstCutLine, c.FirstCutLine);
+    EXPECT_EQ(cut.Stopped, c.Stopped);
+    EXPECT_LE(lines->size(), 3u);
+  }
+}
+
 TEST(SaveFileAtomic, ReplacesTheFileAndItsPermissionsStay) {
   test::TempDir dir;
   const std::string file = dir.Write("CWK.dat", "old content");
@@ -123,7 +153,8 @@ struct RecordingCalls {
           Calls.push_back("rename " + Renamed + " " +
                           std::filesystem::path(to).filename().string());
           return std::rename(from, to);
-        }};
+        },
+        {}};
   }
 };
 

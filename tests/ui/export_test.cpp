@@ -18,9 +18,11 @@
 #include "export/progress.h"
 #include "export/render.h"
 #include "platform/codepage.h"
+#include "platform/errors.h"
 #include "sound/wpm.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
+#include "support/tempdir.h"
 
 using namespace velu;
 
@@ -32,12 +34,14 @@ class FakeProgress : public ExportProgress {
   void Begin(const std::string& title) override { Titles.push_back(title); }
   bool Show(double fraction) override {
     Shown.push_back(fraction);
+    if (static_cast<int>(Shown.size()) == FailAt) throw VeluError("Der Datenträger ist voll.");
     return static_cast<int>(Shown.size()) != CancelAt;
   }
   void End() override { ++Ended; }
   std::vector<std::string> Titles;
   std::vector<double> Shown;
   int CancelAt = 0;  // 0: never
+  int FailAt = 0;    // the export fails at this step; 0: never
   int Ended = 0;
 };
 
@@ -199,6 +203,7 @@ class ExportTest : public QObject {
     QVERIFY2(F.Dialogs.Messages[0].find("52 Zeichen, Tempo 60 Bpm = 12 WpM, mit Abstand 6,4 WpM") !=
                  std::string::npos,
              F.Dialogs.Messages[0].c_str());
+    QVERIFY(F.Dialogs.Infos == F.Dialogs.Messages);  // a success, with the information icon
     QVERIFY(F.Wave.WrittenBuffers().empty());  // nothing sounded
   }
 
@@ -228,6 +233,80 @@ class ExportTest : public QObject {
     QCOMPARE(F.FilesInDir(), before);
     QCOMPARE(F.Dialogs.Messages.back(),
              std::string("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
+    QVERIFY(F.Dialogs.Infos.empty());
+  }
+
+  // An export that fails half way closes its progress bar and leaves no file.
+  void AFailedExportClosesTheBar() {
+    Exporting F;
+    F.Form.S.Run.GroupCount = 50;  // more than one step
+    F.Progress.FailAt = 1;
+    const std::vector<std::string> before = F.FilesInDir();
+    F.AnswerExport(&TExportDlg::LessonRB, F.Dir.File("lang.ogg"));
+    F.Form.Export1->trigger();
+    QCOMPARE(F.Progress.Ended, 1);
+    QCOMPARE(F.Dialogs.Messages.back(), std::string("Der Datenträger ist voll."));
+    QCOMPARE(F.FilesInDir(), before);
+  }
+
+  // The learner's notes where the text would go are replaced only when the learner agrees;
+  // the export's own files are replaced without a question.
+  void AForeignTextBesideIsAskedAbout() {
+    Exporting F;
+    test::TempDir music;
+    const std::string notes = music.Write("lektion.txt", "meine Notizen");
+    F.AnswerExport(&TExportDlg::LessonRB, music.File("lektion.ogg"));
+    F.Dialogs.Answer = false;
+    F.Form.Export1->trigger();
+    QCOMPARE(F.Dialogs.Questions.size(), 1u);
+    QCOMPARE(F.Dialogs.Questions[0], "Exportieren: Die Datei \"" + notes +
+                                         "\" gibt es schon, und kein Export hat sie geschrieben. "
+                                         "Soll der Export sie ersetzen?");
+    QCOMPARE(ReadFile(notes), std::string("meine Notizen"));
+    QVERIFY(!std::filesystem::exists(music.File("lektion.ogg")));
+    QVERIFY(F.Dialogs.Messages.empty());
+    F.Dialogs.Answer = true;
+    F.Form.Export1->trigger();
+    QCOMPARE(F.Dialogs.Questions.size(), 2u);
+    QVERIFY(ReadFile(notes) != "meine Notizen");
+    F.Form.Export1->trigger();
+    QCOMPARE(F.Dialogs.Questions.size(), 2u);
+    QCOMPARE(F.Dialogs.Infos.size(), 2u);
+  }
+
+  // The text file read and the files of the data directory are refused without a question.
+  void TheTextReadAndTheDataFilesAreNeverReplaced() {
+    Exporting F;
+    test::TempDir own;
+    const std::string book = own.Write("buch.txt", "Ein Buch.\n");
+    const std::string german = ReadFile(F.Dir.File("Deu.txt"));
+    struct Case {
+      std::string Text, File, Error;
+    };
+    const Case cases[] = {
+        {book, own.File("buch.mp3"), "ist der Text, der gesendet wird"},
+        {book, F.Dir.File("Deu.mp3"), "gehört zu den Daten des Programms"},
+        {"QSOK.txt", F.Dir.File("qsok.wav"), "gehört zu den Daten des Programms"},
+    };
+    for (const Case& c : cases) {
+      F.AnswerDialog = [&c](QDialog& d) {
+        if (auto* dlg = dynamic_cast<TExportDlg*>(&d)) {
+          dlg->FileTextRB->setChecked(true);
+          dlg->TextFileEdit->setText(QString::fromStdString(c.Text));
+          dlg->FileEdit->setText(QString::fromStdString(c.File));
+        }
+        return int(QDialog::Accepted);
+      };
+      F.Form.Export1->trigger();
+      QVERIFY2(F.Dialogs.Messages.back().find(c.Error) != std::string::npos,
+               F.Dialogs.Messages.back().c_str());
+    }
+    QVERIFY(F.Dialogs.Questions.empty());
+    QCOMPARE(ReadFile(book), std::string("Ein Buch.\n"));
+    QCOMPARE(ReadFile(F.Dir.File("Deu.txt")), german);
+    QVERIFY(!std::filesystem::exists(own.File("buch.mp3")));
+    QVERIFY(!std::filesystem::exists(F.Dir.File("Deu.mp3")));
+    QVERIFY(F.Dialogs.Infos.empty());
   }
 
   // The command line loads the learner's course as the window does: the same keys with the
