@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "band/source.h"
-#include "platform/virtualwave.h"
 
 namespace velu::band {
 
@@ -97,14 +96,13 @@ std::size_t Keyer::Render(float* mix, std::size_t count, float gain) {
   return n;
 }
 
-std::vector<std::uint8_t> RenderSchedule(const Schedule& s, const sound::Elements& E,
-                                         int tonePeriod) {
+Pcm8 RenderSchedule(const Schedule& s, const sound::Elements& E, int tonePeriod) {
   const long long n = LengthOf(s);
   std::vector<float> mix(static_cast<std::size_t>(std::max(0LL, n)), 0.0f);
   Keyer k(E, tonePeriod);
   k.Send(s);
   k.Render(mix.data(), mix.size(), 1.0f);
-  std::vector<std::uint8_t> out(mix.size());
+  Pcm8 out(mix.size());
   ToPcm(mix.data(), out.data(), mix.size());
   return out;
 }

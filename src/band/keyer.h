@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "band/schedule.h"
+#include "platform/virtualwave.h"
 #include "sound/elements.h"
 
 namespace velu::band {
@@ -49,7 +50,6 @@ class Keyer {
 
 // A schedule as 8-bit samples, as MakeSignal assembles a character: without a fist the same
 // samples.
-std::vector<std::uint8_t> RenderSchedule(const Schedule& s, const sound::Elements& E,
-                                         int tonePeriod);
+Pcm8 RenderSchedule(const Schedule& s, const sound::Elements& E, int tonePeriod);
 
 }  // namespace velu::band

@@ -8,8 +8,8 @@
 namespace velu::band {
 
 // The random numbers of the band conditions. The engine's sequence is fixed by the standard and
-// the draws are made here, not by the library's distributions, so a seed gives the same sound
-// with every compiler and on every system.
+// the draws are made here, not by the library's distributions (whose algorithms each library
+// chooses), so a seed gives the same draws with every compiler.
 class BandRng {
  public:
   explicit BandRng(std::uint64_t seed) : gen_(static_cast<std::mt19937::result_type>(Mix(seed))) {}

@@ -28,6 +28,24 @@ Schedule ScheduleOf(std::string_view pattern, const sound::Elements& E) {
   return s;
 }
 
+std::string PatternLine(std::string_view text, const std::function<std::string(char)>& patternOf) {
+  std::string line;
+  bool gap = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      gap = !line.empty();
+      continue;
+    }
+    const std::string p = patternOf(c);
+    if (p.empty()) continue;
+    if (gap) line += " /";
+    if (!line.empty()) line += ' ';
+    line += p;
+    gap = false;
+  }
+  return line;
+}
+
 Schedule LineSchedule(std::string_view line, const sound::Elements& E) {
   Schedule s;
   std::size_t i = 0;

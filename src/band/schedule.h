@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,10 @@ void Append(Schedule& s, Segment seg);
 // element, a dit of space between elements and one after the last; other characters add
 // nothing.
 Schedule ScheduleOf(std::string_view pattern, const sound::Elements& E);
+
+// A line of text in pattern notation, for the second station: each character's pattern as
+// patternOf gives it (an empty one leaves the character out), a word gap at each run of spaces.
+std::string PatternLine(std::string_view text, const std::function<std::string(char)>& patternOf);
 
 // A line in pattern notation: characters' patterns separated by a space, words by " / ". Each
 // character is followed by the letter gap of three dits, each word by the word gap of seven.

@@ -120,8 +120,10 @@ void StaticSource::Render(float* mix, std::size_t count) {
 }
 
 void Receiver::Process(float* mix, std::size_t count) {
-  // Listening level: an RMS that leaves four standard deviations of noise below full scale.
-  constexpr double kTargetRms = kFullScale / 4.0;
+  // The detector rides near the peaks of the power (a steady tone's peak, some five times the
+  // variance of noise), so this level brings a tone to half of full scale and noise to a
+  // standard deviation of 28 steps, its peaks of four and a half deviations just within range.
+  constexpr double kLevel = kFullScale / 2.0;
   static const double attack = OnePole(0.005);
   static const double release = OnePole(0.5);
   static const double recover = OnePole(0.02);
@@ -129,7 +131,7 @@ void Receiver::Process(float* mix, std::size_t count) {
     const double x = mix[i];
     const double p = x * x;
     power_ += (p > power_ ? attack : release) * (p - power_);
-    const double agc = power_ > kTargetRms * kTargetRms ? kTargetRms / std::sqrt(power_) : 1.0;
+    const double agc = power_ > kLevel * kLevel ? kLevel / std::sqrt(power_) : 1.0;
     double y = x * agc * limit_;
     if (std::abs(y) > kFullScale) {
       limit_ = kFullScale / std::abs(x * agc);

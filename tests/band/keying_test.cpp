@@ -42,6 +42,23 @@ TEST(RenderSchedule, WithoutFistIsTheCharactersSignal) {
   }
 }
 
+TEST(PatternLine, SpellsTheTextWithTheGivenPatterns) {
+  auto patternOf = [](char c) -> std::string {
+    switch (c) {
+      case 'c':
+        return "-.-.";
+      case 'q':
+        return "--.-";
+      case 'k':
+        return "-.-";
+    }
+    return "";
+  };
+  EXPECT_EQ(PatternLine("cq", patternOf), "-.-. --.-");
+  EXPECT_EQ(PatternLine("  cq  cq x k ", patternOf), "-.-. --.- / -.-. --.- / -.-");
+  EXPECT_EQ(PatternLine("xyz", patternOf), "");
+}
+
 // A long line of characters, the material the fist is measured on.
 Schedule LongLine(const sound::Elements& E) {
   std::string line;

@@ -213,6 +213,29 @@ TEST(Qrm, DrawnOffsetsStayWithinTheirRange) {
   EXPECT_GT(all, 0);
 }
 
+TEST(Qrm, ComesOnAndGoesOffAtRandom) {
+  const std::vector<float> x = QrmAlone(Station(200), 600, 12);
+  // Heard or not in blocks of 100 ms; off the air is a silence longer than the pause between
+  // two lines.
+  constexpr std::size_t block = kRate / 10;
+  std::vector<bool> heard;
+  for (std::size_t at = 0; at + block <= x.size(); at += block)
+    heard.push_back(std::any_of(x.begin() + at, x.begin() + at + block,
+                                [](float v) { return std::abs(v) > 1.0f; }));
+  const auto first = std::find(heard.begin(), heard.end(), true) - heard.begin();
+  EXPECT_GE(first, 10);  // 1 to 8 s after the start
+  EXPECT_LE(first, 81);
+  int offAir = 0, silent = 0;
+  for (const bool h : heard) {
+    if (h && silent > 45) ++offAir;
+    silent = h ? 0 : silent + 1;
+  }
+  EXPECT_GE(offAir, 5);
+  const double share = std::count(heard.begin(), heard.end(), true) / double(heard.size());
+  EXPECT_GT(share, 0.2);
+  EXPECT_LT(share, 0.8);
+}
+
 Conditions Everything(std::uint64_t seed) {
   Conditions c;
   c.Noise = true;
@@ -240,7 +263,7 @@ TEST(Band, TheLimiterNeverClips) {
   }
   EXPECT_LE(peak, kFullScale);
   // and it brings the mix to a listening level, not to silence
-  EXPECT_GT(std::sqrt(power / x.size()), 10.0);
+  EXPECT_GT(std::sqrt(power / x.size()), 15.0);
 }
 
 TEST(Band, TheSameSeedGivesTheSameSamplesInAnyPieces) {
