@@ -266,6 +266,32 @@ TEST(Band, TheLimiterNeverClips) {
   EXPECT_GT(std::sqrt(power / x.size()), 15.0);
 }
 
+TEST(Receiver, HoldsAnyInputWithinFullScale) {
+  struct Case {
+    const char* Name;
+    float (*At)(std::size_t i);
+  };
+  const Case cases[] = {
+      {"one huge impulse", [](std::size_t i) { return i == 5000 ? 1e9f : 0.0f; }},
+      {"a step from silence", [](std::size_t i) { return i < 5000 ? 0.0f : 1e5f; }},
+      {"full swings", [](std::size_t i) { return i % 2 ? 1e6f : -1e6f; }},
+      {"a tone that swells",
+       [](std::size_t i) {
+         return static_cast<float>(i) * std::sin(0.3f * static_cast<float>(i));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<float> x(3 * kRate);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = c.At(i);
+    Receiver r;
+    for (std::size_t at = 0; at < x.size(); at += 100)
+      r.Process(x.data() + at, std::min<std::size_t>(100, x.size() - at));
+    EXPECT_LE(*std::max_element(x.begin(), x.end()), kFullScale);
+    EXPECT_GE(*std::min_element(x.begin(), x.end()), -kFullScale);
+  }
+}
+
 TEST(Band, TheSameSeedGivesTheSameSamplesInAnyPieces) {
   const std::vector<std::uint8_t> clean = SteadyTone(20 * kRate);
   std::vector<std::uint8_t> whole(clean.size()), pieces(clean.size()), other(clean.size());
