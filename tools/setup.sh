@@ -12,7 +12,7 @@ packages=(
   libsndfile1-dev
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
-  qt6-translations-l10n lintian
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev lintian
 )
 missing=()
 for p in "${packages[@]}"; do

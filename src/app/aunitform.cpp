@@ -146,7 +146,7 @@ QSlider* MakeVerticalTrackBar(QWidget* parent, int min, int max, int position, i
 }  // namespace
 
 void TAForm::CreateControls() {
-  setWindowTitle(QStringLiteral("VELU-MTK"));
+  setWindowTitle(tr("VELU-MTK"));
   // A single fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -160,18 +160,18 @@ void TAForm::CreateControls() {
   setFont(formFont);
 
   // Main menu.
-  MenuMenu = menuBar()->addMenu(QStringLiteral("Menü"));
+  MenuMenu = menuBar()->addMenu(tr("Menü"));
   MenuMenu->setSeparatorsCollapsible(false);
-  Export1 = MenuMenu->addAction(QStringLiteral("Exportieren…"));
+  Export1 = MenuMenu->addAction(tr("Exportieren…"));
   Export1->setObjectName(QStringLiteral("Export1"));
   MenuMenu->addSeparator();
   Exit1 = MenuMenu->addAction(QStringLiteral("Exit"));
 
-  UebungMenu = menuBar()->addMenu(QStringLiteral("Übung"));
+  UebungMenu = menuBar()->addMenu(tr("Übung"));
   auto* uebungGroup = new QActionGroup(this);
   uebungGroup->setExclusive(true);
-  Lektion1 = UebungMenu->addAction(QStringLiteral("Lektion"));
-  Klartext1 = UebungMenu->addAction(QStringLiteral("Klartext"));
+  Lektion1 = UebungMenu->addAction(tr("Lektion"));
+  Klartext1 = UebungMenu->addAction(tr("Klartext"));
   for (QAction* a : {Lektion1, Klartext1}) {
     a->setCheckable(true);
     uebungGroup->addAction(a);
@@ -180,15 +180,15 @@ void TAForm::CreateControls() {
   SetTag(Klartext1, 202);
   Lektion1->setChecked(true);
 
-  MethodeMenu = menuBar()->addMenu(QStringLiteral("Methode"));
-  Klangbilder1 = MethodeMenu->addAction(QStringLiteral("Klangbilder"));
-  Merkhilfe1 = MethodeMenu->addAction(QStringLiteral("Merkhilfe"));
+  MethodeMenu = menuBar()->addMenu(tr("Methode"));
+  Klangbilder1 = MethodeMenu->addAction(tr("Klangbilder"));
+  Merkhilfe1 = MethodeMenu->addAction(tr("Merkhilfe"));
   MethodeMenu->addSeparator();
-  Sprache1 = MethodeMenu->addAction(QStringLiteral("Sprache…"));
+  Sprache1 = MethodeMenu->addAction(tr("Sprache…"));
   Sprache1->setObjectName(QStringLiteral("Sprache1"));
 
-  HilfeMenu = menuBar()->addMenu(QStringLiteral("Hilfe"));
-  VeluHilfe1 = HilfeMenu->addAction(QStringLiteral("VELU-Hilfe"));
+  HilfeMenu = menuBar()->addMenu(tr("Hilfe"));
+  VeluHilfe1 = HilfeMenu->addAction(tr("VELU-Hilfe"));
   HilfeMenu->addSeparator();
   About1 = HilfeMenu->addAction(QStringLiteral("About"));
 
@@ -198,12 +198,12 @@ void TAForm::CreateControls() {
 
   // Character classes.
   SatzPanel = MakePanel(Client, 0, 0, 105, 105);
-  BuchRB = MakeRadio(SatzPanel, QStringLiteral("Buchstaben"), 6, 4, 95);
-  ZiffRB = MakeRadio(SatzPanel, QStringLiteral("Ziffern"), 6, 20, 95);
-  ZeichRB = MakeRadio(SatzPanel, QStringLiteral("Zeichen"), 6, 36, 95);
-  AllRB = MakeRadio(SatzPanel, QStringLiteral("Alle Zeichen"), 6, 52, 95);
-  KlTRB = MakeRadio(SatzPanel, QStringLiteral("Klartext"), 6, 68, 95);
-  IntCB = MakeCheck(SatzPanel, QStringLiteral("Für die Prüf."), 6, 84, 95, false);
+  BuchRB = MakeRadio(SatzPanel, tr("Buchstaben"), 6, 4, 95);
+  ZiffRB = MakeRadio(SatzPanel, tr("Ziffern"), 6, 20, 95);
+  ZeichRB = MakeRadio(SatzPanel, tr("Zeichen"), 6, 36, 95);
+  AllRB = MakeRadio(SatzPanel, tr("Alle Zeichen"), 6, 52, 95);
+  KlTRB = MakeRadio(SatzPanel, tr("Klartext"), 6, 68, 95);
+  IntCB = MakeCheck(SatzPanel, tr("Für die Prüf."), 6, 84, 95, false);
   MakeRadioGroup(this, {BuchRB, ZiffRB, ZeichRB, AllRB, KlTRB});
   SetTag(BuchRB, 301);
   SetTag(ZiffRB, 302);
@@ -218,11 +218,11 @@ void TAForm::CreateControls() {
   Panel2 = MakePanel(RegPanel, 5, 4, 72, 57, QFrame::Sunken);
   NormalRB = MakeRadio(Panel2, QStringLiteral("Normal"), 5, 3, 64);
   x2RB = MakeRadio(Panel2, QStringLiteral("x2"), 5, 20, 64);
-  OnlyRB = MakeRadio(Panel2, QStringLiteral("Nur"), 5, 37, 64);
+  OnlyRB = MakeRadio(Panel2, tr("Nur"), 5, 37, 64);
   MakeRadioGroup(this, {NormalRB, x2RB, OnlyRB});
   NormalRB->setChecked(true);
 
-  MakeSetting(RegPanel, QStringLiteral("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel,
+  MakeSetting(RegPanel, tr("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel,
               SpinButton6);
   // The group length.
   RadioButton1 = MakeRadio(RegPanel, QStringLiteral("5"), 146, 13, 48);
@@ -242,25 +242,25 @@ void TAForm::CreateControls() {
     iconLeft += 37;
   }
 
-  MakeSetting(RegPanel, QStringLiteral("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel,
+  MakeSetting(RegPanel, tr("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel,
               LektSB);
-  MakeSetting(RegPanel, QStringLiteral("Übung"), QStringLiteral("1"), 468, 6, 32, UBLabel, UbSB);
+  MakeSetting(RegPanel, tr("Übung"), QStringLiteral("1"), 468, 6, 32, UBLabel, UbSB);
 
   // Tempo settings; the tone panel shares their place and starts hidden.
   SPPanel = MakePanel(Client, 0, 126, 105, 151);
-  MakeSetting(SPPanel, QStringLiteral("Tempo"), QStringLiteral("60"), 8, 3, 62, SPLabel, SpeedSB);
+  MakeSetting(SPPanel, tr("Tempo"), QStringLiteral("60"), 8, 3, 62, SPLabel, SpeedSB);
   MakeSetting(SPPanel, QStringLiteral("Dah/Dit"), QStringLiteral("3.0"), 8, 39, 62, VerLb, VerRB);
-  MakeSetting(SPPanel, QStringLiteral("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB,
+  MakeSetting(SPPanel, tr("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB,
               AbstSB);
   SpNLb = MakeValueLabel(SPPanel, QStringLiteral("Paris"), 8, 120, 62, 21);
   SpNSB = MakeSpin(SPPanel, 71, 118);
 
   TonPanel = MakePanel(Client, 0, 126, 105, 151);
-  MakeLabel(TonPanel, QStringLiteral("Ton"), 8, 3, 40, 14, Qt::AlignCenter);
+  MakeLabel(TonPanel, tr("Ton"), 8, 3, 40, 14, Qt::AlignCenter);
   TonTB = MakeVerticalTrackBar(TonPanel, 4, 32, 18, 13, 18, 100);
   MakeLabel(TonPanel, QStringLiteral("Attack."), 54, 3, 44, 14, Qt::AlignCenter);
   FontTB = MakeVerticalTrackBar(TonPanel, 0, 10, 5, 61, 18, 100);
-  SinCB = MakeCheck(TonPanel, QStringLiteral("Sinus"), 8, 126, 58, false);
+  SinCB = MakeCheck(TonPanel, tr("Sinus"), 8, 126, 58, false);
   SpeedButton2 = new QToolButton(TonPanel);
   SpeedButton2->setAutoRaise(true);
   SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
@@ -304,7 +304,7 @@ void TAForm::CreateControls() {
   KTextPanel = MakePanel(EDPanel1, 486, 98, 63, 107, QFrame::Sunken);
   QSORB = MakeRadio(KTextPanel, QStringLiteral("QSO"), 5, 5, 55);
   TextRB = MakeRadio(KTextPanel, QStringLiteral("Text"), 5, 24, 55);
-  DrcCB = MakeCheck(KTextPanel, QStringLiteral("Direkt"), 5, 55, 55, false);
+  DrcCB = MakeCheck(KTextPanel, tr("Direkt"), 5, 55, 55, false);
   LoopCB = MakeCheck(KTextPanel, QStringLiteral("Loop"), 5, 74, 55, false);
   MakeRadioGroup(this, {QSORB, TextRB});
   QSORB->setChecked(true);
@@ -312,7 +312,7 @@ void TAForm::CreateControls() {
 
   MPanel = MakePanel(Client, 106, 68, 553, 209);
   // The instruction holds up to three lines: the presentation's is that long.
-  Label11 = MakeLabel(MPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2,
+  Label11 = MakeLabel(MPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2,
                       537, 42, Qt::AlignCenter);
   Label11->setFont(PixelFont(font(), 12, true));
   Label11->setWordWrap(true);
@@ -326,7 +326,7 @@ void TAForm::CreateControls() {
   SetColor(MerkLabel, QPalette::WindowText, kRed);
 
   BPanel = MakePanel(Client, 106, 68, 553, 209);
-  Label8 = MakeLabel(BPanel, QStringLiteral("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
+  Label8 = MakeLabel(BPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
                      400, 20);
   Label8->setFont(PixelFont(font(), 13, true));
   SetColor(Label8, QPalette::WindowText, kBlack);
@@ -339,18 +339,18 @@ void TAForm::CreateControls() {
 
   // The bottom row.
   TestBtn = MakeButton(Client, QStringLiteral("Test"), 15, 288);
-  ActCB = MakeCheck(Client, QStringLiteral("Aktiv."), 118, 288, 60, true, 25);
-  MerkCB = MakeCheck(Client, QStringLiteral("Merkwort"), 186, 288, 76, true, 25);
+  ActCB = MakeCheck(Client, tr("Aktiv."), 118, 288, 60, true, 25);
+  MerkCB = MakeCheck(Client, tr("Merkwort"), 186, 288, 76, true, 25);
   StartBtn = MakeButton(Client, QStringLiteral("Start"), 345, 288);
-  WeiterBTN = MakeButton(Client, QStringLiteral("Weiter"), 430, 288);
+  WeiterBTN = MakeButton(Client, tr("Weiter"), 430, 288);
   WeiterBTN->setEnabled(false);
   TimerCB = MakeCheck(Client, QStringLiteral("Timer"), 520, 288, 60, true, 25);
 
   AStB = new TStatusBar(Client);
   AStB->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
-  AStB->AddPanel(QStringLiteral("Übrig:"), 100);
-  AStB->AddPanel(QStringLiteral("Fehler: 0"), 100);
-  AStB->AddPanel(QStringLiteral("Ergebnis:"), 50);
+  AStB->AddPanel(tr("Übrig:"), 100);
+  AStB->AddPanel(tr("Fehler: 0"), 100);
+  AStB->AddPanel(tr("Ergebnis:"), 50);
 
   // Every control carries its name, as the form designer gives it, for tests and diagnostics.
 #define NAMED(member) std::pair<QObject*, const char*>(member, #member)

@@ -52,16 +52,16 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   Label1->setStyleSheet(QStringLiteral("color: #FF0000; background: #800080;"));
   Image1->raise();
 
-  Label3 = new QLabel(QStringLiteral(" Wählen Sie bitte die Methode aus! "), this);
+  Label3 = new QLabel(tr(" Wählen Sie bitte die Methode aus! "), this);
   Label3->setGeometry(40, 52, 307, 24);
   Label3->setAlignment(Qt::AlignCenter);
   Label3->setFont(PixelFont("Times New Roman", 16, true));
   Label3->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #FF0000;"));
 
   const QString radioStyle = QStringLiteral("QRadioButton { color: #FFFFFF; }");
-  MWCb = new QRadioButton(QStringLiteral("Merkwörter"), this);
+  MWCb = new QRadioButton(tr("Merkwörter"), this);
   MWCb->setGeometry(60, 90, 130, 20);
-  DitCB = new QRadioButton(QStringLiteral("Klangbilder"), this);
+  DitCB = new QRadioButton(tr("Klangbilder"), this);
   DitCB->setGeometry(210, 90, 130, 20);
   for (QRadioButton* rb : {MWCb, DitCB}) {
     rb->setFont(PixelFont("Courier New", 13, true));
@@ -76,7 +76,7 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   BitBtn1->setEnabled(false);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { HelpClick(); });
 
-  HelpBtn = new QPushButton(QStringLiteral("Hilfe"), this);
+  HelpBtn = new QPushButton(tr("Hilfe"), this);
   HelpBtn->setGeometry(217, 135, 110, 32);
   HelpBtn->setFont(PixelFont("Times New Roman", 13));
   connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });

@@ -12,11 +12,11 @@ namespace velu {
 TSprachDlg::TSprachDlg(const QStringList& names, int langIndex, Dialogs& dialogs, CheckFn check,
                        QWidget* parent)
     : QDialog(parent), LangIndex(langIndex), dialogs_(dialogs), check_(std::move(check)) {
-  setWindowTitle(QStringLiteral("Sprache"));
+  setWindowTitle(tr("Sprache"));
   setFixedSize(300, 120);
   setModal(true);
 
-  Label1 = new QLabel(QStringLiteral("Wählen Sie bitte die Sprache aus!"), this);
+  Label1 = new QLabel(tr("Wählen Sie bitte die Sprache aus!"), this);
   Label1->setGeometry(20, 12, 260, 20);
   LangCB = new QComboBox(this);
   LangCB->setGeometry(20, 38, 260, 24);
@@ -29,7 +29,7 @@ TSprachDlg::TSprachDlg(const QStringList& names, int langIndex, Dialogs& dialogs
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Abbrechen"), this);
+                              tr("Abbrechen"), this);
   CancelBtn->setGeometry(160, 78, 100, 30);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -213,14 +213,14 @@ void TAForm::NormalRBClick(QObject* /*Sender*/) {
 void TAForm::x2RBClick(QObject* /*Sender*/) {
   if (S.Course.CurUb >= 4)
     Label8->setText(
-        QStringLiteral("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
+        tr("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
   else
     NormalRBClick(nullptr);
 }
 
 void TAForm::OnlyRBClick(QObject* /*Sender*/) {
   if (S.Course.CurUb >= 4)
-    Label8->setText(QStringLiteral("Wählen Sie die Zeichen aus, die gegeben werden sollen!"));
+    Label8->setText(tr("Wählen Sie die Zeichen aus, die gegeben werden sollen!"));
   else
     NormalRBClick(nullptr);
 }
@@ -245,11 +245,11 @@ void TAForm::SpinButton6DownClick(QObject* /*Sender*/) {
 // frontier after a passed exercise.
 void TAForm::WeiterBTNClick(QObject* /*Sender*/) {
   // The caption "Wieder." replays a plain text instead; that belongs to plain-text practice.
-  if (WeiterBTN->text() == QLatin1String("Wieder.")) {
+  if (WeiterBTN->text() == tr("Wieder.")) {
     WiederClick();
     return;
   }
-  if (WeiterBTN->text() != QLatin1String("Weiter")) return;
+  if (WeiterBTN->text() != tr("Weiter")) return;
   CourseState& C = S.Course;
   WeiterBTN->setEnabled(false);
   S.Run.UbDone = false;

@@ -11,26 +11,26 @@
 namespace velu {
 
 TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Exportieren"));
+  setWindowTitle(tr("Exportieren"));
   auto* grid = new QGridLayout(this);
-  LessonRB = new QRadioButton(QStringLiteral("Gruppen der Lektion"), this);
-  LastTextRB = new QRadioButton(QStringLiteral("der zuletzt gesendete Text"), this);
-  FileTextRB = new QRadioButton(QStringLiteral("ein Text aus der Datei:"), this);
+  LessonRB = new QRadioButton(tr("Gruppen der Lektion"), this);
+  LastTextRB = new QRadioButton(tr("der zuletzt gesendete Text"), this);
+  FileTextRB = new QRadioButton(tr("ein Text aus der Datei:"), this);
   TextFileEdit = new QLineEdit(this);
   TextFileBtn = new QPushButton(QStringLiteral("..."), this);
   FileEdit = new QLineEdit(this);
   FileBtn = new QPushButton(QStringLiteral("..."), this);
-  OkBtn = new QPushButton(QStringLiteral("Exportieren"), this);
-  CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+  OkBtn = new QPushButton(tr("Exportieren"), this);
+  CancelBtn = new QPushButton(tr("Abbrechen"), this);
   OkBtn->setDefault(true);
 
-  grid->addWidget(new QLabel(QStringLiteral("Was:"), this), 0, 0);
+  grid->addWidget(new QLabel(tr("Was:"), this), 0, 0);
   grid->addWidget(LessonRB, 0, 1, 1, 2);
   grid->addWidget(LastTextRB, 1, 1, 1, 2);
   grid->addWidget(FileTextRB, 2, 1, 1, 2);
   grid->addWidget(TextFileEdit, 3, 1);
   grid->addWidget(TextFileBtn, 3, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Tondatei:"), this), 4, 0);
+  grid->addWidget(new QLabel(tr("Tondatei:"), this), 4, 0);
   grid->addWidget(FileEdit, 4, 1);
   grid->addWidget(FileBtn, 4, 2);
   grid->addWidget(new QLabel(QStringLiteral("Das Format folgt der Endung: .wav, .flac, .ogg oder "
@@ -49,8 +49,8 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(TextFileBtn, &QPushButton::clicked, this, [this] {
     const QString f =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Textdatei"), TextFileEdit->text(),
-                                     QStringLiteral("Texte (*.txt);;Alle (*)"));
+        QFileDialog::getOpenFileName(this, tr("Textdatei"), TextFileEdit->text(),
+                                     tr("Texte (*.txt);;Alle (*)"));
     if (!f.isEmpty()) {
       TextFileEdit->setText(f);
       FileTextRB->setChecked(true);
@@ -58,8 +58,8 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   });
   connect(FileBtn, &QPushButton::clicked, this, [this] {
     const QString f =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Tondatei"), FileEdit->text(),
-                                     QStringLiteral("Ton (*.ogg *.mp3 *.flac *.wav)"));
+        QFileDialog::getSaveFileName(this, tr("Tondatei"), FileEdit->text(),
+                                     tr("Ton (*.ogg *.mp3 *.flac *.wav)"));
     if (!f.isEmpty()) FileEdit->setText(f);
   });
 }

@@ -74,7 +74,7 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   }
   TExportDlg dlg(this);
   const bool klartext = S.Run.KlartextMode;
-  dlg.LessonRB->setText(QStringLiteral("Gruppen der Lektion %1").arg(S.Course.CurLekt));
+  dlg.LessonRB->setText(tr("Gruppen der Lektion %1").arg(S.Course.CurLekt));
   dlg.LastTextRB->setEnabled(!S.Text.SendText.empty());
   dlg.TextFileEdit->setText(QString::fromStdString(
       S.Text.TextFileName.empty() ? std::string(plaintext::kQsoFileName) : S.Text.TextFileName));

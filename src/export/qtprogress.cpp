@@ -3,15 +3,17 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include "platform/translate.h"
+
 namespace velu {
 
 QtExportProgress::~QtExportProgress() { End(); }
 
 void QtExportProgress::Begin(const std::string& title) {
   End();
-  dlg_ = new QProgressDialog(QString::fromStdString(title), QStringLiteral("Abbrechen"), 0, 1000,
+  dlg_ = new QProgressDialog(QString::fromStdString(title), Tr("Abbrechen"), 0, 1000,
                              Parent);
-  dlg_->setWindowTitle(QStringLiteral("Exportieren"));
+  dlg_->setWindowTitle(Tr("Exportieren"));
   dlg_->setWindowModality(Qt::WindowModal);
   dlg_->setMinimumDuration(300);
   dlg_->setValue(0);

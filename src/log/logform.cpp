@@ -25,6 +25,7 @@
 #include "platform/datadir.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -62,13 +63,13 @@ QString Html(const QString& text, unsigned bgr, const char* style = "") {
 
 std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
 
-QString PassMarkTitle(int mark) { return QStringLiteral("Weiter ab %1 % richtig").arg(mark); }
+QString PassMarkTitle(int mark) { return Tr("Weiter ab %1 % richtig").arg(mark); }
 
 }  // namespace
 
 void TAForm::CreateLogControls() {
   UebungMenu->addSeparator();
-  Mitschreiben1 = UebungMenu->addAction(QStringLiteral("Mitschreiben am Rechner"));
+  Mitschreiben1 = UebungMenu->addAction(tr("Mitschreiben am Rechner"));
   WeiterAb1 = UebungMenu->addMenu(PassMarkTitle(trainlog::kDefaultPassMark));
   auto* marks = new QActionGroup(WeiterAb1);
   for (const int mark : trainlog::kPassMarks) {
@@ -80,20 +81,20 @@ void TAForm::CreateLogControls() {
   }
   // The mark counts only for typed copy.
   WeiterAb1->setEnabled(false);
-  Protokoll1 = UebungMenu->addAction(QStringLiteral("Übungsprotokoll führen"));
-  Schwach1 = UebungMenu->addAction(QStringLiteral("Schwache Zeichen öfter geben"));
+  Protokoll1 = UebungMenu->addAction(tr("Übungsprotokoll führen"));
+  Schwach1 = UebungMenu->addAction(tr("Schwache Zeichen öfter geben"));
   // Checking an item from the program runs no handler: only the learner's choice triggers it.
   for (QAction* a : {Mitschreiben1, Protokoll1, Schwach1}) a->setCheckable(true);
   Schwach1->setEnabled(false);
   UebungMenu->addSeparator();
-  Statistik1 = UebungMenu->addAction(QStringLiteral("Statistik"));
+  Statistik1 = UebungMenu->addAction(tr("Statistik"));
 
   CopyEdit = new TCopyEdit(Client);
   // Over the keyboard panel, beneath the instruction; not inside it, so that the panel locked
   // while a character sounds does not take the learner's keys.
   CopyEdit->setGeometry(116, 112, 440, 24);
   CopyEdit->setFont(GBMemo->font());
-  CopyEdit->setPlaceholderText(QStringLiteral("Hier mitschreiben ..."));
+  CopyEdit->setPlaceholderText(tr("Hier mitschreiben ..."));
   CopyEdit->hide();
   CopyView = new QLabel(EDPanel);
   CopyView->setGeometry(1, kMemoBesideCopy.bottom() + 2, 476, 199 - kMemoBesideCopy.height() - 1);
@@ -303,7 +304,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
   }
 
   const auto text = [cp](char c) { return QString::fromStdString(KeyUtf8(c, cp)); };
-  QString html = Html(QStringLiteral("Mitschrift: "), kCaptionColor);
+  QString html = Html(tr("Mitschrift: "), kCaptionColor);
   std::size_t extra = 0;
   const auto extrasBefore = [&](int sentIdx) {
     for (; extra < sc.Extra.size() && sc.Extra[extra].Before < sentIdx; ++extra)
@@ -333,7 +334,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
   GBMemo->setGeometry(kMemoBesideCopy);
   CopyView->show();
   AStB->Panels[2]->setText(AStB->Panels[2]->text() +
-                           QStringLiteral("  Richtig: %1 %").arg(sc.RightPercent()));
+                           tr("  Richtig: %1 %").arg(sc.RightPercent()));
 }
 
 void TAForm::LogRunFinished() {

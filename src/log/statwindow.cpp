@@ -1,4 +1,5 @@
 #include "log/statwindow.h"
+#include "platform/translate.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -58,8 +59,8 @@ void SetChart(QChartView* view, QChart* chart) {
 }
 
 QChart* PlaysChart(const StatData& data) {
-  QChart* chart = NewChart(QStringLiteral("Gespielt: wie oft jedes Zeichen erklang"));
-  auto* set = new QBarSet(QStringLiteral("Gespielt"));
+  QChart* chart = NewChart(Tr("Gespielt: wie oft jedes Zeichen erklang"));
+  auto* set = new QBarSet(Tr("Gespielt"));
   QStringList labels;
   int most = 0;
   for (const auto& [c, n] : data.Plays) {
@@ -89,8 +90,8 @@ QChart* PlaysChart(const StatData& data) {
 }
 
 QChart* RatesChart(const StatData& data) {
-  QChart* chart = NewChart(QStringLiteral("Fehlerquote je Zeichen (die schwersten zuerst)"));
-  auto* set = new QBarSet(QStringLiteral("Fehler in %"));
+  QChart* chart = NewChart(Tr("Fehlerquote je Zeichen (die schwersten zuerst)"));
+  auto* set = new QBarSet(Tr("Fehler in %"));
   QStringList labels;
   const int shown = std::min<int>(kRatesShown, static_cast<int>(data.Rates.size()));
   const double hardest = shown > 0 ? 100.0 * data.Rates[0].Rate() : 0.0;
@@ -118,13 +119,13 @@ QChart* RatesChart(const StatData& data) {
 }
 
 QChart* DaysChart(const StatData& data) {
-  QChart* chart = NewChart(QStringLiteral("Tempo und Treffsicherheit über die Tage"));
+  QChart* chart = NewChart(Tr("Tempo und Treffsicherheit über die Tage"));
   chart->legend()->show();
   chart->legend()->setAlignment(Qt::AlignBottom);
   auto* speed = new QLineSeries;
-  speed->setName(QStringLiteral("Tempo (Bpm)"));
+  speed->setName(Tr("Tempo (Bpm)"));
   auto* accuracy = new QLineSeries;
-  accuracy->setName(QStringLiteral("Richtig (%)"));
+  accuracy->setName(Tr("Richtig (%)"));
   // A line needs two days; each day's point shows from the first.
   speed->setPointsVisible(true);
   accuracy->setPointsVisible(true);
@@ -185,7 +186,7 @@ void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, 
 }
 
 TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Statistik"));
+  setWindowTitle(tr("Statistik"));
   setObjectName(QStringLiteral("Statistik"));
   resize(860, 620);
   auto* grid = new QGridLayout(this);
@@ -193,10 +194,10 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   RatesView = new QChartView(this);
   DaysView = new QChartView(this);
   for (QChartView* v : {PlaysView, RatesView, DaysView}) v->setRenderHint(QPainter::Antialiasing);
-  EmptyLabel = new QLabel(QStringLiteral("noch keine Übungen"), this);
+  EmptyLabel = new QLabel(tr("noch keine Übungen"), this);
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setWordWrap(true);
-  auto* close = new QPushButton(QStringLiteral("Schließen"), this);
+  auto* close = new QPushButton(tr("Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(PlaysView, 0, 0, 1, 2);
   grid->addWidget(RatesView, 1, 0);
@@ -214,7 +215,7 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
 void TStatistik::Fill(const StatData& data) {
   SetChart(PlaysView, PlaysChart(data));
   const bool empty = data.Days.empty() || !data.Unreadable.isEmpty();
-  EmptyLabel->setText(data.Unreadable.isEmpty() ? QStringLiteral("noch keine Übungen")
+  EmptyLabel->setText(data.Unreadable.isEmpty() ? tr("noch keine Übungen")
                                                 : data.Unreadable);
   // The short note stands out; the explanation reads as text.
   QFont f = EmptyLabel->font();

@@ -63,7 +63,7 @@ void TAForm::Lernen1Click(QObject* Sender) {
     EDPanel1->raise();
     EDPanel1->setEnabled(true);
     S.Run.KlartextMode = true;
-    WeiterBTN->setText(QStringLiteral("Wieder."));
+    WeiterBTN->setText(tr("Wieder."));
     WeiterBTN->setEnabled(false);
     StartBtn->setText(QStringLiteral("Start"));
     KTextPanel->show();
@@ -74,7 +74,7 @@ void TAForm::Lernen1Click(QObject* Sender) {
     ArrangeStageIcons();
     // "Real" fits a writing run only: plain text goes on under "Codex".
     SpNSBDownClick(nullptr);
-    SetStatus(*this, QStringLiteral("Klartext"));
+    SetStatus(*this, tr("Klartext"));
     IntCB->setEnabled(true);
     return;
   }
@@ -118,10 +118,10 @@ void TAForm::KlartextEnd() {
   SetTimerEvent(nullptr);
   NormalRBClick(nullptr);
   KTextPanel->hide();
-  WeiterBTN->setText(QStringLiteral("Weiter"));
+  WeiterBTN->setText(tr("Weiter"));
   WeiterBTN->setEnabled(S.Run.UbDone);
   S.Run.RepeatPass = false;
-  SetStatus(*this, QStringLiteral("Lektionen"));
+  SetStatus(*this, tr("Lektionen"));
   UnlockSettings(*this);
   S.Run.KlartextMode = false;
   SetIdleMode(true);
@@ -138,7 +138,7 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
   EDPanel1->setEnabled(false);
   if (S.Run.RunActive) StartBtnClick(StartBtn);
   StartBtn->setText(QStringLiteral("Start"));
-  WeiterBTN->setText(QStringLiteral("Weiter"));
+  WeiterBTN->setText(tr("Weiter"));
   S.Run.RepeatPass = false;
   UnlockSettings(*this);
   QPalette pal = ImPanel->palette();

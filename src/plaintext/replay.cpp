@@ -62,7 +62,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
     SetTimerEvent(nullptr);
     EDPanel->setEnabled(true);
     SelectInMemo(S.Text.ReplaySelStart, S.Text.ReplaySelLength);
-    if (WeiterBTN->text() == QLatin1String("Wieder.")) {
+    if (WeiterBTN->text() == tr("Wieder.")) {
       WeiterBTN->setEnabled(true);
       StartBtn->setText(QStringLiteral("Start"));
     }

@@ -14,6 +14,7 @@
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
 #include "sound/wpm.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -42,7 +43,7 @@ void TextOver(TAForm& F) {
     return;
   }
   F.StartBtn->setText(QStringLiteral("Start"));
-  F.WeiterBTN->setText(QStringLiteral("Wieder."));
+  F.WeiterBTN->setText(Tr("Wieder."));
   for (QWidget* w : {static_cast<QWidget*>(F.TextRB), static_cast<QWidget*>(F.QSORB),
                      static_cast<QWidget*>(F.SpNSB), static_cast<QWidget*>(F.TestBtn)})
     w->setEnabled(true);
@@ -71,7 +72,7 @@ void TAForm::KlartextStart() {
   EDPanel->setEnabled(false);
   TextRB->setEnabled(false);
   QSORB->setEnabled(false);
-  AStB->Panels[0]->setText(QStringLiteral("Klartext"));
+  AStB->Panels[0]->setText(tr("Klartext"));
   AStB->Panels[1]->clear();
   AStB->Panels[2]->clear();
   S.Run.RepeatPass = false;

@@ -46,14 +46,14 @@ QRect PlaceWithin(QRect frame, const QRect& area) {
 
 HelpWindow::HelpWindow(QString folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
-  setWindowTitle(QStringLiteral("VELU-Hilfe"));
+  setWindowTitle(tr("VELU-Hilfe"));
   resize(680, 520);
   // Closing the main window ends the program, also while the help is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  ContentsBtn = new QPushButton(QStringLiteral("Inhalt"), this);
-  BackBtn = new QPushButton(QStringLiteral("Zurück"), this);
-  ForwardBtn = new QPushButton(QStringLiteral("Vor"), this);
+  ContentsBtn = new QPushButton(tr("Inhalt"), this);
+  BackBtn = new QPushButton(tr("Zurück"), this);
+  ForwardBtn = new QPushButton(tr("Vor"), this);
   Browser = new QTextBrowser(this);
   Browser->setOpenLinks(true);
   Browser->setOpenExternalLinks(false);
@@ -80,9 +80,9 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardBtn, &QPushButton::setEnabled);
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = Browser->documentTitle();
-    setWindowTitle(title.isEmpty() || title == QStringLiteral("VELU-Hilfe")
-                       ? QStringLiteral("VELU-Hilfe")
-                       : QStringLiteral("VELU-Hilfe – ") + title);
+    setWindowTitle(title.isEmpty() || title == tr("VELU-Hilfe")
+                       ? tr("VELU-Hilfe")
+                       : tr("VELU-Hilfe – ") + title);
   });
   new QShortcut(QKeySequence::Close, this, [this] { close(); });
   new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });

@@ -12,6 +12,7 @@
 #include "charset/morsebutton.h"
 #include "plaintext/sending.h"
 #include "platform/codepage.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
 #include "sound/waveout.h"
@@ -41,7 +42,7 @@ std::string CaptionWavName(const TAForm& F, const TMorseButton* key) {
 void ShowRunStart(TAForm& F, int count) {
   F.ShowRemaining(count);
   F.ShowErrors(0);
-  F.AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+  F.AStB->Panels[2]->setText(Tr("Ergebnis:"));
 }
 
 void AskNext(TAForm& F, const std::function<TMorseButton*()>& asked) {
@@ -143,7 +144,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
     }
     R.WeiterHintShown = false;
     // The last run's result does not stand over this one; a writing run shows its speed there.
-    AStB->Panels[2]->setText(S.Course.CurUb == 4 ? QString() : QStringLiteral("Ergebnis:"));
+    AStB->Panels[2]->setText(S.Course.CurUb == 4 ? QString() : tr("Ergebnis:"));
     LogRunStarts();
     switch (S.Course.CurUb) {
       case 1:
@@ -167,7 +168,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
       RunEnd();
     } else if (!R.KlartextMode) {
       // The check pass of a writing run stops at its next step and waits for "Prüfen".
-      StartBtn->setText(QStringLiteral("Prüfen"));
+      StartBtn->setText(tr("Prüfen"));
       R.RunActive = false;
       R.RunStep = R.RunCount + 1;
     } else {
@@ -177,7 +178,7 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
       TextRB->setEnabled(true);
       QSORB->setEnabled(true);
     }
-  } else if (caption == QStringLiteral("Prüfen")) {
+  } else if (caption == tr("Prüfen")) {
     CheckPassStart();
   }
 }
@@ -299,28 +300,28 @@ bool TAForm::RunPlay(TMorseButton* key) {
 }
 
 void TAForm::ShowRemaining(int n) {
-  AStB->Panels[0]->setText(QStringLiteral("Übrig: ") + QString::number(n));
+  AStB->Panels[0]->setText(tr("Übrig: ") + QString::number(n));
 }
 
 void TAForm::ShowErrors(int n) {
-  AStB->Panels[1]->setText(QStringLiteral("Fehler: ") + QString::number(n));
+  AStB->Panels[1]->setText(tr("Fehler: ") + QString::number(n));
 }
 
 void TAForm::ResetStatus() {
-  AStB->Panels[0]->setText(QStringLiteral("Übrig:"));
+  AStB->Panels[0]->setText(tr("Übrig:"));
   ShowErrors(0);
-  AStB->Panels[2]->setText(QStringLiteral("Ergebnis:"));
+  AStB->Panels[2]->setText(tr("Ergebnis:"));
 }
 
 // A failed run names what went wrong.
 void TAForm::ShowResult(int ErrorCount) {
   QLabel* p = AStB->Panels[2];
   if (runs::Passed(ErrorCount)) {
-    p->setText(p->text() + QStringLiteral(" Bestanden"));
+    p->setText(p->text() + tr(" Bestanden"));
     return;
   }
   const QString wrong = QString::fromStdString(runs::WrongClicksText(S.Run.WrongClicks));
-  p->setText(p->text() + QStringLiteral(" Nicht bestanden") +
+  p->setText(p->text() + tr(" Nicht bestanden") +
              (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
 }
 

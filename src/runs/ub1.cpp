@@ -28,11 +28,11 @@ void TAForm::Ub1Start() {
   for (int i = 1; i <= 5; ++i)
     if (TMorseButton* b = S.Keys.NewCharButtons[i]) b->OnClick = nullptr;
   // MerkCB is shown under the Merkwörter method only.
-  Label11->setText(QStringLiteral("Die Vorstellung der neuen Zeichen.\nHören Sie konzentriert zu") +
+  Label11->setText(tr("Die Vorstellung der neuen Zeichen.\nHören Sie konzentriert zu") +
                    (MerkCB->isVisibleTo(this)
                         ? QStringLiteral(", schauen Sie dabei auf das Zeichen und wiederholen "
                                          "das Merkwort.")
-                        : QStringLiteral(" und schauen Sie dabei auf das Zeichen")));
+                        : tr(" und schauen Sie dabei auf das Zeichen")));
   R.RunStep = 1;
   R.RunRepeat = 1;
   MPanel->setEnabled(true);
@@ -98,7 +98,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   }
   LogRunFinished();
   RunEnd();
-  Label11->setText(QStringLiteral("Klicken Sie den Buchstaben an, um ihn zu hören!"));
+  Label11->setText(tr("Klicken Sie den Buchstaben an, um ihn zu hören!"));
 }
 
 }  // namespace velu

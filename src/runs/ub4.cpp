@@ -12,6 +12,7 @@
 #include "app/controls.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/writing.h"
 #include "sound/wpm.h"
@@ -26,7 +27,7 @@ bool Continuous(const RunState& R) { return R.GroupCount > 50; }
 
 // The speed reached, also in words per minute.
 QString TempoText(int perMinute) {
-  return QStringLiteral("Tempo: %1 (%2)")
+  return Tr("Tempo: %1 (%2)")
       .arg(perMinute)
       .arg(QString::fromStdString(sound::ReachedWpm(perMinute)));
 }
@@ -53,7 +54,7 @@ void TAForm::WriteStart() {
     R.SavedEnabled[k] = S.Keys.CharButtons[k]->OwnEnabled();
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
-  Label8->setText(QStringLiteral("Schreiben Sie bitte die gehörten Zeichen nieder!"));
+  Label8->setText(tr("Schreiben Sie bitte die gehörten Zeichen nieder!"));
   W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars : R.GroupCount * 5;
   R.RunActive = true;
   if (!MakeGroups(W.WriteTotal, true)) {
@@ -63,8 +64,8 @@ void TAForm::WriteStart() {
   GBMemo->clear();
   EDPanel->setEnabled(false);
   ArrangeStageIcons();
-  AStB->Panels[0]->setText(QStringLiteral("Zeichen:"));
-  AStB->Panels[1]->setText(QStringLiteral("Zeit: "));
+  AStB->Panels[0]->setText(tr("Zeichen:"));
+  AStB->Panels[1]->setText(tr("Zeit: "));
   R.RunStep = 1;
   R.RunRepeat = 1;
   SetTimerEvent(&TAForm::StartTimer);
@@ -232,8 +233,8 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
     const int key = R.RunSeq[R.RunStep];
     S.Play.PlayStart = now;
     if (!WritePlay(S.Keys.CharButtons[key])) return;
-    AStB->Panels[0]->setText(QStringLiteral("Zeichen: %1/%2").arg(R.RunStep).arg(W.WriteTotal));
-    AStB->Panels[1]->setText(QStringLiteral("Zeit: %1").arg(elapsedMs / 1000));
+    AStB->Panels[0]->setText(tr("Zeichen: %1/%2").arg(R.RunStep).arg(W.WriteTotal));
+    AStB->Panels[1]->setText(tr("Zeit: %1").arg(elapsedMs / 1000));
     if (R.RunStep > 1)
       AStB->Panels[2]->setText(TempoText(runs::CharsPerMinute(R.RunStep - 1, elapsedMs)));
     if (!R.RepeatPass)
@@ -317,7 +318,7 @@ void TAForm::WriteFinish() {
   EDPanel1->show();
   EDPanel1->setEnabled(true);
   GBMemo->setEnabled(true);
-  StartBtn->setText(QStringLiteral("Prüfen"));
+  StartBtn->setText(tr("Prüfen"));
   R.RepeatPass = true;
   ArrangeStageIcons();
   SelectInMemo(0, 0);
@@ -330,10 +331,10 @@ void TAForm::ShowPassMark() {
   if (in.RightPercent < 0 || in.IntroPending || !in.AtFrontier || !in.InCourse) return;
   const int missing = in.PassMark - in.RightPercent;
   QLabel* p = AStB->Panels[2];
-  p->setText(p->text() + QStringLiteral(" (Weiter ab %1 %: ").arg(in.PassMark) +
-             (missing <= 0   ? QStringLiteral("erreicht)")
-              : missing == 1 ? QStringLiteral("1 % fehlt)")
-                             : QStringLiteral("%1 % fehlen)").arg(missing)));
+  p->setText(p->text() + tr(" (Weiter ab %1 %: ").arg(in.PassMark) +
+             (missing <= 0   ? tr("erreicht)")
+              : missing == 1 ? tr("1 % fehlt)")
+                             : tr("%1 % fehlen)").arg(missing)));
 }
 
 runs::WeiterHint TAForm::WritingClosed() {
@@ -352,9 +353,9 @@ runs::WeiterHint TAForm::WritingClosed() {
 // The hint stands in the instruction line until the next run or another exercise.
 void TAForm::ShowWeiterHint(runs::WeiterHint hint) {
   if (hint == runs::WeiterHint::NextRunCounts)
-    Label8->setText(QStringLiteral("Der nächste Schreibdurchgang zählt für Weiter."));
+    Label8->setText(tr("Der nächste Schreibdurchgang zählt für Weiter."));
   else if (hint == runs::WeiterHint::BelowPassMark)
-    Label8->setText(QStringLiteral("Weiter ab %1 % richtig: diesmal waren es %2 %.")
+    Label8->setText(tr("Weiter ab %1 % richtig: diesmal waren es %2 %.")
                         .arg(S.Log.PassMark)
                         .arg(S.Log.Score.RightPercent()));
   else

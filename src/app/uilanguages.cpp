@@ -1,0 +1,38 @@
+#include "app/uilanguages.h"
+
+#include <QDir>
+#include <QLocale>
+#include <algorithm>
+
+#include "platform/uilanguage.h"
+
+namespace velu {
+
+namespace {
+constexpr const char* kTranslationsDir = ":/i18n";
+}
+
+std::vector<std::string> AvailableUiLanguages() {
+  std::vector<std::string> codes{kSourceUiLanguage};
+  const QStringList files = QDir(QString::fromLatin1(kTranslationsDir))
+                                .entryList({QStringLiteral("velu-mtk_*.qm")}, QDir::Files);
+  for (const QString& f : files) {
+    const std::string code = f.mid(9, f.size() - 9 - 3).toStdString();
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  }
+  std::sort(codes.begin() + 1, codes.end());
+  return codes;
+}
+
+QString UiTranslationFile(const std::string& code) {
+  return QStringLiteral("%1/velu-mtk_%2.qm")
+      .arg(QString::fromLatin1(kTranslationsDir), QString::fromStdString(code));
+}
+
+QString UiLanguageName(const std::string& code) {
+  const QString name = QLocale(QString::fromStdString(code)).nativeLanguageName();
+  if (name.isEmpty()) return QString::fromStdString(code);
+  return name.left(1).toUpper() + name.mid(1);
+}
+
+}  // namespace velu
