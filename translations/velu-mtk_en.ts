@@ -7,6 +7,102 @@
         <source>Die Sprache &quot;%1&quot; gibt es für die Oberfläche nicht.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
+
+Aufruf: velu-mtk [OPTION]...
+  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
+  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
+                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
+  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
+                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
+  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
+                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
+  -h, --help          zeigt diese Hilfe und endet
+  --version           zeigt die Version und endet
+
+Aufruf: velu-mtk export [OPTION]... DATEI
+  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
+  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
+  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
+  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
+  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
+  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
+  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
+  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
+  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
+  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
+  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
+                      des Datenverzeichnisses geben einen ihrer Texte
+  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
+  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
+  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
+  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
+  --spacing X         Abstand (1.0 bis 6.0)
+  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
+  --tone HZ           Tonhöhe in Hz (345 bis 2756)
+  --attack MS         Anstieg in ms (1 bis 11)
+  --form FORM         sinus oder rechteck
+  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
+                      Dateien des Datenverzeichnisses und den Text von --text nie)
+  Strg+C bricht ab; dann bleibt keine Datei zurück.
+
+Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
+enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
+ersten Start aus den mitgelieferten Daten gefüllt wird:
+  %5
+
+Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
+%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektseite: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;gerKlekt.txt&quot; ist nicht gefunden.<byte value="xd"/>Das Programm wird Geschloßen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 is not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Zeichen der Lektion haben keine Taste auf der Tastatur und werden in der Übung ausgelassen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Methode &quot;%1&quot; beginnen Sie mit Lektion 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Methode &quot;%1&quot; machen Sie dort weiter, wo Sie aufgehört haben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit der Methode &quot;%1&quot; machen Sie dort weiter, wo Sie aufgehört haben, mit der Sprache &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung!
+Ihre Dateien werden nicht gelöscht: Ihr Fortschritt mit der Methode &quot;%1&quot; wird aufbewahrt und kommt zurück, wenn Sie wieder zu ihr wechseln.
+%2
+Wollen Sie die Methode wechseln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>std::filesystem</name>
+    <message>
+        <source>Nach &quot;--data-dir&quot; fehlt das Datenverzeichnis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit --data-dir an.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velu</name>
@@ -52,6 +148,22 @@
     </message>
     <message>
         <source>Tempo: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (velu-mtk --help zeigt die Optionen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie bitte einen anderen Text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klangbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merkhilfe</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -340,6 +452,50 @@ Hören Sie konzentriert zu</source>
         <source>Weiter ab %1 % richtig: diesmal waren es %2 %.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unbekannter Fehler.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Oberfläche erscheint ab dem nächsten Start in der gewählten Sprache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard layout is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren geht, wenn keine Übung läuft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es fehlt der Name der Tondatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Soll der Export sie ersetzen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Export ist abgebrochen; es ist keine Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt kein Zeichen, aus dem Gruppen gegeben werden können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -425,6 +581,22 @@ Hören Sie konzentriert zu</source>
         <source>Hilfe</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keyboard is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie bitte die Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine Hilfe installiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>
@@ -453,6 +625,28 @@ Hören Sie konzentriert zu</source>
     </message>
     <message>
         <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velu::audioexport</name>
+    <message>
+        <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Lektion hat kein Zeichen, aus dem Gruppen gegeben werden können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velu::charset</name>
+    <message>
+        <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,6 +16,7 @@
 #include "platform/mixer.h"
 #include "platform/textfile.h"
 #include "store/statistics.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -47,7 +48,7 @@ void TAForm::Guard(const std::function<void()>& fn) {
   } catch (const std::exception& e) {
     P.dialogs.ShowMessage(e.what());
   } catch (...) {
-    P.dialogs.ShowMessage("Unbekannter Fehler.");
+    P.dialogs.ShowMessage(VELU_TR_NOOP("Unbekannter Fehler."));
   }
 }
 

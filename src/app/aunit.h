@@ -75,6 +75,8 @@ class TAForm : public QMainWindow {
   // Runs fn and shows the text of any error it throws; the handler is abandoned, the program
   // goes on. Every wired event and timer callback runs through it.
   void Guard(const std::function<void()>& fn);
+  // Marks the interface language in the menu as the one shown.
+  void ShowUiLanguage(const std::string& code);
 
   // Handlers.
   void FormActivate(QObject* Sender);
@@ -303,6 +305,9 @@ class TAForm : public QMainWindow {
   // Controls (made by CreateControls).
   QMenu* MenuMenu = nullptr;
   QAction* Export1 = nullptr;
+  QMenu* UiLanguageMenu = nullptr;
+  // The language the interface shows now.
+  std::string UiLanguageCode;
   QAction* Exit1 = nullptr;
   QMenu* UebungMenu = nullptr;
   QAction* Lektion1 = nullptr;
@@ -414,6 +419,11 @@ class TAForm : public QMainWindow {
   void WireEvents();
   void WirePlaintextEvents();
   void WireExportEvents();
+  // The interface language: the menu lists German and every built-in translation; a choice is
+  // kept in the data directory and shows from the next start on.
+  void BuildUiLanguageMenu();
+  void WireUiLanguageEvents();
+  void UiLanguageClick(QAction* item);
 
   bool closed_ = false;
   std::shared_ptr<bool> alive_;

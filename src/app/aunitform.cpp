@@ -187,6 +187,8 @@ void TAForm::CreateControls() {
   Sprache1 = MethodeMenu->addAction(tr("Sprache…"));
   Sprache1->setObjectName(QStringLiteral("Sprache1"));
 
+  BuildUiLanguageMenu();
+
   HilfeMenu = menuBar()->addMenu(tr("Hilfe"));
   VeluHilfe1 = HilfeMenu->addAction(tr("VELU-Hilfe"));
   HilfeMenu->addSeparator();
@@ -436,6 +438,7 @@ void TAForm::WireEvents() {
   WireRunEvents();
   WirePlaintextEvents();
   WireExportEvents();
+  WireUiLanguageEvents();
   WireLogEvents();
 }
 

@@ -8,19 +8,21 @@
 #include "app/product.h"
 #include "platform/errors.h"
 #include "platform/latency.h"
+#include "platform/usertext.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
 namespace {
 
 // The options that take the next argument as their value.
-constexpr std::array<std::string_view, 16> kValueOptions = {
+constexpr std::array<std::string_view, 17> kValueOptions = {
     "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups", "--speed",
     "--ratio",    "--spacing", "--tone",       "--attack", "--norm",   "--x2",
-    "--only",     "--text",    "--text-nr",    "--form"};
+    "--only",     "--text",    "--text-nr",    "--form",   "--ui-language"};
 
 [[noreturn]] void Refuse(const std::string& what) {
-  throw VeluError(what + " (velu-mtk --help zeigt die Optionen)");
+  throw VeluError(Compose(VELU_TR_NOOP("%1 (velu-mtk --help zeigt die Optionen)"), {what}));
 }
 
 int IntValue(const std::string& option, const std::string& value, int lo, int hi) {
@@ -81,7 +83,8 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) Refuse(a + " braucht einen Wert");
       value = args[++i];
     }
-    if (a == "--data-dir" || a == "--audio" || a == "--latency-ms") continue;
+    if (a == "--data-dir" || a == "--audio" || a == "--latency-ms" || a == "--ui-language")
+      continue;
     if (a == "--lesson")
       o.Lesson = IntValue(a, value, 1, 99);
     else if (a == "--groups")
@@ -150,18 +153,17 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
   const std::string product = std::string("VELU-MTK ") + kProductVersion;
   if (request == InfoRequest::Version) return product + "\n";
   const std::string homepage = ProjectAddresses().Homepage;
-  return product +
-         ", ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.\n"
+  return Compose(VELU_TR_NOOP(
+         "%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.\n"
          "\n"
          "Aufruf: velu-mtk [OPTION]...\n"
          "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
          "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
          "  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,\n"
-         "                      " +
-         std::to_string(kMinLatencyMs) + " bis " + std::to_string(kMaxLatencyMs) + " ms (Vorgabe " +
-         std::to_string(kDefaultLatencyMs) +
-         "); auch VELU_LATENCY_MS=MS\n"
+         "                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS\n"
+         "  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des\n"
+         "                      Desktops, LANGUAGE, LC_MESSAGES, LANG)\n"
          "  -h, --help          zeigt diese Hilfe und endet\n"
          "  --version           zeigt die Version und endet\n"
          "\n"
@@ -194,12 +196,13 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt\n"
          "enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim\n"
          "ersten Start aus den mitgelieferten Daten gefüllt wird:\n"
-         "  " +
-         shippedData.string() +
+         "  %5\n"
          "\n"
-         "\n"
-         "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n" +
-         (homepage.empty() ? std::string() : "Projektseite: " + homepage + "\n");
+         "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n%6"),
+      {product, std::to_string(kMinLatencyMs), std::to_string(kMaxLatencyMs),
+       std::to_string(kDefaultLatencyMs), shippedData.string(),
+       homepage.empty() ? std::string()
+                        : Compose(VELU_TR_NOOP("Projektseite: %1\n"), {homepage})});
 }
 
 }  // namespace velu

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/helpviewer.h"
 #include "platform/keyboardlayout.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -123,16 +124,17 @@ void TLangDlg::DitCBClick() { BitBtn1->setEnabled(true); }
 void TLangDlg::HelpClick() {
   LangIndex = LangCB->currentIndex();
   if (LangIndex < 0) {
-    dialogs_.ShowMessage("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
+    dialogs_.ShowMessage(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
     return;
   }
   if (!layouts_.LoadKeyboardLayoutA(Langs.KlidTable[LangIndex])) {
-    dialogs_.ShowMessage(LangCB->currentText().toStdString() + " keyboard is not installed.");
+    dialogs_.ShowMessage(
+        Compose(VELU_TR_NOOP("%1 keyboard is not installed."), {LangCB->currentText().toStdString()}));
     LangCB->setCurrentIndex(0);
     return;
   }
   if (!MWCb->isChecked() && !DitCB->isChecked()) {
-    dialogs_.ShowMessage("Wählen Sie bitte die Methode");
+    dialogs_.ShowMessage(VELU_TR_NOOP("Wählen Sie bitte die Methode"));
     return;
   }
   // A language whose files cannot carry the method is refused here, not by a start that stops.
@@ -149,7 +151,7 @@ void TLangDlg::HelpBtnClick() {
   if (Help)
     Help->ShowKeyword("Erster Start");
   else
-    dialogs_.ShowMessage("Es ist keine Hilfe installiert.");
+    dialogs_.ShowMessage(VELU_TR_NOOP("Es ist keine Hilfe installiert."));
 }
 
 }  // namespace velu

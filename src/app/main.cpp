@@ -22,6 +22,7 @@
 #include "app/cmdline.h"
 #include "app/ldlg.h"
 #include "app/product.h"
+#include "app/uilanguages.h"
 #include "export/command.h"
 #include "export/qtprogress.h"
 #include "platform/datadir.h"
@@ -36,6 +37,9 @@
 #include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
+#include "platform/translate.h"
+#include "platform/uilanguage.h"
+#include "platform/uitranslation.h"
 #include "platform/virtualwave.h"
 
 namespace {
@@ -80,6 +84,16 @@ int ExportCommand(const std::vector<std::string>& args) {
   }
 }
 
+// Installs the interface language chosen by the command line, the kept menu choice and the
+// desktop. Throws VeluError when --ui-language names a language without a translation.
+void InstallUiLanguage(velu::UiTranslation& ui, const std::vector<std::string>& args,
+                       const std::optional<std::string>& kept) {
+  const std::string code =
+      velu::ChooseUiLanguage(velu::UiLanguageArgument(args), kept,
+                             velu::DesktopLocaleFromEnvironment(), velu::AvailableUiLanguages());
+  if (code != ui.Code()) ui.Install(code, velu::UiTranslationFile(code));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +101,14 @@ int main(int argc, char** argv) {
   // --help and --version print and end without a window, also where there is no display.
   if (const std::optional<velu::InfoRequest> info = velu::AskedForInfo(args)) {
     QCoreApplication core(argc, argv);
-    std::cout << velu::InfoText(*info, ShippedData());
+    velu::UiTranslation ui;
+    try {
+      InstallUiLanguage(ui, args, std::nullopt);
+    } catch (const std::exception& e) {
+      std::cerr << velu::UserText(e.what()).toStdString() << "\n";
+      return 2;
+    }
+    std::cout << velu::UserText(velu::InfoText(*info, ShippedData())).toStdString();
     return 0;
   }
   if (velu::IsExportCommand(args)) {
@@ -95,10 +116,18 @@ int main(int argc, char** argv) {
     return ExportCommand(args);
   }
   QApplication app(argc, argv);
-  // The interface is German, and so are Qt's own buttons and dialogs where the system has their
-  // catalogue; without it they stay in Qt's English.
-  const std::unique_ptr<QTranslator> qtTexts = velu::LoadQtTranslations(QLocale(QLocale::German));
-  if (qtTexts) QCoreApplication::installTranslator(qtTexts.get());
+  // The interface speaks the desktop's language where there is a translation for it, else
+  // German, and so do Qt's own buttons and dialogs where the system has their catalogue;
+  // without it they stay in Qt's English. The menu's choice, kept in the data directory, counts
+  // once that is known.
+  velu::UiTranslation ui;
+  std::optional<std::string> uiRefusal;
+  try {
+    InstallUiLanguage(ui, args, std::nullopt);
+  } catch (const std::exception& e) {
+    uiRefusal = e.what();
+    ui.Install(velu::kSourceUiLanguage, QString());
+  }
   QGuiApplication::setDesktopFileName(QString::fromLatin1(velu::kAppId));
   QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(velu::kAppId)));
 
@@ -115,6 +144,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   const velu::DataDir data(dataPath);
+  if (uiRefusal) {
+    dialogs.ShowMessage(*uiRefusal);
+    return 1;
+  }
+  InstallUiLanguage(ui, args, velu::KeptUiLanguage(data));
   velu::SdlWaveDevice::Options sound;
   try {
     if (const auto ms = velu::LatencyMsChoice(args, std::getenv("VELU_LATENCY_MS")))
@@ -156,6 +190,7 @@ int main(int argc, char** argv) {
     langDlg.Help = &help;
     velu::TAboutBox aboutBox(data, shell, &form);
     form.AboutBox = &aboutBox;
+    form.ShowUiLanguage(ui.Code());
     // A logout, Ctrl+C or a closed terminal closes the window as "Exit" does.
     velu::QuitSignals quit([&form] { form.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/keyboardlayout.h"
 #include "store/keptrecords.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -20,7 +21,7 @@ int LangIndex(const FormState& S) { return charset::LangIndexOf(S.LangMethod); }
 
 const charset::LangList& Langs(const TLangDlg* dlg) {
   if (!dlg || dlg->Langs.Names.empty())
-    throw VeluError("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
+    throw VeluError(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
   return dlg->Langs;
 }
 
@@ -97,7 +98,7 @@ bool TAForm::KeyBUst() {
   const charset::LangList& langs = Langs(LangDlg);
   if (index >= static_cast<int>(langs.KlidTable.size()) ||
       !P.layouts.LoadKeyboardLayoutA(langs.KlidTable[index])) {
-    P.dialogs.ShowMessage("Keyboard layout is not installed");
+    P.dialogs.ShowMessage(VELU_TR_NOOP("Keyboard layout is not installed"));
     close();
     return false;
   }

@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "platform/usertext.h"
 
 namespace velu::course {
 
@@ -22,7 +23,7 @@ constexpr std::size_t kLektChars = 10;  // a lesson line keeps its first 10 char
 constexpr std::string_view kLessonFileName = "gerKlekt.txt";
 // Shown when the lesson file is missing; the program then closes.
 constexpr std::string_view kLessonFileMissing =
-    "\"gerKlekt.txt\" ist nicht gefunden.\rDas Programm wird Geschloßen";
+    VELU_TR_NOOP("\"gerKlekt.txt\" ist nicht gefunden.\rDas Programm wird Geschloßen");
 
 // The position of c in s counted from 1, or 0 when s does not hold it: a character's number in
 // CharList, its key number in KeyString.

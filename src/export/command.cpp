@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "store/progress.h"
+#include "platform/usertext.h"
 
 namespace velu::audioexport {
 
@@ -97,7 +98,7 @@ Learner LoadLearner(const DataDir& data) {
   L.Cp = CodePageForLanguage(index);
   const std::optional<charset::LangList> langs = charset::ReadLangList(data);
   if (!langs || langs->Names.empty())
-    throw VeluError("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
+    throw VeluError(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
   const std::string& name = charset::LangName(*langs, index);
   charset::KeyRowTable rows;
   charset::ReadKeyRows(data, charset::KeyFileName(name, L.Cp), L.Cp, rows);

@@ -18,6 +18,7 @@
 #include "export/progress.h"
 #include "plaintext/texts.h"
 #include "platform/errors.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -69,7 +70,7 @@ audioexport::Script TAForm::ExportLessonScript() {
 
 void TAForm::Export1Click(QObject* /*Sender*/) {
   if (StartBtn->text() == QLatin1String("Stop")) {
-    P.dialogs.ShowMessage("Exportieren geht, wenn keine Übung läuft.");
+    P.dialogs.ShowMessage(VELU_TR_NOOP("Exportieren geht, wenn keine Übung läuft."));
     return;
   }
   TExportDlg dlg(this);
@@ -87,7 +88,7 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   if (P.showModal(dlg) != QDialog::Accepted) return;
 
   const std::filesystem::path file = dlg.FileEdit->text().toStdString();
-  if (file.empty()) throw VeluError("Es fehlt der Name der Tondatei.");
+  if (file.empty()) throw VeluError(VELU_TR_NOOP("Es fehlt der Name der Tondatei."));
   audioexport::CheckedFormat(file);
   const std::filesystem::path input =
       dlg.FileTextRB->isChecked()
@@ -95,8 +96,8 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
           : std::filesystem::path();
   const audioexport::ExportTargets targets = audioexport::CheckTargets(file, input, P.data);
   if (!targets.Foreign.empty() &&
-      !P.dialogs.AskYesNo("Exportieren", audioexport::ForeignFilesText(targets) +
-                                             ". Soll der Export sie ersetzen?"))
+      !P.dialogs.AskYesNo(VELU_TR_NOOP("Exportieren"), Compose(VELU_TR_NOOP("%1. Soll der Export sie ersetzen?"),
+                                                          {audioexport::ForeignFilesText(targets)})))
     return;
   audioexport::Script script;
   LinesCut cut;
@@ -132,7 +133,7 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   if (done)
     P.dialogs.ShowInfo(job.Summary());
   else
-    P.dialogs.ShowMessage("Der Export ist abgebrochen; es ist keine Datei geschrieben.");
+    P.dialogs.ShowMessage(VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
 }
 
 void TAForm::WireExportEvents() {

@@ -2,6 +2,7 @@
 
 #include "platform/datadir.h"
 #include "platform/textfile.h"
+#include "platform/usertext.h"
 
 namespace velu::plaintext {
 
@@ -28,7 +29,7 @@ std::optional<TextFile> ReadTextFile(const DataDir& data, const std::string& nam
 }
 
 std::string TextFileMissingMessage(const std::string& name) {
-  return "File " + name + " is not found";
+  return Compose(VELU_TR_NOOP("File %1 is not found"), {name});
 }
 
 std::optional<int> ChooseText(const TextFile& file, std::mt19937& rng) {

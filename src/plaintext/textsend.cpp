@@ -15,12 +15,13 @@
 #include "plaintext/sending.h"
 #include "sound/wpm.h"
 #include "platform/translate.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
 namespace {
 
-const char* const kNoText = "Wählen Sie bitte einen anderen Text.";
+const char* const kNoText = VELU_TR_NOOP("Wählen Sie bitte einen anderen Text.");
 
 int WordPause(const TAForm& F) {
   return plaintext::WordPauseMs(F.S.Elements.DitLen, F.S.Tone.Spacing);

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -110,13 +111,13 @@ std::filesystem::path DataDirArgument(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == kDataDirOption) {
       if (i + 1 >= args.size() || args[i + 1].empty()) {
-        throw VeluError("Nach \"--data-dir\" fehlt das Datenverzeichnis.");
+        throw VeluError(VELU_TR_NOOP("Nach \"--data-dir\" fehlt das Datenverzeichnis."));
       }
       return args[i + 1];
     }
     if (a.rfind(std::string(kDataDirOption) + "=", 0) == 0) {
       const std::string value = a.substr(kDataDirOption.size() + 1);
-      if (value.empty()) throw VeluError("Nach \"--data-dir\" fehlt das Datenverzeichnis.");
+      if (value.empty()) throw VeluError(VELU_TR_NOOP("Nach \"--data-dir\" fehlt das Datenverzeichnis."));
       return value;
     }
   }
@@ -129,9 +130,8 @@ std::filesystem::path UserDataDir(const DataDirSources& sources) {
     return std::filesystem::path(sources.XdgDataHome) / "velu-mtk";
   }
   if (sources.Home.empty()) {
-    throw VeluError(
-        "Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit "
-        "--data-dir an.");
+    throw VeluError(VELU_TR_NOOP("Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit "
+        "--data-dir an."));
   }
   return std::filesystem::path(sources.Home) / ".local" / "share" / "velu-mtk";
 }

@@ -16,6 +16,7 @@
 #include "runs/runform.h"
 #include "runs/runlogic.h"
 #include "sound/waveout.h"
+#include "platform/usertext.h"
 
 // The pictures live in the program's resources; a static library must register them itself.
 static void InitStageIcons() { Q_INIT_RESOURCE(stageicons); }
@@ -93,9 +94,9 @@ bool ReplayStep(TAForm& F, TMorseButton* right) {
 }
 
 std::string KeylessMessage(const TAForm& F, const std::string& keyless) {
-  return "Diese Zeichen der Lektion haben keine Taste auf der Tastatur und werden in der Übung "
-         "ausgelassen: " +
-         CodePageToUtf8(keyless, F.LangCodePage());
+  return Compose(VELU_TR_NOOP("Diese Zeichen der Lektion haben keine Taste auf der Tastatur und "
+                              "werden in der Übung ausgelassen: %1"),
+                 {CodePageToUtf8(keyless, F.LangCodePage())});
 }
 
 void SetPanelColor(QWidget* panel, unsigned bgr) {

@@ -7,12 +7,15 @@
 #include "charset/langfiles.h"
 #include "platform/codepage.h"
 #include "store/keptrecords.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
 namespace {
 
-const char* MethodName(bool klangbilder) { return klangbilder ? "Klangbilder" : "Merkhilfe"; }
+const char* MethodName(bool klangbilder) {
+  return klangbilder ? VELU_TR_NOOP("Klangbilder") : VELU_TR_NOOP("Merkhilfe");
+}
 
 // The warning before a switch says what really happens: nothing is deleted, the method left
 // keeps its progress, and the method to come goes on where the learner left it, in the language
@@ -21,14 +24,19 @@ std::string SwitchWarning(bool leavingKlangbilder, bool comingBack,
                           const std::string& otherLanguage) {
   const std::string left = MethodName(leavingKlangbilder);
   const std::string next = MethodName(!leavingKlangbilder);
-  return "Achtung!\nIhre Dateien werden nicht gelöscht: Ihr Fortschritt mit der Methode \"" + left +
-         "\" wird aufbewahrt und kommt zurück, wenn Sie wieder zu ihr wechseln.\n" +
-         (comingBack
-              ? "Mit der Methode \"" + next + "\" machen Sie dort weiter, wo Sie aufgehört haben" +
-                    (otherLanguage.empty() ? "" : ", mit der Sprache \"" + otherLanguage + "\"") +
-                    "."
-              : "Mit der Methode \"" + next + "\" beginnen Sie mit Lektion 1.") +
-         "\nWollen Sie die Methode wechseln?";
+  const std::string goOn =
+      !comingBack ? Compose(VELU_TR_NOOP("Mit der Methode \"%1\" beginnen Sie mit Lektion 1."), {next})
+      : otherLanguage.empty()
+          ? Compose(VELU_TR_NOOP("Mit der Methode \"%1\" machen Sie dort weiter, wo Sie aufgehört "
+                                 "haben."),
+                    {next})
+          : Compose(VELU_TR_NOOP("Mit der Methode \"%1\" machen Sie dort weiter, wo Sie aufgehört "
+                                 "haben, mit der Sprache \"%2\"."),
+                    {next, otherLanguage});
+  return Compose(VELU_TR_NOOP("Achtung!\nIhre Dateien werden nicht gelöscht: Ihr Fortschritt mit "
+                              "der Methode \"%1\" wird aufbewahrt und kommt zurück, wenn Sie "
+                              "wieder zu ihr wechseln.\n%2\nWollen Sie die Methode wechseln?"),
+                 {left, goOn});
 }
 
 }  // namespace
@@ -86,8 +94,7 @@ void TAForm::Klangbilder1Click(QObject* /*Sender*/) {
       nextLang == charset::LangIndexOf(S.LangMethod)
           ? ""
           : CodePageToUtf8(LangDlg->Langs.Names.at(nextLang), CodePageForLanguage(nextLang));
-  const bool yes = P.dialogs.AskYesNo(
-      "Warnung", SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
+  const bool yes = P.dialogs.AskYesNo(VELU_TR_NOOP("Warnung"), SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
   // The program may have been closed while the question waited (a logout): its shutdown has
   // saved the progress, and nothing is switched behind it.
   if (closed_) return;
