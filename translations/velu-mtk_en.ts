@@ -5,7 +5,7 @@
     <name>std</name>
     <message>
         <source>Die Sprache &quot;%1&quot; gibt es für die Oberfläche nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no interface language &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
@@ -54,607 +54,657 @@ ersten Start aus den mitgelieferten Daten gefüllt wird:
 
 Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
+
+Usage: velu-mtk [OPTION]...
+  --data-dir DIR      works in the data directory DIR
+  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
+                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
+  --latency-ms MS     how long after its moment a character of an exercise comes,
+                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
+  --ui-language LANG  the language of the interface: de or en (default: the
+                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
+  -h, --help          shows this help and ends
+  --version           shows the version and ends
+
+Usage: velu-mtk export [OPTION]... FILE
+  writes the groups of a lesson or a text as a sound file, without a window and
+  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
+  The text sent is then in FILE with the extension .txt. What is not given comes
+  from the learning progress (lesson, speed, spacing, tone) and the defaults.
+  --lesson N          the groups of lesson N (default: the current lesson)
+  --groups G          G groups (1 to 2000, default 10)
+  --random-lengths    groups of 1 to 9 characters instead of 5
+  --x2 CHARS          these characters twice in a row (mode x2)
+  --only CHARS        only these characters (mode Only, from three characters)
+  --no-signs          without start and end signs (as with &quot;Timer&quot;)
+  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
+                      of the data directory give one of their texts
+  --text-nr K         the K-th text of this file (else a random one)
+  --exam              text in the spelling of the exam (ae, oe, ue, ch)
+  --speed BPM         speed in letters per minute (25 to 150)
+  --ratio X           ratio dah/dit (3.0 to 4.5)
+  --spacing X         spacing (1.0 to 6.0)
+  --norm NORM         paris, codex or real (a text sounds under real as codex)
+  --tone HZ           pitch in Hz (345 to 2756)
+  --attack MS         rise in ms (1 to 11)
+  --form FORM         sinus (sine) or rechteck (square)
+  --overwrite         also replaces files that no export wrote (never the files
+                      of the data directory and the text of --text)
+  Ctrl+C cancels; then no file is left behind.
+
+Without --data-dir the program works in the current directory when it holds a
+KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
+filled from the shipped data at the first start:
+  %5
+
+The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
+%6</translation>
     </message>
     <message>
         <source>Projektseite: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Project page: %1
+</translation>
     </message>
     <message>
         <source>&quot;gerKlekt.txt&quot; ist nicht gefunden.<byte value="xd"/>Das Programm wird Geschloßen</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;gerKlekt.txt&quot; is not found.<byte value="xd"/>The program closes</translation>
     </message>
     <message>
         <source>File %1 is not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 is not found</translation>
     </message>
     <message>
         <source>Diese Zeichen der Lektion haben keine Taste auf der Tastatur und werden in der Übung ausgelassen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>These characters of the lesson have no key on the keyboard and are left out of the exercise: %1</translation>
     </message>
     <message>
         <source>Mit der Methode &quot;%1&quot; beginnen Sie mit Lektion 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the method &quot;%1&quot; you begin with lesson 1.</translation>
     </message>
     <message>
         <source>Mit der Methode &quot;%1&quot; machen Sie dort weiter, wo Sie aufgehört haben.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the method &quot;%1&quot; you go on where you left off.</translation>
     </message>
     <message>
         <source>Mit der Methode &quot;%1&quot; machen Sie dort weiter, wo Sie aufgehört haben, mit der Sprache &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>With the method &quot;%1&quot; you go on where you left off, with the language &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Achtung!
 Ihre Dateien werden nicht gelöscht: Ihr Fortschritt mit der Methode &quot;%1&quot; wird aufbewahrt und kommt zurück, wenn Sie wieder zu ihr wechseln.
 %2
 Wollen Sie die Methode wechseln?</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention!
+Your files are not deleted: your progress with the method &quot;%1&quot; is kept and comes back when you switch to it again.
+%2
+Do you want to switch the method?</translation>
     </message>
 </context>
 <context>
     <name>std::filesystem</name>
     <message>
         <source>Nach &quot;--data-dir&quot; fehlt das Datenverzeichnis.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data directory is missing after &quot;--data-dir&quot;.</translation>
     </message>
     <message>
         <source>Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit --data-dir an.</source>
-        <translation type="unfinished"></translation>
+        <translation>No data directory: neither XDG_DATA_HOME nor HOME is set. Give one with --data-dir.</translation>
     </message>
 </context>
 <context>
     <name>velu</name>
     <message>
         <source>Weiter ab %1 % richtig</source>
-        <translation type="unfinished"></translation>
+        <translation>Next from %1 % right</translation>
     </message>
     <message>
         <source>Gespielt: wie oft jedes Zeichen erklang</source>
-        <translation type="unfinished"></translation>
+        <translation>Played: how often each character sounded</translation>
     </message>
     <message>
         <source>Gespielt</source>
-        <translation type="unfinished"></translation>
+        <translation>Played</translation>
     </message>
     <message>
         <source>Fehlerquote je Zeichen (die schwersten zuerst)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error rate per character (the hardest first)</translation>
     </message>
     <message>
         <source>Fehler in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors in %</translation>
     </message>
     <message>
         <source>Tempo und Treffsicherheit über die Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed and accuracy over the days</translation>
     </message>
     <message>
         <source>Tempo (Bpm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed (Bpm)</translation>
     </message>
     <message>
         <source>Richtig (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Right (%)</translation>
     </message>
     <message>
         <source>Wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Again</translation>
     </message>
     <message>
         <source>Nach &quot;%1&quot; fehlt die Sprache (de oder en).</source>
-        <translation type="unfinished"></translation>
+        <translation>The language (de or en) is missing after &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Tempo: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed: %1 (%2)</translation>
     </message>
     <message>
         <source>%1 (velu-mtk --help zeigt die Optionen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (velu-mtk --help shows the options)</translation>
     </message>
     <message>
         <source>Wählen Sie bitte einen anderen Text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose another text.</translation>
     </message>
     <message>
         <source>Klangbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound images</translation>
     </message>
     <message>
         <source>Merkhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemonics</translation>
     </message>
 </context>
 <context>
     <name>velu::HelpWindow</name>
     <message>
         <source>VELU-Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>VELU Help</translation>
     </message>
     <message>
         <source>Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Vor</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>VELU-Hilfe – </source>
-        <translation type="unfinished"></translation>
+        <translation>VELU Help – </translation>
     </message>
 </context>
 <context>
     <name>velu::QtExportProgress</name>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
 </context>
 <context>
     <name>velu::TAForm</name>
     <message>
         <source>VELU-MTK</source>
-        <translation type="unfinished"></translation>
+        <translation>VELU-MTK</translation>
     </message>
     <message>
         <source>Menü</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Exportieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Übung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise</translation>
     </message>
     <message>
         <source>Lektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesson</translation>
     </message>
     <message>
         <source>Klartext</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain text</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Method</translation>
     </message>
     <message>
         <source>Klangbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound images</translation>
     </message>
     <message>
         <source>Merkhilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemonics</translation>
     </message>
     <message>
         <source>Sprache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Language…</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>VELU-Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>VELU Help</translation>
     </message>
     <message>
         <source>Buchstaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>Ziffern</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits</translation>
     </message>
     <message>
         <source>Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Signs</translation>
     </message>
     <message>
         <source>Alle Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>All characters</translation>
     </message>
     <message>
         <source>Für die Prüf.</source>
-        <translation type="unfinished"></translation>
+        <translation>For the exam</translation>
     </message>
     <message>
         <source>Nur</source>
-        <translation type="unfinished"></translation>
+        <translation>Only</translation>
     </message>
     <message>
         <source>Gruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Abstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing</translation>
     </message>
     <message>
         <source>Ton</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Sinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sine</translation>
     </message>
     <message>
         <source>Direkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a character to hear it!</translation>
     </message>
     <message>
         <source>Aktiv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Merkwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemonic</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Übrig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Left:</translation>
     </message>
     <message>
         <source>Fehler: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: 0</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Result:</translation>
     </message>
     <message>
         <source>Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the characters that are to be given twice!</translation>
     </message>
     <message>
         <source>Wählen Sie die Zeichen aus, die gegeben werden sollen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the characters that are to be given!</translation>
     </message>
     <message>
         <source>Wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Again</translation>
     </message>
     <message>
         <source>Gruppen der Lektion %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups of lesson %1</translation>
     </message>
     <message>
         <source>Mitschreiben am Rechner</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy on the computer</translation>
     </message>
     <message>
         <source>Übungsprotokoll führen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep a training log</translation>
     </message>
     <message>
         <source>Schwache Zeichen öfter geben</source>
-        <translation type="unfinished"></translation>
+        <translation>Give weak characters more often</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Hier mitschreiben ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy here ...</translation>
     </message>
     <message>
         <source>Mitschrift: </source>
-        <translation type="unfinished"></translation>
+        <translation>Copy: </translation>
     </message>
     <message>
         <source>  Richtig: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>  Right: %1 %</translation>
     </message>
     <message>
         <source>Lektionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lessons</translation>
     </message>
     <message>
         <source>Prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Übrig: </source>
-        <translation type="unfinished"></translation>
+        <translation>Left: </translation>
     </message>
     <message>
         <source>Fehler: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: </translation>
     </message>
     <message>
         <source> Bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation> Passed</translation>
     </message>
     <message>
         <source> Nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation> Not passed</translation>
     </message>
     <message>
         <source>Die Vorstellung der neuen Zeichen.
 Hören Sie konzentriert zu</source>
-        <translation type="unfinished"></translation>
+        <translation>The new characters are introduced.
+Listen closely</translation>
     </message>
     <message>
         <source> und schauen Sie dabei auf das Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation> and look at the character meanwhile</translation>
     </message>
     <message>
         <source>Klicken Sie den Buchstaben an, um ihn zu hören!</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the letter to hear it!</translation>
     </message>
     <message>
         <source>Schreiben Sie bitte die gehörten Zeichen nieder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please write down the characters you hear!</translation>
     </message>
     <message>
         <source>Zeichen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters:</translation>
     </message>
     <message>
         <source>Zeit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time: </translation>
     </message>
     <message>
         <source>Zeichen: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters: %1/%2</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Time: %1</translation>
     </message>
     <message>
         <source> (Weiter ab %1 %: </source>
-        <translation type="unfinished"></translation>
+        <translation> (Next from %1 %: </translation>
     </message>
     <message>
         <source>erreicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>reached)</translation>
     </message>
     <message>
         <source>1 % fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>1 % missing)</translation>
     </message>
     <message>
         <source>%1 % fehlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % missing)</translation>
     </message>
     <message>
         <source>Der nächste Schreibdurchgang zählt für Weiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>The next writing pass counts for Next.</translation>
     </message>
     <message>
         <source>Weiter ab %1 % richtig: diesmal waren es %2 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Next from %1 % right: this time it was %2 %.</translation>
     </message>
     <message>
         <source>Unbekannter Fehler.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sprache der Oberfläche</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error.</translation>
     </message>
     <message>
         <source>Die Oberfläche erscheint ab dem nächsten Start in der gewählten Sprache.</source>
-        <translation type="unfinished"></translation>
+        <translation>The interface appears in the chosen language from the next start on.</translation>
     </message>
     <message>
         <source>Keyboard layout is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard layout is not installed</translation>
     </message>
     <message>
         <source>Exportieren geht, wenn keine Übung läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting works while no exercise runs.</translation>
     </message>
     <message>
         <source>Es fehlt der Name der Tondatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name of the sound file is missing.</translation>
     </message>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>%1. Soll der Export sie ersetzen?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Shall the export replace them?</translation>
     </message>
     <message>
         <source>Der Export ist abgebrochen; es ist keine Datei geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>The export was cancelled; no file has been written.</translation>
     </message>
     <message>
         <source>Es gibt kein Zeichen, aus dem Gruppen gegeben werden können.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no character from which groups can be given.</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Oberfläche</source>
+        <translation>Interface</translation>
     </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
     <message>
         <source>Aus dem Projekt VELU-MTK</source>
-        <translation type="unfinished"></translation>
+        <translation>From the project VELU-MTK</translation>
     </message>
     <message>
         <source>Projektseite: </source>
-        <translation type="unfinished"></translation>
+        <translation>Project page: </translation>
     </message>
     <message>
         <source>Programm und Hilfe: das VELU-MTK-Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Program and help: the VELU-MTK team</translation>
     </message>
     <message>
         <source>E-Mail: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: </translation>
     </message>
 </context>
 <context>
     <name>velu::TExportDlg</name>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Gruppen der Lektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Groups of the lesson</translation>
     </message>
     <message>
         <source>der zuletzt gesendete Text</source>
-        <translation type="unfinished"></translation>
+        <translation>the text sent last</translation>
     </message>
     <message>
         <source>ein Text aus der Datei:</source>
-        <translation type="unfinished"></translation>
+        <translation>a text from the file:</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Was:</source>
-        <translation type="unfinished"></translation>
+        <translation>What:</translation>
     </message>
     <message>
         <source>Tondatei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound file:</translation>
     </message>
     <message>
         <source>Textdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file</translation>
     </message>
     <message>
         <source>Texte (*.txt);;Alle (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texts (*.txt);;All (*)</translation>
     </message>
     <message>
         <source>Tondatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound file</translation>
     </message>
     <message>
         <source>Ton (*.ogg *.mp3 *.flac *.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound (*.ogg *.mp3 *.flac *.wav)</translation>
     </message>
 </context>
 <context>
     <name>velu::TLangDlg</name>
     <message>
         <source> Wählen Sie bitte die Methode aus! </source>
-        <translation type="unfinished"></translation>
+        <translation> Please choose the method! </translation>
     </message>
     <message>
         <source>Merkwörter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemonic words</translation>
     </message>
     <message>
         <source>Klangbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound images</translation>
     </message>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
     </message>
     <message>
         <source>%1 keyboard is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 keyboard is not installed.</translation>
     </message>
     <message>
         <source>Wählen Sie bitte die Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the method</translation>
     </message>
     <message>
         <source>Es ist keine Hilfe installiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No help is installed.</translation>
     </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Wählen Sie bitte die Sprache aus!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose the language!</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>velu::TStatistik</name>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>noch keine Übungen</source>
-        <translation type="unfinished"></translation>
+        <translation>no exercises yet</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>velu::audioexport</name>
     <message>
         <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
     </message>
     <message>
         <source>Die Lektion hat kein Zeichen, aus dem Gruppen gegeben werden können.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lesson has no character from which groups can be given.</translation>
     </message>
     <message>
         <source>Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text has no character that a key gives; there is nothing to export.</translation>
     </message>
 </context>
 <context>
     <name>velu::charset</name>
     <message>
         <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
     </message>
 </context>
 <context>
     <name>velu::runs</name>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Result:</translation>
     </message>
 </context>
 </TS>
