@@ -30,7 +30,11 @@ QString UiTranslationFile(const std::string& code) {
 }
 
 QString UiLanguageName(const std::string& code) {
-  const QString name = QLocale(QString::fromStdString(code)).nativeLanguageName();
+  const QLocale locale(QString::fromStdString(code));
+  QString name = locale.nativeLanguageName();
+  // The language, not a country's variant of it: "English", not "American English".
+  const QString plain = QLocale::languageToString(locale.language());
+  if (name.contains(plain)) name = plain;
   if (name.isEmpty()) return QString::fromStdString(code);
   return name.left(1).toUpper() + name.mid(1);
 }
