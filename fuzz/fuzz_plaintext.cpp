@@ -72,21 +72,21 @@ std::string SendWhole(std::string_view sendText, std::string_view keys) {
 
 }  // namespace
 
-// The first byte picks the code page, the keyboard and whether the exam spelling is used, the
-// next four seed the draw and place the selections; the rest is the text file.
+// The first byte picks the code page, whether the exam spelling is used and whether the
+// keyboard is the German one or the file's first bytes (as an odd keyboard file would give it,
+// as many as the second byte says); the next four bytes seed the draw and place the selections,
+// the rest is the text file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return 0;
   const CodePage cp = CodePageForLanguage(data[0] % 4);
   const bool exam = (data[0] & 0x10) != 0;
+  const bool oddKeys = (data[0] & 0x20) != 0;
+  const std::size_t oddKeyCount = data[1] % 64;
   const std::uint32_t seed = data[1] | data[2] << 8 | data[3] << 16 | std::uint32_t{data[4]} << 24;
   data += 5;
   size -= 5;
-  // With 0x20 the keyboard is the file's first line, as an odd keyboard file would give it.
   std::string keys(kGermanKeys);
-  if ((data[-5] & 0x20) != 0) {
-    const std::size_t n = std::min<std::size_t>(size, data[-4] % 64);
-    keys.assign(reinterpret_cast<const char*>(data), n);
-  }
+  if (oddKeys) keys.assign(reinterpret_cast<const char*>(data), std::min(size, oddKeyCount));
   fuzz::Put("Texte.txt", data, size);
   std::optional<TextFile> file;
   try {
