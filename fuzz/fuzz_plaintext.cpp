@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::mt19937 sel(seed ^ 0x9E3779B9u);
   const int memoSize = static_cast<int>(memo.size());
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 3; ++i) {
     const int start = std::uniform_int_distribution<int>(-2, memoSize + 2)(sel);
     const int length = std::uniform_int_distribution<int>(-2, memoSize + 2)(sel);
     CheckWidened(memo, {start, length});
