@@ -27,7 +27,8 @@ using namespace velu;
 namespace {
 
 constexpr std::size_t kMinChars = 20000;
-// Ours begins here, whatever the hand's speed; libcw is given the hand's own speed to begin with.
+// Both decoders begin at the hand's own speed, ours also (in a second run) at this one, far from
+// most hands: libcw's receiver does not find a hand that far off.
 constexpr double kStartWpm = 12;
 constexpr char kUnknown = '\x01';
 
@@ -210,8 +211,8 @@ int main(int argc, char** argv) {
     for (const Setting& s : settings) {
       Fist fist(sigma, 20261225);
       // A speed step is read by a decoder that heard only the text before it.
-      std::optional<sending::Decoder> ours;
-      Tally tOurs;
+      std::optional<sending::Decoder> ours, ours12;
+      Tally tOurs, tOurs12;
 #ifdef VELU_HAVE_LIBCW
       std::optional<Libcw> cw;
       Tally tCw;
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
       for (std::size_t n = 0, sent = 0; sent < kMinChars; ++n) {
         const std::string& text = texts[n % texts.size()];
         if (n == 0 || s.Step) {
-          ours.emplace(chars.Chars, kStartWpm);
+          ours.emplace(chars.Chars, 1200 / s.First.DitMs);
+          ours12.emplace(chars.Chars, kStartWpm);
 #ifdef VELU_HAVE_LIBCW
           cw.emplace(table, 1200 / s.First.DitMs);
 #endif
@@ -246,6 +248,7 @@ int main(int argc, char** argv) {
           };
           const std::string o = Ours(*ours, k);
           count(tOurs, o);
+          count(tOurs12, Ours(*ours12, k));
 #ifdef VELU_HAVE_LIBCW
           const std::string c = cw->Read(k);
           count(tCw, c);
@@ -264,6 +267,7 @@ int main(int argc, char** argv) {
 #ifdef VELU_HAVE_LIBCW
       std::printf("   libcw char error %%: %.2f", tCw.Percent());
 #endif
+      std::printf("   ours from %d wpm: %.2f", static_cast<int>(kStartWpm), tOurs12.Percent());
       if (s.Step) {
         std::printf("   wrong after the step: mean %.2f worst %zu", tOurs.MeanAfterStep(),
                     tOurs.WorstAfterStep);

@@ -20,9 +20,9 @@ constexpr double kMendFactor = 1.5;
 constexpr double kSameRatio = 1.35;
 // How far such a character moves the estimates toward its own.
 constexpr double kChangeWeight = 0.5;
-constexpr double kLeastRatio = 2;
+constexpr double kLeastRatio = 2.2;
 // This many characters of one mark in a row mean the reading has lost the hand.
-constexpr int kLostAfterSingles = 6;
+constexpr int kLostAfterSingles = 4;
 constexpr std::size_t kRecentMarks = 16;
 // A word gap is at least this many letter gaps.
 constexpr double kWordGapLeast = 1.8;
@@ -34,7 +34,7 @@ constexpr double kLetterPerInner = 2.5;
 // How gaps between characters usually part into letter and word gaps, and the share of word
 // gaps above which the letters are taken as spaced wide.
 constexpr double kUsualWordShare = 0.2;
-constexpr double kMostlyWords = 0.9;
+constexpr double kMostlyWords = 0.6;
 constexpr double kShareWeight = 0.25;
 // Longer pauses are stored as this many dits.
 constexpr double kLongestGapDits = 60;
@@ -123,15 +123,18 @@ void Decoder::LearnGap(double gapDits, int kind) {
       wordShare_ += kShareWeight * (0 - wordShare_);
       break;
     default:
-      toward(wordDits_, gapDits);
-      recentWordDits_ += kShareWeight * (std::min(gapDits, kLongestGapDits) - recentWordDits_);
       wordShare_ += kShareWeight * (1 - wordShare_);
-  }
-  if (wordShare_ > kMostlyWords) {
-    // Nearly every gap between characters read as a word gap: the letters are spaced wide.
-    letterDits_ = recentWordDits_;
-    wordDits_ = letterDits_ * kWordPerLetter;
-    wordShare_ = kUsualWordShare;
+      if (gapDits < kWordGapLeast * recentWordDits_) {
+        recentWordDits_ += kShareWeight * (gapDits - recentWordDits_);
+      } else if (wordShare_ > kMostlyWords && gapDits <= kWordGapCap * recentWordDits_) {
+        // Nearly every gap between characters read as a word gap, and now a gap as much longer
+        // as a word gap is: the letters are spaced wide, and the gaps read so far were letters.
+        letterDits_ = recentWordDits_;
+        recentWordDits_ = wordDits_ = gapDits;
+        wordShare_ = kUsualWordShare;
+        break;
+      }
+      toward(wordDits_, gapDits);
   }
   // Gaps inside characters read wrongly while the speed was not yet known must not become the
   // letter gap, nor letter gaps the word gap.
@@ -224,20 +227,24 @@ void Decoder::LearnMarks(const std::string& pattern, bool fresh) {
 }
 
 void Decoder::FindHandAgain() {
-  singles_ = 0;
-  std::vector<double> sorted(recentMarks_.begin(), recentMarks_.end());
+  // The marks of the characters of one mark, parted at their widest step.
+  std::vector<double> sorted(
+      recentMarks_.end() - std::min<std::size_t>(singles_, recentMarks_.size()),
+      recentMarks_.end());
   std::sort(sorted.begin(), sorted.end());
-  // The recent marks parted at their widest step, when it parts dits from dahs.
   std::size_t k = 0;
   for (std::size_t i = 1; i + 1 < sorted.size(); ++i)
     if (sorted[i + 1] / sorted[i] > sorted[k + 1] / sorted[k]) k = i;
   if (sorted.size() < 2 || sorted[k + 1] / sorted[k] < kLeastRatio) return;
   double low = 0, high = 0;
   for (std::size_t i = 0; i < sorted.size(); ++i) (i <= k ? low : high) += sorted[i];
-  ditMs_ = low / static_cast<double>(k + 1);
-  dahMs_ = high / static_cast<double>(sorted.size() - k - 1);
-  innerDits_ = 1;
-  letterDits_ = std::max(letterDits_, kLetterPerInner);
+  low /= static_cast<double>(k + 1);
+  high /= static_cast<double>(sorted.size() - k - 1);
+  if (Off(low, ditMs_) < kStaleFactor && Off(high, dahMs_) < kStaleFactor) return;
+  // They are dits and dahs of a new speed whose gaps inside characters read as letter gaps.
+  ditMs_ = low;
+  dahMs_ = high;
+  singles_ = 0;
 }
 
 void Decoder::EndChar() {
