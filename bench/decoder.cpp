@@ -175,8 +175,7 @@ struct Setting {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const bool show = argc > 1;
+int main() {
   const DataDir data(VELU_SOURCE_DATA);
   const course::CharFile chars = course::ReadCharFile(data, "Deu.txt", CodePage::Cp1252, true);
   std::map<char, std::string> patterns;
@@ -235,9 +234,6 @@ int main(int argc, char** argv) {
           Key(parts[h], h == 0 ? s.First : s.Second, patterns, fist, k);
           const auto count = [&](Tally& t, const std::string& got) {
             const std::size_t e = EditDistance(parts[h], got);
-            if (show && e > 10 && &t == &tOurs && std::string(argv[1]) == s.Name &&
-                std::stod(argv[2]) == sigma)
-              std::printf("BIG %zu text %zu len %zu got %zu\n", e, n, parts[h].size(), got.size());
             t.Errors += e;
             t.Chars += parts[h].size();
             if (s.Step && h == 1) {
@@ -246,19 +242,11 @@ int main(int argc, char** argv) {
               ++t.Steps;
             }
           };
-          const std::string o = Ours(*ours, k);
-          count(tOurs, o);
+          count(tOurs, Ours(*ours, k));
           count(tOurs12, Ours(*ours12, k));
 #ifdef VELU_HAVE_LIBCW
-          const std::string c = cw->Read(k);
-          count(tCw, c);
-#else
-          const std::string c;
+          count(tCw, cw->Read(k));
 #endif
-          if (show && n < 400 && std::string(argv[1]) == s.Name && std::stod(argv[2]) == sigma)
-            std::printf("ref [%s]\nour [%s]\ncw  [%s]\n dit %.1f dah %.1f letter %.2f word %.2f\n",
-                        parts[h].c_str(), o.c_str(), c.c_str(), ours->DitMs(), ours->DahMs(),
-                        ours->LetterGapDits(), ours->WordGapDits());
           sent += parts[h].size();
         }
       }

@@ -10,16 +10,23 @@ namespace velu::sending {
 
 namespace {
 
-// The point as many percent above a as below b.
-double Harmonic(double a, double b) { return 2 * a * b / (a + b); }
+// The threshold between a short kind a and a long kind b: at weight 1/2 the harmonic mean, the
+// point as many percent above a as below b, since a hand's errors grow with the length; a
+// weight below 1/2 moves it toward b, as the shorter kind is the more frequent one.
+double Between(double a, double b, double weight) { return 1 / (weight / a + (1 - weight) / b); }
+constexpr double kMarkSplit = 0.45;
+constexpr double kLetterSplit = 0.4;
+constexpr double kWordSplit = 0.45;
 
-// A pattern is mended only where every changed mark lay within this factor of the threshold.
+// A pattern is mended only where every changed mark, or the gap where it is parted, lay within
+// this factor of its threshold.
 constexpr double kMendFactor = 1.5;
 // A character's own dits and dahs replace the estimates only when they keep the hand's ratio:
 // the whole hand changed its speed.
 constexpr double kSameRatio = 1.35;
 // How far such a character moves the estimates toward its own.
 constexpr double kChangeWeight = 0.5;
+// Marks this far apart are dits and dahs, not one kind spread by the hand.
 constexpr double kLeastRatio = 2.2;
 // This many characters of one mark in a row mean the reading has lost the hand.
 constexpr int kLostAfterSingles = 4;
@@ -28,16 +35,15 @@ constexpr std::size_t kRecentMarks = 16;
 constexpr double kWordGapLeast = 1.8;
 // A word gap counts at most this many letter gaps; a pause to think is no measure of the hand.
 constexpr double kWordGapCap = 3.5;
-// Before a hand shows its word gap, it is taken as 7 dits to the letter gap's 3.
-constexpr double kWordPerLetter = 7.0 / 3.0;
+// A letter gap is at least this many inner gaps.
 constexpr double kLetterPerInner = 2.5;
 // How gaps between characters usually part into letter and word gaps, and the share of word
 // gaps above which the letters are taken as spaced wide.
 constexpr double kUsualWordShare = 0.2;
 constexpr double kMostlyWords = 0.6;
 constexpr double kShareWeight = 0.25;
-// Longer pauses are stored as this many dits.
-constexpr double kLongestGapDits = 60;
+
+constexpr double kShortestMarkMs = 1;
 
 double Off(double a, double b) { return std::max(a / b, b / a); }
 
@@ -59,15 +65,20 @@ Decoder::Decoder(const course::CharTable& chars, double startWpm)
   }
 }
 
-double Decoder::MarkThreshold() const { return Harmonic(ditMs_, dahMs_); }
-double Decoder::LetterThreshold() const { return ditMs_ * Harmonic(innerDits_, letterDits_); }
-double Decoder::WordThreshold() const { return ditMs_ * Harmonic(letterDits_, wordDits_); }
+double Decoder::MarkThreshold() const { return Between(ditMs_, dahMs_, kMarkSplit); }
+double Decoder::LetterThreshold() const {
+  return ditMs_ * Between(innerDits_, letterDits_, kLetterSplit);
+}
+double Decoder::WordThreshold() const {
+  return ditMs_ * Between(letterDits_, wordDits_, kWordSplit);
+}
 
 void Decoder::Mark(double markMs) {
   if (keyDown_) gaps_.push_back(0);
-  marks_.push_back(markMs);
+  // A press and release within one tick of the clock is a mark all the same.
+  marks_.push_back(std::max(markMs, kShortestMarkMs));
   kinds_.push_back(Kind::Unknown);
-  keyed_ = keyDown_ = true;
+  keyDown_ = true;
   spaceRead_ = 0;
 }
 
@@ -256,13 +267,14 @@ void Decoder::EndChar() {
   while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();
   singles_ = marks_.size() == 1 ? singles_ + 1 : 0;
   if (singles_ >= kLostAfterSingles) FindHandAgain();
-  // Two characters run together when the gap between them was read as an inner one: parted at
-  // the widest inner gap when that makes two known characters of a pattern the table lacks.
+  // Two characters run together when the gap between them was read as an inner one: a pattern
+  // the table lacks is parted at its widest inner gap, when that lay near the letter threshold
+  // and makes two known characters.
   bool parted = false;
   if (!Known(p) && !gaps_.empty()) {
     const std::size_t i = std::max_element(gaps_.begin(), gaps_.end()) - gaps_.begin();
     const std::string a = p.substr(0, i + 1), b = p.substr(i + 1);
-    if (Known(a) && Known(b)) {
+    if (gaps_[i] * kMendFactor >= LetterThreshold() && Known(a) && Known(b)) {
       Emit(a);
       Emit(b);
       parted = true;

@@ -24,23 +24,28 @@ std::string DecodedText(const std::vector<Decoded>& items);
 // Reads the learner's keying, mark by mark and space by space, and adapts to the hand.
 //
 // Marks. The dit and the dah are estimated apart, each as a running average of the marks read
-// as such (the plain mean of the first ones, then a weight of kMarkWeight for the newest), and
-// a mark is a dah from the harmonic mean of the two estimates on: the point as many percent
-// above the dit as below the dah, since a hand's errors grow with the element. The marks of a
-// character are read when it ends, together: a character that holds two plainly different
-// lengths (one at least twice the other) is split at the widest step between its sorted marks,
-// and that split wins over the estimates when they are more than kStaleFactor off its own
-// dits or dahs: the hand changed its speed, and the character is its own ruler. A pattern the
-// table lacks is mended to the known pattern of the same length that needs the least change,
-// when every changed mark lay near the threshold.
+// as such (the mean of the first ones, then a weight of kMarkWeight for each new character). A
+// mark is a dah from the threshold between the two estimates on: their harmonic mean, the
+// point as many percent above the dit as below the dah since a hand's errors grow with the
+// element, moved a little toward the dah because dits are the more frequent. The marks of a
+// character are read together when it ends. One that holds lengths at least twice apart is
+// also split at the widest step between its sorted marks; when that split keeps the hand's
+// dah/dit ratio but lies more than kStaleFactor off the estimates, in two characters running,
+// the hand has changed its speed: the split is read, and the estimates move halfway to it. A
+// pattern the table lacks is read as that split when the table has it, else mended to the
+// known pattern of the same length whose changed marks all lay near the threshold, else parted
+// at its widest inner gap into two known characters, else shown as its dots and dashes. Four
+// characters of a single mark in a row whose marks fall into two lengths far from the
+// estimates are a new speed whose inner gaps read as letter gaps: the estimates take them.
 //
-// Spaces are measured in estimated dits. The gap inside a character is a running average of
-// its own; the gaps between characters of the recent past (kGapHistory of them) are parted
-// into letter gaps and word gaps by two means on the logarithm, so that the letter gap is
-// tracked apart from the dit: letters spaced wide (Farnsworth) stay letters, and a hand that
-// pauses long between words does not stretch the letter gap. A space is a letter gap from the
-// harmonic mean of the inner gap and the letter gap on, and a word gap from the harmonic mean
-// of the letter gap and the word gap on.
+// Spaces are measured in estimated dits. The gap inside a character, the letter gap and the
+// word gap are running averages (weight kGapWeight, a new gap counted at most half again above
+// or below) of the gaps read as such, so the letter gap is tracked apart from the dit; a letter
+// gap is at least 2.5 inner gaps and a word gap 1.8 to 3.5 letter gaps, so neither drifts off
+// with a pause to think. A space is a letter gap and a word gap from the thresholds between
+// these estimates on, as for the marks. Letters spaced wide (Farnsworth) first read as words;
+// when most gaps between characters read as word gaps and then a gap comes that is as much
+// longer as a word gap is, the gaps so far were letter gaps and the new one is the word gap.
 //
 // Output appears as the learner keys: a character when its letter gap is reached (Silence, as
 // the key stays up) or ends (Space), a word space when the word gap is reached; Flush ends the
@@ -104,7 +109,6 @@ class Decoder {
   std::vector<double> marks_;  // [ms], the character being keyed
   std::vector<Kind> kinds_;
   std::vector<double> gaps_;  // [ms], between its marks
-  bool keyed_ = false;        // a mark came since the start
   bool keyDown_ = false;      // a mark came, and its space has not
   int spaceRead_ = 0;         // 0 inner gap so far, 1 letter gap reached, 2 word gap reached
   bool wordOpen_ = false;     // a character came since the last word space

@@ -116,6 +116,20 @@ TEST(Decoder, ADahOfFourDitsIsStillADah) {
   EXPECT_EQ(Read(d), "ccc");
 }
 
+TEST(Decoder, MendsAMarkNearTheThresholdWhenTheTableLacksThePattern) {
+  Decoder d(German(), 20);  // 60 and 180 ms; the threshold lies near 95 ms
+  Key(d, PatternsOf("cq de"), AtWpm(20));
+  const auto zero = [&](double third) {
+    for (int i = 0; i < 5; ++i) {
+      d.Mark(i == 2 ? third : 180);
+      d.Space(i < 4 ? 60 : 420);
+    }
+  };
+  zero(100);  // "--.--" is no character; "-----" is one mark away, near the threshold
+  zero(60);   // a plain dit is no slip of the hand: the pattern shows as it was keyed
+  EXPECT_EQ(Read(d), "cq de 0 --.-- ");
+}
+
 TEST(Decoder, FollowsASpeedChangeInsideAText) {
   struct Case {
     double From, To;      // [wpm]
