@@ -24,6 +24,8 @@ constexpr double kMendFactor = 1.5;
 // A character's own dits and dahs replace the estimates only when they keep the hand's ratio:
 // the whole hand changed its speed.
 constexpr double kSameRatio = 1.35;
+// A character of this many marks says so alone.
+constexpr std::size_t kLongChar = 5;
 // How far such a character moves the estimates toward its own.
 constexpr double kChangeWeight = 0.5;
 // Marks this far apart are dits and dahs, not one kind spread by the hand.
@@ -183,8 +185,10 @@ std::string Decoder::ReadMarks(bool& fresh) {
       const bool stale = (Off(ditSum / nDit, ditMs_) > kStaleFactor ||
                           Off(dahSum / nDah, dahMs_) > kStaleFactor) &&
                          Off(ratio, dahMs_ / ditMs_) < kSameRatio;
-      // One character may mislead by a stray mark; two in a row mean the speed changed.
-      const bool changed = stale && staleChars_ >= 1 && (Known(q) || !Known(p));
+      // One short character may mislead by a stray mark; two in a row, or one long one, mean
+      // the speed changed.
+      const bool changed =
+          stale && (staleChars_ >= 1 || marks_.size() >= kLongChar) && (Known(q) || !Known(p));
       staleChars_ = stale ? staleChars_ + 1 : 0;
       if (changed || (!Known(p) && Known(q))) {
         p = q;

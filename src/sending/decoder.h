@@ -23,20 +23,20 @@ std::string DecodedText(const std::vector<Decoded>& items);
 
 // Reads the learner's keying, mark by mark and space by space, and adapts to the hand.
 //
-// Marks. The dit and the dah are estimated apart, each as a running average of the marks read
-// as such (the mean of the first ones, then a weight of kMarkWeight for each new character). A
-// mark is a dah from the threshold between the two estimates on: their harmonic mean, the
-// point as many percent above the dit as below the dah since a hand's errors grow with the
-// element, moved a little toward the dah because dits are the more frequent. The marks of a
-// character are read together when it ends. One that holds lengths at least twice apart is
-// also split at the widest step between its sorted marks; when that split keeps the hand's
-// dah/dit ratio but lies more than kStaleFactor off the estimates, in two characters running,
-// the hand has changed its speed: the split is read, and the estimates move halfway to it. A
-// pattern the table lacks is read as that split when the table has it, else mended to the
-// known pattern of the same length whose changed marks all lay near the threshold, else parted
-// at its widest inner gap into two known characters, else shown as its dots and dashes. Four
-// characters of a single mark in a row whose marks fall into two lengths far from the
-// estimates are a new speed whose inner gaps read as letter gaps: the estimates take them.
+// Marks. The dit and the dah are estimated apart, each as a running average of the marks read as
+// such (the mean of the first ones, then a weight of kMarkWeight for each new character). A mark is
+// a dah from the threshold between the two estimates on: their harmonic mean, the point as many
+// percent above the dit as below the dah since a hand's errors grow with the element, moved a
+// little toward the dah because dits are the more frequent. The marks of a character are read
+// together when it ends. One that holds lengths at least twice apart is also split at the widest
+// step between its sorted marks; when that split keeps the hand's dah/dit ratio but lies more than
+// kStaleFactor off the estimates, in two characters running or in one of five marks or more, the
+// hand has changed its speed: the split is read, and the estimates move halfway to it. A pattern
+// the table lacks is read as that split when the table has it, else mended to the known pattern of
+// the same length whose changed marks all lay near the threshold, else parted at its widest inner
+// gap into two known characters, else shown as its dots and dashes. Four characters of a single
+// mark in a row whose marks fall into two lengths far from the estimates are a new speed whose
+// inner gaps read as letter gaps: the estimates take them.
 //
 // Spaces are measured in estimated dits. The gap inside a character, the letter gap and the
 // word gap are running averages (weight kGapWeight, a new gap counted at most half again above
