@@ -49,6 +49,15 @@ constexpr double kShortestMarkMs = 1;
 
 double Off(double a, double b) { return std::max(a / b, b / a); }
 
+// The index k of the widest step between sorted[k] and sorted[k + 1], by ratio (at least two
+// lengths).
+std::size_t WidestStep(const std::vector<double>& sorted) {
+  std::size_t k = 0;
+  for (std::size_t i = 1; i + 1 < sorted.size(); ++i)
+    if (sorted[i + 1] / sorted[i] > sorted[k + 1] / sorted[k]) k = i;
+  return k;
+}
+
 }  // namespace
 
 std::string DecodedText(const std::vector<Decoded>& items) {
@@ -170,9 +179,7 @@ std::string Decoder::ReadMarks(bool& fresh) {
     std::vector<double> sorted = marks_;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.back() >= 2 * sorted.front()) {
-      std::size_t k = 0;
-      for (std::size_t i = 1; i + 1 < sorted.size(); ++i)
-        if (sorted[i + 1] / sorted[i] > sorted[k + 1] / sorted[k]) k = i;
+      const std::size_t k = WidestStep(sorted);
       const double split = std::sqrt(sorted[k] * sorted[k + 1]);
       std::string q;
       double ditSum = 0, dahSum = 0;
@@ -246,11 +253,10 @@ void Decoder::FindHandAgain() {
   std::vector<double> sorted(
       recentMarks_.end() - std::min<std::size_t>(singles_, recentMarks_.size()),
       recentMarks_.end());
+  if (sorted.size() < 2) return;
   std::sort(sorted.begin(), sorted.end());
-  std::size_t k = 0;
-  for (std::size_t i = 1; i + 1 < sorted.size(); ++i)
-    if (sorted[i + 1] / sorted[i] > sorted[k + 1] / sorted[k]) k = i;
-  if (sorted.size() < 2 || sorted[k + 1] / sorted[k] < kLeastRatio) return;
+  const std::size_t k = WidestStep(sorted);
+  if (sorted[k + 1] / sorted[k] < kLeastRatio) return;
   double low = 0, high = 0;
   for (std::size_t i = 0; i < sorted.size(); ++i) (i <= k ? low : high) += sorted[i];
   low /= static_cast<double>(k + 1);

@@ -40,12 +40,14 @@ struct Hand {
 Hand AtWpm(double wpm) { return {1200 / wpm, 3600 / wpm, 8400 / wpm}; }
 
 // Feeds the decoder a keying written as patterns: " " is a letter gap, " / " a word gap. The
-// last character ends with a word gap.
-void Key(Decoder& d, const std::string& patterns, const Hand& h) {
+// last character ends with a word gap. The marks come from a straight key, or as the keyer's
+// elements.
+void Key(Decoder& d, const std::string& patterns, const Hand& h, bool keyer = false) {
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const char c = patterns[i];
     if (c != '.' && c != '-') continue;
-    d.Mark(c == '-' ? 3 * h.DitMs : h.DitMs);
+    const double markMs = c == '-' ? 3 * h.DitMs : h.DitMs;
+    keyer ? d.Element(c == '-', markMs) : d.Mark(markMs);
     const char next = i + 1 < patterns.size() ? patterns[i + 1] : '/';
     if (next == '.' || next == '-') {
       d.Space(h.DitMs);
@@ -231,18 +233,21 @@ TEST(Decoder, ReadsEveryPatternOfTheShippedLanguages) {
     for (std::size_t k = 1; k <= t.CharList.size(); ++k)
       first.emplace(t.CodeList[k], t.CharList[k - 1]);
     ASSERT_EQ(first.size(), t.CharList.size()) << "two characters share a pattern";
-    Decoder d(t, 18);
-    std::string expected;
-    for (const char c : t.CharList) {
-      const std::string one(1, c);
-      Key(d, PatternsOf(one, t), AtWpm(18));
-      expected += one + " ";
+    for (const bool keyer : {false, true}) {
+      SCOPED_TRACE(keyer ? "keyer" : "straight key");
+      Decoder d(t, 18);
+      std::string expected;
+      for (const char c : t.CharList) {
+        const std::string one(1, c);
+        Key(d, PatternsOf(one, t), AtWpm(18), keyer);
+        expected += one + " ";
+      }
+      Key(d, PatternsOf(t.CharList, t), AtWpm(18), keyer);
+      expected += t.CharList + " ";
+      std::string got;
+      for (const Decoded& item : d.Take()) got += item.Ch != 0 ? item.Ch : '?';
+      EXPECT_EQ(CodePageToUtf8(got, cp), CodePageToUtf8(expected, cp));
     }
-    Key(d, PatternsOf(t.CharList, t), AtWpm(18));
-    expected += t.CharList + " ";
-    std::string got;
-    for (const Decoded& item : d.Take()) got += item.Ch != 0 ? item.Ch : '?';
-    EXPECT_EQ(CodePageToUtf8(got, cp), CodePageToUtf8(expected, cp));
   }
 }
 
