@@ -18,15 +18,14 @@ struct KeyerElement {
   bool operator==(const KeyerElement&) const = default;
 };
 
-// The iambic keyer on the stream's sample clock. A press on an idle keyer starts its element
-// at once. At the end of each element's space the
-// keyer looks at the paddles: the opposite element comes next when its paddle is closed or was
-// remembered during the element, else the same element when its paddle is closed or was
-// pressed again, else the keyer falls idle; so a squeeze alternates, and a tap of either
-// paddle during an element is kept (dit and dah memory). The modes differ when a squeeze is
-// released during an element: Squeeze A remembers only presses during the element and stops
-// after it; Squeeze B also remembers an opposite paddle that was closed when the element
-// began, and so sends the opposite element once more.
+// The iambic keyer on the stream's sample clock. A press on an idle keyer starts its element at
+// once. At the end of each element's space the keyer looks at the paddles: the opposite element
+// comes next when its paddle is closed or was remembered during the element, else the same element
+// when its paddle is closed or was pressed again, else the keyer falls idle; so a squeeze
+// alternates, and a tap of either paddle during an element is kept (dit and dah memory). The modes
+// differ when a squeeze is released during an element: Squeeze A remembers only presses during the
+// element and stops after it; Squeeze B also remembers an opposite paddle that was closed when the
+// element began, and so sends the opposite element once more.
 class IambicKeyer {
  public:
   // DitLen and DahLen as the elements are made, so the keyer's marks sound as the program's.
