@@ -3,12 +3,14 @@
 # with the virtual sound device, and the window is grabbed by its title.
 #   tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG]          the keyboard of lesson 3, at rest
 #   tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG] stage1   the presentation of lesson 6 running
+#   tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG] rest en  the same in another interface language
 # (needs xvfb-run, ImageMagick's import and, for a running stage, xdotool)
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
 out=$(realpath -m "${2:-$here/docs/screenshot.png}")
 mode=${3:-rest}
+language=${4:-de}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,7 +25,7 @@ else
 fi
 cd "$work"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-  "$1" --audio virtual &
+  "$1" --audio virtual --ui-language "$4" &
   pid=$!
   # The window is up once the X server knows its title.
   i=0
@@ -39,5 +41,5 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   fi
   import -window VELU-MTK "$2"
   kill $pid
-' sh "$build/velu-mtk" "$out" "$mode"
+' sh "$build/velu-mtk" "$out" "$mode" "$language"
 echo "wrote $out"
