@@ -88,20 +88,18 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, Project
   const bool hasMail = !addresses_.Mail.empty();
   const QUrl homepage(QString::fromStdString(addresses_.Homepage));
   const QString version = QStringLiteral("Version ") + QLatin1String(kProductVersion);
-  Label1 =
-      MakeLabel<QLabel>(Panel1, tr("Aus dem Projekt VELU-MTK"), 75, 69, kBlue, true);
-  Label2 = MakeLabel<TClickLabel>(
-      Panel1, hasHomepage ? tr("Projektseite: ") + homepage.host() : QString(), 50, 98,
-      kTeal, true);
-  Label3 = MakeLabel<QLabel>(Panel1, tr("Programm und Hilfe: das VELU-MTK-Team"), 10,
-                             236, kAqua, false);
+  Label1 = MakeLabel<QLabel>(Panel1, tr("Aus dem Projekt VELU-MTK"), 75, 69, kBlue, true);
+  Label2 = MakeLabel<TClickLabel>(Panel1,
+                                  hasHomepage ? tr("Projektseite: ") + homepage.host() : QString(),
+                                  50, 98, kTeal, true);
+  Label3 =
+      MakeLabel<QLabel>(Panel1, tr("Programm und Hilfe: das VELU-MTK-Team"), 10, 236, kAqua, false);
   Version = MakeLabel<TClickLabel>(
       Panel1, hasHomepage ? version + QStringLiteral(": ") + homepage.toString() : version, 10, 256,
       kAqua, false);
   Comments = MakeLabel<TClickLabel>(
-      Panel1,
-      hasMail ? tr("E-Mail: ") + QString::fromStdString(addresses_.Mail) : QString(),
-      10, 276, kAqua, false);
+      Panel1, hasMail ? tr("E-Mail: ") + QString::fromStdString(addresses_.Mail) : QString(), 10,
+      276, kAqua, false);
   Comments->setWordWrap(true);
   Label2->setVisible(hasHomepage);
   Comments->setVisible(hasMail);

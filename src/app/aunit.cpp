@@ -15,8 +15,8 @@
 #include "platform/datadir.h"
 #include "platform/mixer.h"
 #include "platform/textfile.h"
-#include "store/statistics.h"
 #include "platform/usertext.h"
+#include "store/statistics.h"
 
 namespace velu {
 

@@ -224,8 +224,7 @@ void TAForm::CreateControls() {
   MakeRadioGroup(this, {NormalRB, x2RB, OnlyRB});
   NormalRB->setChecked(true);
 
-  MakeSetting(RegPanel, tr("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel,
-              SpinButton6);
+  MakeSetting(RegPanel, tr("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel, SpinButton6);
   // The group length.
   RadioButton1 = MakeRadio(RegPanel, QStringLiteral("5"), 146, 13, 48);
   RadioButton2 = MakeRadio(RegPanel, QStringLiteral("1-10"), 146, 33, 48);
@@ -244,16 +243,14 @@ void TAForm::CreateControls() {
     iconLeft += 37;
   }
 
-  MakeSetting(RegPanel, tr("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel,
-              LektSB);
+  MakeSetting(RegPanel, tr("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel, LektSB);
   MakeSetting(RegPanel, tr("Übung"), QStringLiteral("1"), 468, 6, 32, UBLabel, UbSB);
 
   // Tempo settings; the tone panel shares their place and starts hidden.
   SPPanel = MakePanel(Client, 0, 126, 105, 151);
   MakeSetting(SPPanel, tr("Tempo"), QStringLiteral("60"), 8, 3, 62, SPLabel, SpeedSB);
   MakeSetting(SPPanel, QStringLiteral("Dah/Dit"), QStringLiteral("3.0"), 8, 39, 62, VerLb, VerRB);
-  MakeSetting(SPPanel, tr("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB,
-              AbstSB);
+  MakeSetting(SPPanel, tr("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB, AbstSB);
   SpNLb = MakeValueLabel(SPPanel, QStringLiteral("Paris"), 8, 120, 62, 21);
   SpNSB = MakeSpin(SPPanel, 71, 118);
 
@@ -314,8 +311,8 @@ void TAForm::CreateControls() {
 
   MPanel = MakePanel(Client, 106, 68, 553, 209);
   // The instruction holds up to three lines: the presentation's is that long.
-  Label11 = MakeLabel(MPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2,
-                      537, 42, Qt::AlignCenter);
+  Label11 = MakeLabel(MPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2, 537, 42,
+                      Qt::AlignCenter);
   Label11->setFont(PixelFont(font(), 12, true));
   Label11->setWordWrap(true);
   // The instructions stay readable while a sound locks their panel.
@@ -328,8 +325,7 @@ void TAForm::CreateControls() {
   SetColor(MerkLabel, QPalette::WindowText, kRed);
 
   BPanel = MakePanel(Client, 106, 68, 553, 209);
-  Label8 = MakeLabel(BPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24,
-                     400, 20);
+  Label8 = MakeLabel(BPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24, 400, 20);
   Label8->setFont(PixelFont(font(), 13, true));
   SetColor(Label8, QPalette::WindowText, kBlack);
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);

@@ -9,7 +9,6 @@
 #include "platform/errors.h"
 #include "platform/latency.h"
 #include "platform/usertext.h"
-#include "platform/usertext.h"
 
 namespace velu {
 
@@ -17,8 +16,8 @@ namespace {
 
 // The options that take the next argument as their value.
 constexpr std::array<std::string_view, 17> kValueOptions = {
-    "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups", "--speed",
-    "--ratio",    "--spacing", "--tone",       "--attack", "--norm",   "--x2",
+    "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups",     "--speed",
+    "--ratio",    "--spacing", "--tone",       "--attack", "--norm",       "--x2",
     "--only",     "--text",    "--text-nr",    "--form",   "--ui-language"};
 
 [[noreturn]] void Refuse(const std::string& what) {
@@ -153,56 +152,56 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
   const std::string product = std::string("VELU-MTK ") + kProductVersion;
   if (request == InfoRequest::Version) return product + "\n";
   const std::string homepage = ProjectAddresses().Homepage;
-  return Compose(VELU_TR_NOOP(
-         "%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.\n"
-         "\n"
-         "Aufruf: velu-mtk [OPTION]...\n"
-         "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
-         "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
-         "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
-         "  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,\n"
-         "                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS\n"
-         "  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des\n"
-         "                      Desktops, LANGUAGE, LC_MESSAGES, LANG)\n"
-         "  -h, --help          zeigt diese Hilfe und endet\n"
-         "  --version           zeigt die Version und endet\n"
-         "\n"
-         "Aufruf: velu-mtk export [OPTION]... DATEI\n"
-         "  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und\n"
-         "  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der\n"
-         "  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben\n"
-         "  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.\n"
-         "  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)\n"
-         "  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)\n"
-         "  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5\n"
-         "  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)\n"
-         "  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)\n"
-         "  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit \"Timer\")\n"
-         "  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt\n"
-         "                      des Datenverzeichnisses geben einen ihrer Texte\n"
-         "  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)\n"
-         "  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)\n"
-         "  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)\n"
-         "  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)\n"
-         "  --spacing X         Abstand (1.0 bis 6.0)\n"
-         "  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)\n"
-         "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
-         "  --attack MS         Anstieg in ms (1 bis 11)\n"
-         "  --form FORM         sinus oder rechteck\n"
-         "  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die\n"
-         "                      Dateien des Datenverzeichnisses und den Text von --text nie)\n"
-         "  Strg+C bricht ab; dann bleibt keine Datei zurück.\n"
-         "\n"
-         "Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt\n"
-         "enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim\n"
-         "ersten Start aus den mitgelieferten Daten gefüllt wird:\n"
-         "  %5\n"
-         "\n"
-         "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n%6"),
+  return Compose(
+      VELU_TR_NOOP(
+          "%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.\n"
+          "\n"
+          "Aufruf: velu-mtk [OPTION]...\n"
+          "  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ\n"
+          "  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder\n"
+          "                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE\n"
+          "  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,\n"
+          "                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS\n"
+          "  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des\n"
+          "                      Desktops, LANGUAGE, LC_MESSAGES, LANG)\n"
+          "  -h, --help          zeigt diese Hilfe und endet\n"
+          "  --version           zeigt die Version und endet\n"
+          "\n"
+          "Aufruf: velu-mtk export [OPTION]... DATEI\n"
+          "  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und\n"
+          "  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der\n"
+          "  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben\n"
+          "  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.\n"
+          "  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)\n"
+          "  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)\n"
+          "  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5\n"
+          "  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)\n"
+          "  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)\n"
+          "  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit \"Timer\")\n"
+          "  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt\n"
+          "                      des Datenverzeichnisses geben einen ihrer Texte\n"
+          "  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)\n"
+          "  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)\n"
+          "  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)\n"
+          "  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)\n"
+          "  --spacing X         Abstand (1.0 bis 6.0)\n"
+          "  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)\n"
+          "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
+          "  --attack MS         Anstieg in ms (1 bis 11)\n"
+          "  --form FORM         sinus oder rechteck\n"
+          "  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die\n"
+          "                      Dateien des Datenverzeichnisses und den Text von --text nie)\n"
+          "  Strg+C bricht ab; dann bleibt keine Datei zurück.\n"
+          "\n"
+          "Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt\n"
+          "enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim\n"
+          "ersten Start aus den mitgelieferten Daten gefüllt wird:\n"
+          "  %5\n"
+          "\n"
+          "Die Hilfe zum Lernen steht im Programm unter \"Hilfe\", \"VELU-Hilfe\".\n%6"),
       {product, std::to_string(kMinLatencyMs), std::to_string(kMaxLatencyMs),
        std::to_string(kDefaultLatencyMs), shippedData.string(),
-       homepage.empty() ? std::string()
-                        : Compose(VELU_TR_NOOP("Projektseite: %1\n"), {homepage})});
+       homepage.empty() ? std::string() : Compose(VELU_TR_NOOP("Projektseite: %1\n"), {homepage})});
 }
 
 }  // namespace velu

@@ -128,8 +128,8 @@ void TLangDlg::HelpClick() {
     return;
   }
   if (!layouts_.LoadKeyboardLayoutA(Langs.KlidTable[LangIndex])) {
-    dialogs_.ShowMessage(
-        Compose(VELU_TR_NOOP("%1 keyboard is not installed."), {LangCB->currentText().toStdString()}));
+    dialogs_.ShowMessage(Compose(VELU_TR_NOOP("%1 keyboard is not installed."),
+                                 {LangCB->currentText().toStdString()}));
     LangCB->setCurrentIndex(0);
     return;
   }

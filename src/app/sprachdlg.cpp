@@ -28,8 +28,8 @@ TSprachDlg::TSprachDlg(const QStringList& names, int langIndex, Dialogs& dialogs
   OKBtn->setGeometry(40, 78, 100, 30);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              tr("Abbrechen"), this);
+  CancelBtn =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Abbrechen"), this);
   CancelBtn->setGeometry(160, 78, 100, 30);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }

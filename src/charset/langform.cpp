@@ -10,8 +10,8 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/keyboardlayout.h"
-#include "store/keptrecords.h"
 #include "platform/usertext.h"
+#include "store/keptrecords.h"
 
 namespace velu {
 

@@ -212,8 +212,7 @@ void TAForm::NormalRBClick(QObject* /*Sender*/) {
 
 void TAForm::x2RBClick(QObject* /*Sender*/) {
   if (S.Course.CurUb >= 4)
-    Label8->setText(
-        tr("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
+    Label8->setText(tr("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
   else
     NormalRBClick(nullptr);
 }

@@ -11,8 +11,8 @@
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
-#include "store/progress.h"
 #include "platform/usertext.h"
+#include "store/progress.h"
 
 namespace velu::audioexport {
 

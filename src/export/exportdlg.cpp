@@ -48,18 +48,16 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(TextFileBtn, &QPushButton::clicked, this, [this] {
-    const QString f =
-        QFileDialog::getOpenFileName(this, tr("Textdatei"), TextFileEdit->text(),
-                                     tr("Texte (*.txt);;Alle (*)"));
+    const QString f = QFileDialog::getOpenFileName(this, tr("Textdatei"), TextFileEdit->text(),
+                                                   tr("Texte (*.txt);;Alle (*)"));
     if (!f.isEmpty()) {
       TextFileEdit->setText(f);
       FileTextRB->setChecked(true);
     }
   });
   connect(FileBtn, &QPushButton::clicked, this, [this] {
-    const QString f =
-        QFileDialog::getSaveFileName(this, tr("Tondatei"), FileEdit->text(),
-                                     tr("Ton (*.ogg *.mp3 *.flac *.wav)"));
+    const QString f = QFileDialog::getSaveFileName(this, tr("Tondatei"), FileEdit->text(),
+                                                   tr("Ton (*.ogg *.mp3 *.flac *.wav)"));
     if (!f.isEmpty()) FileEdit->setText(f);
   });
 }

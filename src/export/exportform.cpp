@@ -96,8 +96,9 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
           : std::filesystem::path();
   const audioexport::ExportTargets targets = audioexport::CheckTargets(file, input, P.data);
   if (!targets.Foreign.empty() &&
-      !P.dialogs.AskYesNo(VELU_TR_NOOP("Exportieren"), Compose(VELU_TR_NOOP("%1. Soll der Export sie ersetzen?"),
-                                                          {audioexport::ForeignFilesText(targets)})))
+      !P.dialogs.AskYesNo(VELU_TR_NOOP("Exportieren"),
+                          Compose(VELU_TR_NOOP("%1. Soll der Export sie ersetzen?"),
+                                  {audioexport::ForeignFilesText(targets)})))
     return;
   audioexport::Script script;
   LinesCut cut;
@@ -133,7 +134,8 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   if (done)
     P.dialogs.ShowInfo(job.Summary());
   else
-    P.dialogs.ShowMessage(VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
+    P.dialogs.ShowMessage(
+        VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben."));
 }
 
 void TAForm::WireExportEvents() {

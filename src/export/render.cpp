@@ -6,9 +6,9 @@
 #include "course/coursefiles.h"
 #include "plaintext/sending.h"
 #include "platform/errors.h"
+#include "platform/usertext.h"
 #include "platform/virtualwave.h"
 #include "sound/signal.h"
-#include "platform/usertext.h"
 
 namespace velu::audioexport {
 
@@ -102,7 +102,8 @@ Script LessonScript(const runs::GroupInput& groups, bool RandomGroupLen, bool Si
                     const KeyPatterns& keys, const ToneSettings& tone, std::mt19937& rng) {
   runs::Groups g = runs::MakeGroups(groups, rng);
   if (g.RunSeq.size() < 2)
-    throw VeluError(VELU_TR_NOOP("Die Lektion hat kein Zeichen, aus dem Gruppen gegeben werden können."));
+    throw VeluError(
+        VELU_TR_NOOP("Die Lektion hat kein Zeichen, aus dem Gruppen gegeben werden können."));
   GroupsInput in;
   in.RunSeq = std::move(g.RunSeq);
   runs::DrawGroupLens(in.GroupLens, RandomGroupLen, rng);
@@ -137,7 +138,8 @@ Script TextScript(const std::vector<std::string>& lines, bool examSpelling, cons
   s.WordPauseMs = plaintext::WordPauseMs(s.Elements.DitLen, tone.Spacing);
   for (CharCursor c(s); c.Next();) ++s.CharCount;
   if (s.CharCount == 0)
-    throw VeluError(VELU_TR_NOOP("Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren."));
+    throw VeluError(VELU_TR_NOOP(
+        "Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren."));
   return s;
 }
 

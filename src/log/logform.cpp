@@ -23,9 +23,9 @@
 #include "log/weights.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
-#include "platform/translate.h"
 
 namespace velu {
 
@@ -333,8 +333,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
       "Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel"));
   GBMemo->setGeometry(kMemoBesideCopy);
   CopyView->show();
-  AStB->Panels[2]->setText(AStB->Panels[2]->text() +
-                           tr("  Richtig: %1 %").arg(sc.RightPercent()));
+  AStB->Panels[2]->setText(AStB->Panels[2]->text() + tr("  Richtig: %1 %").arg(sc.RightPercent()));
 }
 
 void TAForm::LogRunFinished() {

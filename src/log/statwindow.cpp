@@ -1,5 +1,4 @@
 #include "log/statwindow.h"
-#include "platform/translate.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -15,6 +14,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 #include <algorithm>
+
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -215,8 +216,7 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
 void TStatistik::Fill(const StatData& data) {
   SetChart(PlaysView, PlaysChart(data));
   const bool empty = data.Days.empty() || !data.Unreadable.isEmpty();
-  EmptyLabel->setText(data.Unreadable.isEmpty() ? tr("noch keine Übungen")
-                                                : data.Unreadable);
+  EmptyLabel->setText(data.Unreadable.isEmpty() ? tr("noch keine Übungen") : data.Unreadable);
   // The short note stands out; the explanation reads as text.
   QFont f = EmptyLabel->font();
   f.setPixelSize(data.Unreadable.isEmpty() ? 22 : 15);

@@ -13,9 +13,9 @@
 #include "charset/morsebutton.h"
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
-#include "sound/wpm.h"
 #include "platform/translate.h"
 #include "platform/usertext.h"
+#include "sound/wpm.h"
 
 namespace velu {
 

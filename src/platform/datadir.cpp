@@ -117,7 +117,8 @@ std::filesystem::path DataDirArgument(const std::vector<std::string>& args) {
     }
     if (a.rfind(std::string(kDataDirOption) + "=", 0) == 0) {
       const std::string value = a.substr(kDataDirOption.size() + 1);
-      if (value.empty()) throw VeluError(VELU_TR_NOOP("Nach \"--data-dir\" fehlt das Datenverzeichnis."));
+      if (value.empty())
+        throw VeluError(VELU_TR_NOOP("Nach \"--data-dir\" fehlt das Datenverzeichnis."));
       return value;
     }
   }
@@ -130,7 +131,8 @@ std::filesystem::path UserDataDir(const DataDirSources& sources) {
     return std::filesystem::path(sources.XdgDataHome) / "velu-mtk";
   }
   if (sources.Home.empty()) {
-    throw VeluError(VELU_TR_NOOP("Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit "
+    throw VeluError(VELU_TR_NOOP(
+        "Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit "
         "--data-dir an."));
   }
   return std::filesystem::path(sources.Home) / ".local" / "share" / "velu-mtk";

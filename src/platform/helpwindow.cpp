@@ -80,9 +80,8 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
   connect(Browser, &QTextBrowser::forwardAvailable, ForwardBtn, &QPushButton::setEnabled);
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
     const QString title = Browser->documentTitle();
-    setWindowTitle(title.isEmpty() || title == tr("VELU-Hilfe")
-                       ? tr("VELU-Hilfe")
-                       : tr("VELU-Hilfe – ") + title);
+    setWindowTitle(title.isEmpty() || title == tr("VELU-Hilfe") ? tr("VELU-Hilfe")
+                                                                : tr("VELU-Hilfe – ") + title);
   });
   new QShortcut(QKeySequence::Close, this, [this] { close(); });
   new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });

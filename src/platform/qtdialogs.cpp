@@ -16,8 +16,8 @@ void QtDialogs::ShowInfo(const std::string& text) {
 }
 
 bool QtDialogs::AskYesNo(const std::string& caption, const std::string& text) {
-  return QMessageBox::warning(nullptr, UserText(caption),
-                              UserText(text), QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::warning(nullptr, UserText(caption), UserText(text),
+                              QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) == QMessageBox::Yes;
 }
 

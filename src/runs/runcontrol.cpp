@@ -13,10 +13,10 @@
 #include "plaintext/sending.h"
 #include "platform/codepage.h"
 #include "platform/translate.h"
+#include "platform/usertext.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
 #include "sound/waveout.h"
-#include "platform/usertext.h"
 
 // The pictures live in the program's resources; a static library must register them itself.
 static void InitStageIcons() { Q_INIT_RESOURCE(stageicons); }
@@ -300,13 +300,9 @@ bool TAForm::RunPlay(TMorseButton* key) {
   return false;
 }
 
-void TAForm::ShowRemaining(int n) {
-  AStB->Panels[0]->setText(tr("Übrig: ") + QString::number(n));
-}
+void TAForm::ShowRemaining(int n) { AStB->Panels[0]->setText(tr("Übrig: ") + QString::number(n)); }
 
-void TAForm::ShowErrors(int n) {
-  AStB->Panels[1]->setText(tr("Fehler: ") + QString::number(n));
-}
+void TAForm::ShowErrors(int n) { AStB->Panels[1]->setText(tr("Fehler: ") + QString::number(n)); }
 
 void TAForm::ResetStatus() {
   AStB->Panels[0]->setText(tr("Übrig:"));

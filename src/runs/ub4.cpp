@@ -13,10 +13,10 @@
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "platform/translate.h"
+#include "platform/usertext.h"
 #include "runs/runform.h"
 #include "runs/writing.h"
 #include "sound/wpm.h"
-#include "platform/usertext.h"
 
 namespace velu {
 
@@ -126,7 +126,8 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
   if (g.RunSeq.empty()) {
-    P.dialogs.ShowMessage(VELU_TR_NOOP("Es gibt kein Zeichen, aus dem Gruppen gegeben werden können."));
+    P.dialogs.ShowMessage(
+        VELU_TR_NOOP("Es gibt kein Zeichen, aus dem Gruppen gegeben werden können."));
     return false;
   }
   R.RunSeq = std::move(g.RunSeq);

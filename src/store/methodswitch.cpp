@@ -6,8 +6,8 @@
 #include "app/ldlg.h"
 #include "charset/langfiles.h"
 #include "platform/codepage.h"
-#include "store/keptrecords.h"
 #include "platform/usertext.h"
+#include "store/keptrecords.h"
 
 namespace velu {
 
@@ -25,7 +25,8 @@ std::string SwitchWarning(bool leavingKlangbilder, bool comingBack,
   const std::string left = MethodName(leavingKlangbilder);
   const std::string next = MethodName(!leavingKlangbilder);
   const std::string goOn =
-      !comingBack ? Compose(VELU_TR_NOOP("Mit der Methode \"%1\" beginnen Sie mit Lektion 1."), {next})
+      !comingBack
+          ? Compose(VELU_TR_NOOP("Mit der Methode \"%1\" beginnen Sie mit Lektion 1."), {next})
       : otherLanguage.empty()
           ? Compose(VELU_TR_NOOP("Mit der Methode \"%1\" machen Sie dort weiter, wo Sie aufgehört "
                                  "haben."),
@@ -94,7 +95,8 @@ void TAForm::Klangbilder1Click(QObject* /*Sender*/) {
       nextLang == charset::LangIndexOf(S.LangMethod)
           ? ""
           : CodePageToUtf8(LangDlg->Langs.Names.at(nextLang), CodePageForLanguage(nextLang));
-  const bool yes = P.dialogs.AskYesNo(VELU_TR_NOOP("Warnung"), SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
+  const bool yes = P.dialogs.AskYesNo(
+      VELU_TR_NOOP("Warnung"), SwitchWarning(leavingKlangbilder, kept.has_value(), otherLanguage));
   // The program may have been closed while the question waited (a logout): its shutdown has
   // saved the progress, and nothing is switched behind it.
   if (closed_) return;

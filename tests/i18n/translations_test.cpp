@@ -69,11 +69,11 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslated) {
   const QString fresh = QString::fromStdString(dir.File("fresh.ts"));
   QProcess lupdate;
   // The same options as tools/update_translations.sh.
-  lupdate.start(QStringLiteral(VELU_LUPDATE),
-                {QStringLiteral("-silent"), QStringLiteral("-tr-function-alias"),
-                 QStringLiteral("tr+=Tr,QT_TR_NOOP+=VELU_TR_NOOP"), QStringLiteral("-locations"),
-                 QStringLiteral("none"), QStringLiteral(VELU_SOURCE_DIR), QStringLiteral("-ts"),
-                 fresh});
+  lupdate.start(
+      QStringLiteral(VELU_LUPDATE),
+      {QStringLiteral("-silent"), QStringLiteral("-tr-function-alias"),
+       QStringLiteral("tr+=Tr,QT_TR_NOOP+=VELU_TR_NOOP"), QStringLiteral("-locations"),
+       QStringLiteral("none"), QStringLiteral(VELU_SOURCE_DIR), QStringLiteral("-ts"), fresh});
   ASSERT_TRUE(lupdate.waitForFinished(120000));
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   const std::map<QString, Message> sources = ReadTs(fresh);

@@ -35,7 +35,6 @@ struct ShownBox {
   QStringList Buttons;
 };
 
-
 }  // namespace
 
 class UiLanguageWindowTest : public QObject {
@@ -62,10 +61,9 @@ void UiLanguageWindowTest::windowReadsInTheLanguage_data() {
   QTest::addColumn<QStringList>("menus");
   QTest::addColumn<QStringList>("captions");  // Weiter, the status bar's first panel, a label
   QTest::addColumn<QStringList>("startDialog");
-  QTest::newRow("de") << "de"
-                      << QStringList{"Menü", "Übung", "Methode", "Oberfläche", "Hilfe"}
-                      << QStringList{"Weiter", "Übrig:",
-                                     "Klicken Sie ein Zeichen an, um es zu hören!"}
+  QTest::newRow("de") << "de" << QStringList{"Menü", "Übung", "Methode", "Oberfläche", "Hilfe"}
+                      << QStringList{"Weiter",
+                                     "Übrig:", "Klicken Sie ein Zeichen an, um es zu hören!"}
                       << QStringList{" Wählen Sie bitte die Methode aus! ", "Merkwörter",
                                      "Klangbilder", "Hilfe"};
   QTest::newRow("en") << "en" << QStringList{"Menu", "Exercise", "Method", "Interface", "Help"}
@@ -95,9 +93,11 @@ void UiLanguageWindowTest::messageBoxReadsInTheLanguage_data() {
   QTest::addColumn<QString>("code");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("buttons");
-  QTest::newRow("de") << "de" << "Mit der Methode \"Klangbilder\" beginnen Sie mit Lektion 1."
+  QTest::newRow("de") << "de"
+                      << "Mit der Methode \"Klangbilder\" beginnen Sie mit Lektion 1."
                       << QStringList{"&Ja", "&Nein"};
-  QTest::newRow("en") << "en" << "With the method \"Sound images\" you begin with lesson 1."
+  QTest::newRow("en") << "en"
+                      << "With the method \"Sound images\" you begin with lesson 1."
                       << QStringList{"&Yes", "&No"};
 }
 
@@ -109,7 +109,8 @@ void UiLanguageWindowTest::messageBoxReadsInTheLanguage() {
   QFETCH(QStringList, buttons);
   velu::UiTranslation ui;
   ui.Install(code.toStdString(), velu::UiTranslationFile(code.toStdString()));
-  if (code == "de" && QCoreApplication::translate("QPlatformTheme", "&Yes") == QStringLiteral("&Yes"))
+  if (code == "de" &&
+      QCoreApplication::translate("QPlatformTheme", "&Yes") == QStringLiteral("&Yes"))
     QSKIP("Qt's German catalogue (qt6-translations-l10n) is not installed");
   const std::string message =
       velu::Compose(VELU_TR_NOOP("Mit der Methode \"%1\" beginnen Sie mit Lektion 1."),
