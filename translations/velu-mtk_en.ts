@@ -141,6 +141,30 @@ Your files are not deleted: your progress with the method &quot;%1&quot; is kept
 %2
 Do you want to switch the method?</translation>
     </message>
+    <message>
+        <source>Die Datei %1 gibt es schon, und kein Export hat sie geschrieben</source>
+        <translation>The file %1 exists already, and no export wrote it</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Die Dateien %1 gibt es schon, und kein Export hat sie geschrieben</source>
+        <translation>The files %1 exist already, and no export wrote them</translation>
+    </message>
+    <message>
+        <source>Das Datenverzeichnis &quot;%1&quot; %2</source>
+        <translation>The data directory &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden: %2. Der bisherige Inhalt ist erhalten.</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2. Its former content is kept.</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>
@@ -151,6 +175,14 @@ Do you want to switch the method?</translation>
     <message>
         <source>Kein Datenverzeichnis: weder XDG_DATA_HOME noch HOME ist gesetzt. Geben Sie eines mit --data-dir an.</source>
         <translation>No data directory: neither XDG_DATA_HOME nor HOME is set. Give one with --data-dir.</translation>
+    </message>
+    <message>
+        <source>ist kein Verzeichnis.</source>
+        <translation>is not a directory.</translation>
+    </message>
+    <message>
+        <source>ist nicht vorhanden.</source>
+        <translation>does not exist.</translation>
     </message>
 </context>
 <context>
@@ -214,6 +246,17 @@ Do you want to switch the method?</translation>
     <message>
         <source>Merkhilfe</source>
         <translation>Mnemonics</translation>
+    </message>
+    <message>
+        <source>kann nicht angelegt werden: %1.</source>
+        <translation>cannot be created: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velu::DataDir</name>
+    <message>
+        <source>kann nicht gelesen werden: %1.</source>
+        <translation>cannot be read: %1.</translation>
     </message>
 </context>
 <context>
@@ -691,6 +734,21 @@ Listen closely</translation>
     <message>
         <source>Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.</source>
         <translation>The text has no character that a key gives; there is nothing to export.</translation>
+    </message>
+</context>
+<context>
+    <name>velu::audioexport::ExportJob</name>
+    <message>
+        <source>
+Ausgelassen, weil keine Taste sie gibt: %1</source>
+        <translation>
+Left out because no key gives them: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.
+Der gesendete Text steht in %7.%8%9</source>
+        <translation>%1 (%2): %3, %4 characters, speed %5 Bpm = %6.
+The text sent is in %7.%8%9</translation>
     </message>
 </context>
 <context>

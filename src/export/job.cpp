@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "platform/wavedevice.h"
 #include "sound/wpm.h"
+#include "platform/usertext.h"
 
 namespace velu::audioexport {
 
@@ -97,12 +98,13 @@ ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesy
 
 std::string ForeignFilesText(const ExportTargets& targets) {
   if (targets.Foreign.size() == 1)
-    return "Die Datei " + Quoted(targets.Foreign[0]) +
-           " gibt es schon, und kein Export hat sie geschrieben";
+    return Compose(VELU_TR_NOOP("Die Datei %1 gibt es schon, und kein Export hat sie geschrieben"),
+                   {Quoted(targets.Foreign[0])});
   std::string names;
   for (const std::filesystem::path& f : targets.Foreign)
-    names += (names.empty() ? "" : " und ") + Quoted(f);
-  return "Die Dateien " + names + " gibt es schon, und kein Export hat sie geschrieben";
+    names = names.empty() ? Quoted(f) : Compose(VELU_TR_NOOP("%1 und %2"), {names, Quoted(f)});
+  return Compose(VELU_TR_NOOP("Die Dateien %1 gibt es schon, und kein Export hat sie geschrieben"),
+                 {names});
 }
 
 ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::path file,
@@ -146,14 +148,17 @@ std::string ExportJob::Summary() const {
   const std::int64_t seconds = (renderer_.TotalSamples() + kSampleRate / 2) / kSampleRate;
   const std::string length = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                              std::to_string(seconds % 60) + " min";
-  std::string text =
-      file_.filename().string() + " (" + FormatName(format_) + "): " + length + ", " +
-      std::to_string(script_.CharCount) + " Zeichen, Tempo " + std::to_string(tone_.Speed) +
-      " Bpm = " + sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm) + ".\n" +
-      "Der gesendete Text steht in " + TextFileBeside(file_).filename().string() + ".";
-  if (!script_.Missing.empty())
-    text += "\nAusgelassen, weil keine Taste sie gibt: " + CodePageToUtf8(script_.Missing, cp_);
-  return text + CutNotice(script_.Cut);
+  const std::string missing =
+      script_.Missing.empty()
+          ? std::string()
+          : Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
+                    {CodePageToUtf8(script_.Missing, cp_)});
+  return Compose(VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text "
+                              "steht in %7.%8%9"),
+                 {file_.filename().string(), FormatName(format_), length,
+                  std::to_string(script_.CharCount), std::to_string(tone_.Speed),
+                  sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm),
+                  TextFileBeside(file_).filename().string(), missing, CutNotice(script_.Cut)});
 }
 
 bool RunJob(ExportJob& job, const std::function<bool(double)>& progress) {

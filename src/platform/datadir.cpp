@@ -30,7 +30,7 @@ bool IsDirectory(const std::filesystem::path& dir) {
 }
 
 std::string DirError(const std::filesystem::path& dir, const std::string& what) {
-  return "Das Datenverzeichnis \"" + dir.string() + "\" " + what;
+  return Compose(VELU_TR_NOOP("Das Datenverzeichnis \"%1\" %2"), {dir.string(), what});
 }
 
 // A working directory that cannot be read holds no data for us; the start goes on with the
@@ -67,7 +67,7 @@ std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const 
   std::filesystem::directory_iterator it(dir_, ec);
   if (ec) {
     if (ec == std::errc::no_such_file_or_directory) return std::nullopt;
-    throw VeluError(DirError(dir_, "kann nicht gelesen werden: " + ec.message() + "."));
+    throw VeluError(DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
   }
   std::optional<std::string> best;
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const 
     if (entry == name) return it->path();
     if (!best || entry < *best) best = entry;
   }
-  if (ec) throw VeluError(DirError(dir_, "kann nicht gelesen werden: " + ec.message() + "."));
+  if (ec) throw VeluError(DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
   if (!best) return std::nullopt;
   return dir_ / *best;
 }
@@ -167,7 +167,7 @@ ShippedEntries ListShipped(const std::filesystem::path& shipped) {
 void CreateDir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) throw VeluError(DirError(dir, "kann nicht angelegt werden: " + ec.message() + "."));
+  if (ec) throw VeluError(DirError(dir, Compose(VELU_TR_NOOP("kann nicht angelegt werden: %1."), {ec.message()})));
 }
 
 // Copies the files that dir does not hold yet, in the order given.
@@ -217,7 +217,7 @@ std::filesystem::path ChooseDataDir(const DataDirSources& sources) {
       std::error_code ec;
       const bool exists = std::filesystem::exists(sources.ExplicitDir, ec);
       throw VeluError(
-          DirError(sources.ExplicitDir, exists ? "ist kein Verzeichnis." : "ist nicht vorhanden."));
+          DirError(sources.ExplicitDir, exists ? VELU_TR_NOOP("ist kein Verzeichnis.") : VELU_TR_NOOP("ist nicht vorhanden.")));
     }
     return sources.ExplicitDir;
   }

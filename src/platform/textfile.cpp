@@ -13,20 +13,21 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
 namespace {
 
 std::string ReadError(const std::filesystem::path& file, int err) {
-  return "Die Datei \"" + file.string() + "\" kann nicht gelesen werden: " + std::strerror(err) +
-         ".";
+  return Compose(VELU_TR_NOOP("Die Datei \"%1\" kann nicht gelesen werden: %2."),
+                 {file.string(), std::strerror(err)});
 }
 
 std::string SaveError(const std::filesystem::path& file, int err) {
-  return "Die Datei \"" + file.string() +
-         "\" konnte nicht gespeichert werden: " + WriteFailure(err) +
-         ". Der bisherige Inhalt ist erhalten.";
+  return Compose(VELU_TR_NOOP("Die Datei \"%1\" konnte nicht gespeichert werden: %2. Der bisherige "
+                              "Inhalt ist erhalten."),
+                 {file.string(), WriteFailure(err)});
 }
 
 // Splits a stream of bytes into lines as they arrive.
