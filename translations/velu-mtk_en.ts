@@ -165,6 +165,86 @@ Do you want to switch the method?</translation>
         <source>Die Datei &quot;%1&quot; konnte nicht gespeichert werden: %2. Der bisherige Inhalt ist erhalten.</source>
         <translation>The file &quot;%1&quot; could not be saved: %2. Its former content is kept.</translation>
     </message>
+    <message>
+        <source>Die Datei ist beschädigt oder keine Protokolldatei.</source>
+        <translation>The file is damaged or not a log file.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm schreibt gerade in die Datei und hält sie noch offen.</source>
+        <translation>Another program is writing to the file and still holds it open.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei ist schreibgeschützt.</source>
+        <translation>The folder of the file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Die Datei stammt von einer neueren Version des Programms.</source>
+        <translation>The file comes from a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen oder schreiben.</source>
+        <translation>The file cannot be read or written.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen oder schreiben (%1).</source>
+        <translation>The file cannot be read or written (%1).</translation>
+    </message>
+    <message>
+        <source>%1 Für ein neues Protokoll benennen Sie sie um oder verschieben sie%2</source>
+        <translation>%1 For a new log, rename or move it%2</translation>
+    </message>
+    <message>
+        <source>Schließen Sie das andere Programm und öffnen Sie die Statistik noch einmal.</source>
+        <translation>Close the other program and open the statistics again.</translation>
+    </message>
+    <message>
+        <source>Schließen Sie das andere Programm%1</source>
+        <translation>Close the other program%1</translation>
+    </message>
+    <message>
+        <source>%1 Erlauben Sie das Schreiben der Datei%2</source>
+        <translation>%1 Allow writing to the file%2</translation>
+    </message>
+    <message>
+        <source>Erlauben Sie das Schreiben im Ordner%1</source>
+        <translation>Allow writing in the folder%1</translation>
+    </message>
+    <message>
+        <source>Schaffen Sie Platz auf dem Datenträger%1</source>
+        <translation>Make room on the disk%1</translation>
+    </message>
+    <message>
+        <source>%1 Die neuere Version führt es weiter.</source>
+        <translation>%1 The newer version keeps it.</translation>
+    </message>
+    <message>
+        <source>%1 Prüfen Sie die Datei%2</source>
+        <translation>%1 Check the file%2</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll %1 wird jetzt nicht geführt. %2 Die Übungen gehen ohne Protokoll weiter.
+
+%3</source>
+        <translation>The training log %1 is not kept now. %2 The exercises go on without a log.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Das Übungsprotokoll %1 kann nicht gelesen werden. %2
+
+%3</source>
+        <translation>The training log %1 cannot be read. %2
+
+%3</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>
@@ -589,6 +669,10 @@ Listen closely</translation>
         <source>Oberfläche</source>
         <translation>Interface</translation>
     </message>
+    <message>
+        <source>Exportieren nach %1</source>
+        <translation>Exporting to %1</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -763,6 +847,17 @@ The text sent is in %7.%8%9</translation>
     <message>
         <source>Ergebnis:</source>
         <translation>Result:</translation>
+    </message>
+</context>
+<context>
+    <name>velu::trainlog</name>
+    <message>
+        <source> und schalten Sie das Protokoll im Menü „Übung“ wieder ein.</source>
+        <translation> and switch the log on again in the menu “Exercise”.</translation>
+    </message>
+    <message>
+        <source>Die Datei bleibt, wie sie ist.</source>
+        <translation>The file stays as it is.</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,7 @@ QtExportProgress::~QtExportProgress() { End(); }
 
 void QtExportProgress::Begin(const std::string& title) {
   End();
-  dlg_ = new QProgressDialog(QString::fromStdString(title), Tr("Abbrechen"), 0, 1000, Parent);
+  dlg_ = new QProgressDialog(UserText(title), Tr("Abbrechen"), 0, 1000, Parent);
   dlg_->setWindowTitle(Tr("Exportieren"));
   dlg_->setWindowModality(Qt::WindowModal);
   dlg_->setMinimumDuration(300);

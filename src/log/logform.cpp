@@ -238,7 +238,7 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
     if (kept->Open())
       log = kept.get();
     else
-      data.Unreadable = QString::fromStdString(
+      data.Unreadable = UserText(
           trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);

@@ -182,7 +182,7 @@ void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, 
   if (log->Problem() == trainlog::LogProblem::None) data.Days = log->Days();
   if (log->Problem() == trainlog::LogProblem::None) return;
   data.Rates.clear();
-  data.Unreadable = QString::fromStdString(
+  data.Unreadable = UserText(
       trainlog::LogUnreadableMessage(log->Problem(), trainlog::kLogFileName, log->Error()));
 }
 
