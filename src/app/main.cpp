@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
@@ -177,7 +178,9 @@ int main(int argc, char** argv) {
   }
 
   velu::DesktopMixer mixer;
-  velu::HelpWindow help(QStringLiteral(":/help"));
+  // The help pages in the interface language, where there are pages in it; else the German ones.
+  const QString helpPages = QStringLiteral(":/help/") + QString::fromStdString(ui.Code());
+  velu::HelpWindow help(QDir(helpPages).exists() ? helpPages : QStringLiteral(":/help"));
   velu::DesktopShell shell;
 
   velu::QtExportProgress exportProgress;

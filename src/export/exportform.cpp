@@ -127,8 +127,8 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   bool done = false;
   {
     const Bar bar{P.exportProgress};
-    if (bar.Progress) bar.Progress->Begin(
-          Compose(VELU_TR_NOOP("Exportieren nach %1"), {file.filename().string()}));
+    if (bar.Progress)
+      bar.Progress->Begin(Compose(VELU_TR_NOOP("Exportieren nach %1"), {file.filename().string()}));
     done = audioexport::RunJob(
         job, [&bar](double fraction) { return !bar.Progress || bar.Progress->Show(fraction); });
   }

@@ -3,9 +3,9 @@
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "platform/usertext.h"
 #include "platform/wavedevice.h"
 #include "sound/wpm.h"
-#include "platform/usertext.h"
 
 namespace velu::audioexport {
 
@@ -153,12 +153,12 @@ std::string ExportJob::Summary() const {
           ? std::string()
           : Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
                     {CodePageToUtf8(script_.Missing, cp_)});
-  return Compose(VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text "
-                              "steht in %7.%8%9"),
-                 {file_.filename().string(), FormatName(format_), length,
-                  std::to_string(script_.CharCount), std::to_string(tone_.Speed),
-                  sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm),
-                  TextFileBeside(file_).filename().string(), missing, CutNotice(script_.Cut)});
+  return Compose(
+      VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text "
+                   "steht in %7.%8%9"),
+      {file_.filename().string(), FormatName(format_), length, std::to_string(script_.CharCount),
+       std::to_string(tone_.Speed), sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm),
+       TextFileBeside(file_).filename().string(), missing, CutNotice(script_.Cut)});
 }
 
 bool RunJob(ExportJob& job, const std::function<bool(double)>& progress) {

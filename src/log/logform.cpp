@@ -238,8 +238,8 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
     if (kept->Open())
       log = kept.get();
     else
-      data.Unreadable = UserText(
-          trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
+      data.Unreadable =
+          UserText(trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
   if (!Statistik) Statistik = new TStatistik(this);

@@ -6,8 +6,9 @@ namespace velu::trainlog {
 
 namespace {
 
-const char* const kSwitchOn = VELU_TR_NOOP(" und schalten Sie das Protokoll im Menü \xE2\x80\x9E"
-                                           "Übung\xE2\x80\x9C wieder ein.");
+const char* const kSwitchOn = VELU_TR_NOOP(
+    " und schalten Sie das Protokoll im Menü \xE2\x80\x9E"
+    "Übung\xE2\x80\x9C wieder ein.");
 const char* const kKept = VELU_TR_NOOP("Die Datei bleibt, wie sie ist.");
 
 std::string Quoted(const std::string& name) { return "\xE2\x80\x9E" + name + "\xE2\x80\x9C"; }
@@ -17,7 +18,8 @@ std::string Why(LogProblem problem, const std::string& detail) {
     case LogProblem::Damaged:
       return VELU_TR_NOOP("Die Datei ist beschädigt oder keine Protokolldatei.");
     case LogProblem::Locked:
-      return VELU_TR_NOOP("Ein anderes Programm schreibt gerade in die Datei und hält sie noch offen.");
+      return VELU_TR_NOOP(
+          "Ein anderes Programm schreibt gerade in die Datei und hält sie noch offen.");
     case LogProblem::ReadOnlyFile:
       return VELU_TR_NOOP("Die Datei ist schreibgeschützt.");
     case LogProblem::ReadOnlyFolder:
@@ -41,8 +43,9 @@ std::string WayOut(LogProblem problem, bool reading) {
           VELU_TR_NOOP("%1 Für ein neues Protokoll benennen Sie sie um oder verschieben sie%2"),
           {kKept, kSwitchOn});
     case LogProblem::Locked:
-      return reading ? VELU_TR_NOOP("Schließen Sie das andere Programm und öffnen Sie die "
-                                    "Statistik noch einmal.")
+      return reading ? VELU_TR_NOOP(
+                           "Schließen Sie das andere Programm und öffnen Sie die "
+                           "Statistik noch einmal.")
                      : Compose(VELU_TR_NOOP("Schließen Sie das andere Programm%1"), {kSwitchOn});
     case LogProblem::ReadOnlyFile:
       return Compose(VELU_TR_NOOP("%1 Erlauben Sie das Schreiben der Datei%2"), {kKept, kSwitchOn});
@@ -56,8 +59,7 @@ std::string WayOut(LogProblem problem, bool reading) {
     case LogProblem::Other:
       break;
   }
-  return reading ? kKept
-                 : Compose(VELU_TR_NOOP("%1 Prüfen Sie die Datei%2"), {kKept, kSwitchOn});
+  return reading ? kKept : Compose(VELU_TR_NOOP("%1 Prüfen Sie die Datei%2"), {kKept, kSwitchOn});
 }
 
 }  // namespace

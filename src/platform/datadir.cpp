@@ -67,7 +67,8 @@ std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const 
   std::filesystem::directory_iterator it(dir_, ec);
   if (ec) {
     if (ec == std::errc::no_such_file_or_directory) return std::nullopt;
-    throw VeluError(DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
+    throw VeluError(
+        DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
   }
   std::optional<std::string> best;
   for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -76,7 +77,9 @@ std::optional<std::filesystem::path> DataDir::Find(std::string_view name) const 
     if (entry == name) return it->path();
     if (!best || entry < *best) best = entry;
   }
-  if (ec) throw VeluError(DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
+  if (ec)
+    throw VeluError(
+        DirError(dir_, Compose(VELU_TR_NOOP("kann nicht gelesen werden: %1."), {ec.message()})));
   if (!best) return std::nullopt;
   return dir_ / *best;
 }
@@ -167,7 +170,9 @@ ShippedEntries ListShipped(const std::filesystem::path& shipped) {
 void CreateDir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) throw VeluError(DirError(dir, Compose(VELU_TR_NOOP("kann nicht angelegt werden: %1."), {ec.message()})));
+  if (ec)
+    throw VeluError(
+        DirError(dir, Compose(VELU_TR_NOOP("kann nicht angelegt werden: %1."), {ec.message()})));
 }
 
 // Copies the files that dir does not hold yet, in the order given.
@@ -216,8 +221,8 @@ std::filesystem::path ChooseDataDir(const DataDirSources& sources) {
     if (!IsDirectory(sources.ExplicitDir)) {
       std::error_code ec;
       const bool exists = std::filesystem::exists(sources.ExplicitDir, ec);
-      throw VeluError(
-          DirError(sources.ExplicitDir, exists ? VELU_TR_NOOP("ist kein Verzeichnis.") : VELU_TR_NOOP("ist nicht vorhanden.")));
+      throw VeluError(DirError(sources.ExplicitDir, exists ? VELU_TR_NOOP("ist kein Verzeichnis.")
+                                                           : VELU_TR_NOOP("ist nicht vorhanden.")));
     }
     return sources.ExplicitDir;
   }
