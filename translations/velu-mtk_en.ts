@@ -245,6 +245,58 @@ Do you want to switch the method?</translation>
 
 %3</translation>
     </message>
+    <message>
+        <source>der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch einmal</source>
+        <translation>the disk is full. Please make room and try again</translation>
+    </message>
+    <message>
+        <source>die Datei wird größer, als das Dateisystem erlaubt</source>
+        <translation>the file grows larger than the file system allows</translation>
+    </message>
+    <message>
+        <source>es fehlt die Berechtigung, dort zu schreiben</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is write-protected</translation>
+    </message>
+    <message>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>there is a folder under this name</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>der Datenträger meldet einen Fehler beim Schreiben</source>
+        <translation>the disk reports an error while writing</translation>
+    </message>
+    <message>
+        <source>Das Wiedergabegerät ist nicht geöffnet.</source>
+        <translation>The playback device is not open.</translation>
+    </message>
+    <message>
+        <source>Der Puffer ist nicht vorbereitet.</source>
+        <translation>The buffer is not prepared.</translation>
+    </message>
+    <message>
+        <source>Das Wiedergabegerät spielt noch.</source>
+        <translation>The playback device is still playing.</translation>
+    </message>
+    <message>
+        <source>Das Wiedergabegerät kann dieses Format nicht spielen.</source>
+        <translation>The playback device cannot play this format.</translation>
+    </message>
+    <message>
+        <source>Kein Wiedergabegerät vorhanden.</source>
+        <translation>There is no playback device.</translation>
+    </message>
+    <message>
+        <source>Das Wiedergabegerät ist schon geöffnet.</source>
+        <translation>The playback device is already open.</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>
@@ -330,6 +382,14 @@ Do you want to switch the method?</translation>
     <message>
         <source>kann nicht angelegt werden: %1.</source>
         <translation>cannot be created: %1.</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</source>
+        <translation>%1 needs a whole number from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert von %2 bis %3, nicht &quot;%4&quot;</source>
+        <translation>%1 needs a value from %2 to %3, not &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
@@ -673,6 +733,10 @@ Listen closely</translation>
         <source>Exportieren nach %1</source>
         <translation>Exporting to %1</translation>
     </message>
+    <message>
+        <source>Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel</source>
+        <translation>Green: right, red: wrong (what was written), grey: missing, struck through: too much</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -738,6 +802,10 @@ Listen closely</translation>
     <message>
         <source>Ton (*.ogg *.mp3 *.flac *.wav)</source>
         <translation>Sound (*.ogg *.mp3 *.flac *.wav)</translation>
+    </message>
+    <message>
+        <source>Das Format folgt der Endung: .wav, .flac, .ogg oder .mp3. Der Text kommt als .txt daneben.</source>
+        <translation>The format follows the extension: .wav, .flac, .ogg or .mp3. The text comes beside it as .txt.</translation>
     </message>
 </context>
 <context>
@@ -819,6 +887,34 @@ Listen closely</translation>
         <source>Der Text hat kein Zeichen, das eine Taste gibt; es gibt nichts zu exportieren.</source>
         <translation>The text has no character that a key gives; there is nothing to export.</translation>
     </message>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--norm braucht paris, codex oder real, nicht &quot;%1&quot;</source>
+        <translation>--norm needs paris, codex or real, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--form braucht sinus oder rechteck, nicht &quot;%1&quot;</source>
+        <translation>--form needs sinus or rechteck, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1</source>
+        <translation>Unknown option %1</translation>
+    </message>
+    <message>
+        <source>Nur eine Datei, nicht auch &quot;%1&quot;</source>
+        <translation>Only one file, not also &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Name der Tondatei (.wav, .flac, .ogg oder .mp3)</source>
+        <translation>The name of the sound file is missing (.wav, .flac, .ogg or .mp3)</translation>
+    </message>
+    <message>
+        <source>--x2 und --only schließen einander aus</source>
+        <translation>--x2 and --only exclude each other</translation>
+    </message>
 </context>
 <context>
     <name>velu::audioexport::ExportJob</name>
@@ -847,6 +943,25 @@ The text sent is in %7.%8%9</translation>
     <message>
         <source>Ergebnis:</source>
         <translation>Result:</translation>
+    </message>
+</context>
+<context>
+    <name>velu::sound</name>
+    <message>
+        <source>Das Wiedergabegerät ließ sich nicht öffnen: </source>
+        <translation>The playback device could not be opened: </translation>
+    </message>
+    <message>
+        <source>Der Klang ließ sich nicht für die Wiedergabe vorbereiten: </source>
+        <translation>The sound could not be prepared for playback: </translation>
+    </message>
+    <message>
+        <source>Der Klangpuffer ließ sich nicht freigeben: </source>
+        <translation>The sound buffer could not be released: </translation>
+    </message>
+    <message>
+        <source>Der Klang ließ sich nicht abspielen: </source>
+        <translation>The sound could not be played: </translation>
     </message>
 </context>
 <context>

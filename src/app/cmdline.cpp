@@ -33,8 +33,8 @@ int IntValue(const std::string& option, const std::string& value, int lo, int hi
     used = 0;
   }
   if (used != value.size() || value.empty() || v < lo || v > hi)
-    Refuse(option + " braucht eine ganze Zahl von " + std::to_string(lo) + " bis " +
-           std::to_string(hi) + ", nicht \"" + value + "\"");
+    Refuse(Compose(VELU_TR_NOOP("%1 braucht eine ganze Zahl von %2 bis %3, nicht \"%4\""),
+                   {option, std::to_string(lo), std::to_string(hi), value}));
   return v;
 }
 
@@ -53,9 +53,9 @@ int TenthsValue(const std::string& option, const std::string& value, int lo, int
   const int tenths =
       x >= 10 ? static_cast<int>(std::lround(x)) : static_cast<int>(std::lround(x * 10));
   if (used != v.size() || v.empty() || tenths < lo || tenths > hi)
-    Refuse(option + " braucht einen Wert von " + std::to_string(lo / 10) + "." +
-           std::to_string(lo % 10) + " bis " + std::to_string(hi / 10) + "." +
-           std::to_string(hi % 10) + ", nicht \"" + value + "\"");
+    Refuse(Compose(VELU_TR_NOOP("%1 braucht einen Wert von %2 bis %3, nicht \"%4\""),
+                   {option, std::to_string(lo / 10) + "." + std::to_string(lo % 10),
+                    std::to_string(hi / 10) + "." + std::to_string(hi % 10), value}));
   return tenths;
 }
 
@@ -79,7 +79,7 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
     const bool takesValue =
         std::find(kValueOptions.begin(), kValueOptions.end(), a) != kValueOptions.end();
     if (takesValue && !hasValue) {
-      if (i + 1 >= args.size()) Refuse(a + " braucht einen Wert");
+      if (i + 1 >= args.size()) Refuse(Compose(VELU_TR_NOOP("%1 braucht einen Wert"), {a}));
       value = args[++i];
     }
     if (a == "--data-dir" || a == "--audio" || a == "--latency-ms" || a == "--ui-language")
@@ -104,11 +104,11 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
       for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       const auto it = std::find(names.begin(), names.end(), v);
       if (it == names.end())
-        Refuse("--norm braucht paris, codex oder real, nicht \"" + value + "\"");
+        Refuse(Compose(VELU_TR_NOOP("--norm braucht paris, codex oder real, nicht \"%1\""), {value}));
       o.Norm = static_cast<int>(it - names.begin());
     } else if (a == "--form") {
       if (value != "sinus" && value != "rechteck")
-        Refuse("--form braucht sinus oder rechteck, nicht \"" + value + "\"");
+        Refuse(Compose(VELU_TR_NOOP("--form braucht sinus oder rechteck, nicht \"%1\""), {value}));
       o.Sine = value == "sinus";
     } else if (a == "--random-lengths")
       o.RandomLengths = true;
@@ -127,14 +127,14 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
     else if (a == "--overwrite")
       o.Overwrite = true;
     else if (a.rfind("-", 0) == 0 && a.size() > 1)
-      Refuse("Unbekannte Option " + a);
+      Refuse(Compose(VELU_TR_NOOP("Unbekannte Option %1"), {a}));
     else if (!o.File.empty())
-      Refuse("Nur eine Datei, nicht auch \"" + a + "\"");
+      Refuse(Compose(VELU_TR_NOOP("Nur eine Datei, nicht auch \"%1\""), {a}));
     else
       o.File = a;
   }
-  if (o.File.empty()) Refuse("Es fehlt der Name der Tondatei (.wav, .flac, .ogg oder .mp3)");
-  if (!o.Twice.empty() && !o.Only.empty()) Refuse("--x2 und --only schließen einander aus");
+  if (o.File.empty()) Refuse(VELU_TR_NOOP("Es fehlt der Name der Tondatei (.wav, .flac, .ogg oder .mp3)"));
+  if (!o.Twice.empty() && !o.Only.empty()) Refuse(VELU_TR_NOOP("--x2 und --only schließen einander aus"));
   return o;
 }
 

@@ -80,7 +80,7 @@ int ExportCommand(const std::vector<std::string>& args) {
     return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled,
                                         ::isatty(STDERR_FILENO) != 0);
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << velu::UserText(e.what()).toStdString() << "\n";
     return 2;
   }
 }
@@ -114,6 +114,13 @@ int main(int argc, char** argv) {
   }
   if (velu::IsExportCommand(args)) {
     QCoreApplication core(argc, argv);
+    velu::UiTranslation ui;
+    try {
+      InstallUiLanguage(ui, args, std::nullopt);
+    } catch (const std::exception& e) {
+      std::cerr << velu::UserText(e.what()).toStdString() << "\n";
+      return 2;
+    }
     return ExportCommand(args);
   }
   QApplication app(argc, argv);

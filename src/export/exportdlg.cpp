@@ -33,7 +33,7 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(new QLabel(tr("Tondatei:"), this), 4, 0);
   grid->addWidget(FileEdit, 4, 1);
   grid->addWidget(FileBtn, 4, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Das Format folgt der Endung: .wav, .flac, .ogg oder "
+  grid->addWidget(new QLabel(tr("Das Format folgt der Endung: .wav, .flac, .ogg oder "
                                             ".mp3. Der Text kommt als .txt daneben."),
                              this),
                   5, 1, 1, 2);

@@ -206,22 +206,22 @@ std::string WriteFailure(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT:
-      return "der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch "
-             "einmal";
+      return VELU_TR_NOOP("der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch "
+             "einmal");
     case EFBIG:
-      return "die Datei wird größer, als das Dateisystem erlaubt";
+      return VELU_TR_NOOP("die Datei wird größer, als das Dateisystem erlaubt");
     case EACCES:
     case EPERM:
-      return "es fehlt die Berechtigung, dort zu schreiben";
+      return VELU_TR_NOOP("es fehlt die Berechtigung, dort zu schreiben");
     case EROFS:
-      return "der Datenträger ist schreibgeschützt";
+      return VELU_TR_NOOP("der Datenträger ist schreibgeschützt");
     case EISDIR:
-      return "unter diesem Namen steht ein Ordner";
+      return VELU_TR_NOOP("unter diesem Namen steht ein Ordner");
     case ENOENT:
     case ENOTDIR:
-      return "den Ordner gibt es nicht";
+      return VELU_TR_NOOP("den Ordner gibt es nicht");
     case EIO:
-      return "der Datenträger meldet einen Fehler beim Schreiben";
+      return VELU_TR_NOOP("der Datenträger meldet einen Fehler beim Schreiben");
     default:
       return std::strerror(err);
   }

@@ -1,4 +1,5 @@
 #include "platform/wavedevice.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -7,17 +8,17 @@ std::string WaveErrorText(int code) {
     case kWaveOk:
       return "Kein Fehler.";
     case kWaveNotOpen:
-      return "Das Wiedergabegerät ist nicht geöffnet.";
+      return VELU_TR_NOOP("Das Wiedergabegerät ist nicht geöffnet.");
     case kWaveNotPrepared:
-      return "Der Puffer ist nicht vorbereitet.";
+      return VELU_TR_NOOP("Der Puffer ist nicht vorbereitet.");
     case kWaveStillPlaying:
-      return "Das Wiedergabegerät spielt noch.";
+      return VELU_TR_NOOP("Das Wiedergabegerät spielt noch.");
     case kWaveBadFormat:
-      return "Das Wiedergabegerät kann dieses Format nicht spielen.";
+      return VELU_TR_NOOP("Das Wiedergabegerät kann dieses Format nicht spielen.");
     case kWaveNoDevice:
-      return "Kein Wiedergabegerät vorhanden.";
+      return VELU_TR_NOOP("Kein Wiedergabegerät vorhanden.");
     case kWaveAlreadyOpen:
-      return "Das Wiedergabegerät ist schon geöffnet.";
+      return VELU_TR_NOOP("Das Wiedergabegerät ist schon geöffnet.");
   }
   return "Unbekannter Fehler " + std::to_string(code) + ".";
 }

@@ -1,4 +1,5 @@
 #include "sound/waveout.h"
+#include "platform/usertext.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +15,7 @@ bool Check(WaveOut& W, int result, const char* what) {
   W.WaveResult = result;
   if (result == kWaveOk) return true;
   W.WaveErrorText = W.Device.ErrorText(result).substr(0, 128);
-  W.Dlg.ShowMessage(std::string(what) + W.WaveErrorText);
+  W.Dlg.ShowMessage(Compose("%1%2", {what, W.WaveErrorText}));
   return false;
 }
 
