@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/product.h"
 #include "platform/errors.h"
@@ -14,10 +16,11 @@ namespace velu {
 namespace {
 
 // The options that take the next argument as their value.
-constexpr std::array<std::string_view, 16> kValueOptions = {
+constexpr std::array<std::string_view, 22> kValueOptions = {
     "--data-dir", "--audio",   "--latency-ms", "--lesson", "--groups", "--speed",
     "--ratio",    "--spacing", "--tone",       "--attack", "--norm",   "--x2",
-    "--only",     "--text",    "--text-nr",    "--form"};
+    "--only",     "--text",    "--text-nr",    "--form",   "--snr",    "--qsb",
+    "--qrm",      "--qrn",     "--fist",       "--seed"};
 
 [[noreturn]] void Refuse(const std::string& what) {
   throw VeluError(what + " (velu-mtk --help zeigt die Optionen)");
@@ -37,10 +40,8 @@ int IntValue(const std::string& option, const std::string& value, int lo, int hi
   return v;
 }
 
-// A factor as the window shows it ("3.5", "3,5" or "3") in tenths; tenths themselves ("35")
-// are taken too, since no factor of the range reaches 10.
-int TenthsValue(const std::string& option, const std::string& value, int lo, int hi) {
-  std::string v = value;
+// A number with a decimal point or comma; nothing when the text is none.
+std::optional<double> NumberOf(std::string v) {
   std::replace(v.begin(), v.end(), ',', '.');
   std::size_t used = 0;
   double x = 0;
@@ -49,13 +50,100 @@ int TenthsValue(const std::string& option, const std::string& value, int lo, int
   } catch (const std::exception&) {
     used = 0;
   }
-  const int tenths =
-      x >= 10 ? static_cast<int>(std::lround(x)) : static_cast<int>(std::lround(x * 10));
-  if (used != v.size() || v.empty() || tenths < lo || tenths > hi)
+  if (v.empty() || used != v.size() || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+// A factor as the window shows it ("3.5", "3,5" or "3") in tenths; tenths themselves ("35")
+// are taken too, since no factor of the range reaches 10.
+int TenthsValue(const std::string& option, const std::string& value, int lo, int hi) {
+  const std::optional<double> x = NumberOf(value);
+  const bool sane = x && *x >= 0 && *x <= hi;
+  const int tenths = !sane      ? lo - 1
+                     : *x >= 10 ? static_cast<int>(std::lround(*x))
+                                : static_cast<int>(std::lround(*x * 10));
+  if (tenths < lo || tenths > hi)
     Refuse(option + " braucht einen Wert von " + std::to_string(lo / 10) + "." +
            std::to_string(lo % 10) + " bis " + std::to_string(hi / 10) + "." +
            std::to_string(hi % 10) + ", nicht \"" + value + "\"");
   return tenths;
+}
+
+// The parts of a value such as "10:0.2", split at the first colon; second is empty without one.
+std::pair<std::string, std::string> SplitAtColon(const std::string& value) {
+  const std::size_t colon = value.find(':');
+  if (colon == std::string::npos) return {value, std::string()};
+  return {value.substr(0, colon), value.substr(colon + 1)};
+}
+
+bool InRange(std::optional<double> x, double lo, double hi) { return x && *x >= lo && *x <= hi; }
+
+// The band conditions' options; each one switches its condition on.
+bool BandOption(const std::string& a, const std::string& value, audioexport::ExportOptions& o) {
+  band::Conditions& c = o.Band;
+  const std::string given = ", nicht \"" + value + "\"";
+  if (a == "--snr") {
+    const std::optional<double> x = NumberOf(value);
+    if (!InRange(x, -10, 30))
+      Refuse("--snr braucht den Rauschabstand in dB, von -10 bis 30" + given);
+    c.Noise = true;
+    c.SnrDb = *x;
+  } else if (a == "--qsb") {
+    const auto [depth, rate] = SplitAtColon(value);
+    const std::optional<double> d = NumberOf(depth), r = NumberOf(rate);
+    if (!InRange(d, 1, 40) || !InRange(r, 0.05, 1))
+      Refuse(
+          "--qsb braucht TIEFE:RATE, die Tiefe in dB von 1 bis 40 und die Rate in Hz von "
+          "0.05 bis 1, etwa 10:0.2" +
+          given);
+    c.Qsb = true;
+    c.QsbDepthDb = *d;
+    c.QsbRateHz = *r;
+  } else if (a == "--qrm") {
+    const auto [level, offset] = SplitAtColon(value);
+    const std::optional<double> l = NumberOf(level);
+    const std::optional<double> f = offset.empty() ? std::optional<double>(0) : NumberOf(offset);
+    const bool offsetOk = f && std::round(*f) == *f &&
+                          (*f == 0 || (std::abs(*f) >= band::kQrmMinOffsetHz &&
+                                       std::abs(*f) <= band::kQrmMaxOffsetHz));
+    if (!InRange(l, -30, 10) || !offsetOk || (!offset.empty() && *f == 0))
+      Refuse(
+          "--qrm braucht PEGEL[:ABSTAND], den Pegel in dB zum gesendeten Signal von -30 bis "
+          "10 und den Abstand der Tonhöhe in ganzen Hz von 50 bis 600 darüber oder -50 bis "
+          "-600 darunter (ohne Abstand ein zufälliger), etwa -6:300" +
+          given);
+    c.Qrm = true;
+    c.QrmSet.LevelDb = *l;
+    c.QrmSet.OffsetHz = static_cast<int>(*f);
+  } else if (a == "--qrn") {
+    const std::optional<double> x = NumberOf(value);
+    if (!InRange(x, 1, 300)) Refuse("--qrn braucht die Krachen je Minute, von 1 bis 300" + given);
+    c.Qrn = true;
+    c.QrnPerMinute = *x;
+  } else if (a == "--fist") {
+    const auto [pct, bug] = SplitAtColon(value);
+    const std::optional<double> p = NumberOf(pct);
+    const bool bugOk = bug.empty() || bug == "bug";
+    if (!InRange(p, 0, 50) || std::round(*p) != *p || !bugOk || (*p == 0 && bug.empty()))
+      Refuse(
+          "--fist braucht die Streuung der Zeichenteile in ganzen Prozent eines Dit, von 1 "
+          "bis 50, mit :bug für eine halbautomatische Taste (etwa 10 oder 10:bug)" +
+          given);
+    c.FistSet.JitterPct = static_cast<int>(*p);
+    c.FistSet.Bug = !bug.empty();
+  } else if (a == "--seed") {
+    bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                [](char ch) { return ch >= '0' && ch <= '9'; });
+    try {
+      if (digits) o.Seed = std::stoull(value);
+    } catch (const std::exception&) {
+      digits = false;
+    }
+    if (!digits) Refuse("--seed braucht eine ganze Zahl von 0 bis 18446744073709551615" + given);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -82,6 +170,7 @@ audioexport::ExportOptions ExportArgs(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (a == "--data-dir" || a == "--audio" || a == "--latency-ms") continue;
+    if (BandOption(a, value, o)) continue;
     if (a == "--lesson")
       o.Lesson = IntValue(a, value, 1, 99);
     else if (a == "--groups")
@@ -187,6 +276,18 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
          "  --tone HZ           Tonhöhe in Hz (345 bis 2756)\n"
          "  --attack MS         Anstieg in ms (1 bis 11)\n"
          "  --form FORM         sinus oder rechteck\n"
+         "  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):\n"
+         "  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des\n"
+         "                      Tons über der des Rauschens in 500 Hz um den Ton\n"
+         "  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)\n"
+         "  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal\n"
+         "                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis\n"
+         "                      -600 Hz; ohne: zufällig)\n"
+         "  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)\n"
+         "  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug\n"
+         "                      für eine halbautomatische Taste mit längeren Dahs\n"
+         "  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und\n"
+         "                      Bedingungen noch einmal\n"
          "  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die\n"
          "                      Dateien des Datenverzeichnisses und den Text von --text nie)\n"
          "  Strg+C bricht ab; dann bleibt keine Datei zurück.\n"

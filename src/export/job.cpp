@@ -1,5 +1,6 @@
 #include "export/job.h"
 
+#include "export/command.h"
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -121,7 +122,8 @@ ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::p
   RemoveStaleTempFiles(file_.has_parent_path() ? file_.parent_path() : ".");
   // The text is written first: its check sum goes into the audio file's mark, which the
   // compressed formats write before the first samples.
-  const std::string text = LearnerText(script_, cp_);
+  std::string text = LearnerText(script_, cp_);
+  if (script_.Band.AnyOn()) text += "\n" + ConditionsText(script_.Band) + "\n";
   text_ = std::make_unique<StagedFile>(TextFileBeside(file_), calls);
   text_->Write(text.data(), text.size());
   text_->Sync(text.size());
@@ -151,6 +153,7 @@ std::string ExportJob::Summary() const {
       std::to_string(script_.CharCount) + " Zeichen, Tempo " + std::to_string(tone_.Speed) +
       " Bpm = " + sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm) + ".\n" +
       "Der gesendete Text steht in " + TextFileBeside(file_).filename().string() + ".";
+  if (script_.Band.AnyOn()) text += "\n" + ConditionsText(script_.Band) + ".";
   if (!script_.Missing.empty())
     text += "\nAusgelassen, weil keine Taste sie gibt: " + CodePageToUtf8(script_.Missing, cp_);
   return text + CutNotice(script_.Cut);
