@@ -379,6 +379,7 @@ void TAForm::CreateControls() {
 #undef NAMED
 
   CreateLogControls();
+  CreateBandControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -437,6 +438,7 @@ void TAForm::WireEvents() {
   WirePlaintextEvents();
   WireExportEvents();
   WireLogEvents();
+  WireBandEvents();
 }
 
 }  // namespace velu

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -40,17 +41,15 @@ int IntValue(const std::string& option, const std::string& value, int lo, int hi
   return v;
 }
 
-// A number with a decimal point or comma; nothing when the text is none.
+// A number with a decimal point or comma, read alike in every locale; nothing when the text
+// is none.
 std::optional<double> NumberOf(std::string v) {
   std::replace(v.begin(), v.end(), ',', '.');
-  std::size_t used = 0;
+  if (v.size() > 1 && v[0] == '+' && v[1] != '-') v.erase(0, 1);
   double x = 0;
-  try {
-    x = std::stod(v, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (v.empty() || used != v.size() || !std::isfinite(x)) return std::nullopt;
+  const auto r = std::from_chars(v.data(), v.data() + v.size(), x);
+  if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(x))
+    return std::nullopt;
   return x;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "band/choice.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "log/logstate.h"
@@ -151,6 +152,8 @@ struct FormState {
   TextState Text;
   runs::WriteState Write;
   trainlog::LogState Log;
+  // "Übung", "Bandbedingungen…": the conditions the export applies (Band.Applied()).
+  band::BandChoice Band;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

@@ -1,8 +1,8 @@
 #include "export/command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 #include "band/schedule.h"
@@ -42,8 +42,8 @@ void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string
 // A number as the learner writes it: a decimal comma, no trailing zeros.
 std::string Number(double x) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s = buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
+  std::string s(buf, r.ptr);
   while (s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   std::replace(s.begin(), s.end(), '.', ',');
