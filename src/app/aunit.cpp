@@ -88,10 +88,14 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
   // Saves that a kill cut short left their temporary files behind; the records are whole.
   RemoveStaleTempFiles(P.data.Path());
   if (!LoadCourse()) return;
-  store::StatRead stat = store::LoadStatistics(P.data);
-  S.Stat = stat.Rec;
-  S.StatLoaded = true;
-  if (!stat.Message.empty()) P.dialogs.ShowMessage(stat.Message);
+  // A statistics file that cannot be read or created (a folder that takes no files) is told
+  // and left alone; the rest of the start-up, the log above all, goes on without it.
+  Guard([this] {
+    store::StatRead stat = store::LoadStatistics(P.data);
+    S.Stat = stat.Rec;
+    S.StatLoaded = true;
+    if (!stat.Message.empty()) P.dialogs.ShowMessage(stat.Message);
+  });
   QFont memoFont = GBMemo->parentWidget()->font();
   memoFont.setBold(true);
   memoFont.setPointSize(12);

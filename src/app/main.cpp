@@ -106,13 +106,18 @@ int main(int argc, char** argv) {
   velu::QtDialogs dialogs;
   clock.OnError = [&dialogs](const std::string& text) { dialogs.ShowMessage(text); };
 
+  // A start refused for its options is said on standard error too, for a start from a terminal.
+  const auto refuse = [&dialogs](const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+    dialogs.ShowMessage(e.what());
+    return 1;
+  };
   std::filesystem::path dataPath;
   try {
     dataPath = velu::ChooseDataDir(
         velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData()));
   } catch (const std::exception& e) {
-    dialogs.ShowMessage(e.what());
-    return 1;
+    return refuse(e);
   }
   const velu::DataDir data(dataPath);
   velu::SdlWaveDevice::Options sound;
@@ -120,8 +125,7 @@ int main(int argc, char** argv) {
     if (const auto ms = velu::LatencyMsChoice(args, std::getenv("VELU_LATENCY_MS")))
       sound.LatencyUs = *ms * 1000;
   } catch (const std::exception& e) {
-    dialogs.ShowMessage(e.what());
-    return 1;
+    return refuse(e);
   }
   velu::XkbKeyboardLayouts layouts;
 

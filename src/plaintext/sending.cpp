@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "course/coursefiles.h"
 
@@ -17,12 +16,6 @@ struct Prosign {
 // In the order of the replacements; no notation holds a sign, so the order changes nothing.
 constexpr std::array<Prosign, 5> kProsigns = {
     {{'\\', "<BK>"}, {'@', "<AS>"}, {'\xA7', "<KA>"}, {'$', "<SK>"}, {'*', "<IRR>"}}};
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-  for (std::size_t p = text.find(what); p != std::string::npos;
-       p = text.find(what, p + with.size()))
-    text.replace(p, what.size(), with);
-}
 
 }  // namespace
 
@@ -48,10 +41,30 @@ std::string PrepareSendText(const std::vector<std::string>& lines, std::string_v
 }
 
 std::string ExamSpelling(std::string_view sendText) {
-  std::string text(sendText);
-  for (const auto& [from, to] : std::array<std::pair<std::string_view, std::string_view>, 5>{
-           {{"\xE4", "ae"}, {"\xF6", "oe"}, {"\xFC", "ue"}, {"\xDF", "ss"}, {"#", "ch"}}})
-    ReplaceAll(text, from, to);
+  // One pass that appends, so that a long text costs time in proportion to its length.
+  std::string text;
+  text.reserve(sendText.size());
+  for (const char c : sendText) {
+    switch (c) {
+      case '\xE4':
+        text += "ae";
+        break;
+      case '\xF6':
+        text += "oe";
+        break;
+      case '\xFC':
+        text += "ue";
+        break;
+      case '\xDF':
+        text += "ss";
+        break;
+      case '#':
+        text += "ch";
+        break;
+      default:
+        text += c;
+    }
+  }
   return text;
 }
 

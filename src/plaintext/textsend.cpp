@@ -58,14 +58,16 @@ void TextOver(TAForm& F) {
 
 void TAForm::KlartextStart() {
   const std::optional<int> k = plaintext::ChooseText(S.Text.Texts, S.Rng);
-  if (!k) {
+  const std::string sendText =
+      k ? plaintext::PrepareSendText(plaintext::TextOf(S.Text.Texts, *k), S.Keys.KeyString) : "";
+  // A text without a character of the keyboard (empty, blanks only) would send nothing.
+  if (sendText.find_first_not_of(' ') == std::string::npos) {
     P.dialogs.ShowMessage(kNoText);
     StartBtnClick(StartBtn);
     return;
   }
   S.Run.RunStep = 0;
-  S.Text.SendText =
-      plaintext::PrepareSendText(plaintext::TextOf(S.Text.Texts, *k), S.Keys.KeyString);
+  S.Text.SendText = sendText;
   ExamSpelling();
   GBMemo->setEnabled(true);
   EDPanel->setEnabled(false);

@@ -212,7 +212,10 @@ void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem
 std::filesystem::path ChooseDataDir(const DataDirSources& sources) {
   if (!sources.ExplicitDir.empty()) {
     if (!IsDirectory(sources.ExplicitDir)) {
-      throw VeluError(DirError(sources.ExplicitDir, "ist nicht vorhanden."));
+      std::error_code ec;
+      const bool exists = std::filesystem::exists(sources.ExplicitDir, ec);
+      throw VeluError(
+          DirError(sources.ExplicitDir, exists ? "ist kein Verzeichnis." : "ist nicht vorhanden."));
     }
     return sources.ExplicitDir;
   }

@@ -10,7 +10,8 @@ namespace velu {
 
 namespace {
 
-int ParseLatencyMs(const std::string& text) {
+// source: the option or the variable the text came from, named in the message.
+int ParseLatencyMs(const std::string& text, const std::string& source) {
   int ms = 0;
   bool digits = !text.empty() && text.size() <= 4;
   for (const char c : text) {
@@ -18,9 +19,9 @@ int ParseLatencyMs(const std::string& text) {
     if (digits) ms = ms * 10 + (c - '0');
   }
   if (!digits || ms < kMinLatencyMs || ms > kMaxLatencyMs)
-    throw std::runtime_error("Die Latenz \"" + text + "\" ist keine ganze Zahl von " +
-                             std::to_string(kMinLatencyMs) + " bis " +
-                             std::to_string(kMaxLatencyMs) + " ms.");
+    throw std::runtime_error("Die Latenz \"" + text + "\" (" + source +
+                             ") ist keine ganze Zahl von " + std::to_string(kMinLatencyMs) +
+                             " bis " + std::to_string(kMaxLatencyMs) + " ms.");
   return ms;
 }
 
@@ -29,17 +30,20 @@ int ParseLatencyMs(const std::string& text) {
 std::optional<int> LatencyMsChoice(const std::vector<std::string>& args, const char* env) {
   const std::string option = "--latency-ms";
   std::optional<std::string> text;
+  std::string source = "VELU_LATENCY_MS";
   if (env) text = env;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == option) {
       if (i + 1 >= args.size()) throw std::runtime_error("--latency-ms erwartet eine Zahl (ms).");
       text = args[++i];
+      source = option;
     } else if (args[i].rfind(option + "=", 0) == 0) {
       text = args[i].substr(option.size() + 1);
+      source = option;
     }
   }
   if (!text) return std::nullopt;
-  return ParseLatencyMs(*text);
+  return ParseLatencyMs(*text, source);
 }
 
 int PeriodFramesFor(int latencyUs) {

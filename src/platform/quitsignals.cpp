@@ -5,11 +5,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
 namespace velu {
 
 namespace {
 
 int gPipe[2] = {-1, -1};
+
+// A dialog that waits for its answer ("Sprache", "Warnung") would keep the program running
+// behind the closed window: each open one is answered with its cancel.
+void CancelOpenDialogs() {
+  QList<QPointer<QDialog>> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->isModal()) open << d;
+  for (const QPointer<QDialog>& d : open)
+    if (d) d->reject();
+}
 
 // Only async-signal-safe work here: one byte into the pipe, read on the GUI thread.
 void OnSignal(int) {
@@ -26,6 +41,7 @@ QuitSignals::QuitSignals(std::function<void()> onQuit) : onQuit_(std::move(onQui
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
     char buf[16];
     [[maybe_unused]] ssize_t n = ::read(gPipe[0], buf, sizeof buf);
+    CancelOpenDialogs();
     if (onQuit_) onQuit_();
   });
   struct sigaction sa = {};

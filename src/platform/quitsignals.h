@@ -7,7 +7,8 @@
 namespace velu {
 
 // Turns SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) into a call on the
-// GUI thread, so the program closes as "Exit" does and saves what the session gathered.
+// GUI thread, so the program closes as "Exit" does and saves what the session gathered. A
+// dialog waiting for an answer is cancelled first.
 class QuitSignals : public QObject {
   Q_OBJECT
  public:

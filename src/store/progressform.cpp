@@ -25,7 +25,9 @@ bool TAForm::ReadProgressRecord() {
       return false;
     }
     read.Rec = store::DefaultProgress(static_cast<std::uint8_t>(LangDlg->LangMethod));
-    store::WriteProgress(P.data, read.Rec);
+    // A record that cannot be written now is told; the course starts all the same and the
+    // close tries the save again.
+    Guard([&] { store::WriteProgress(P.data, read.Rec); });
   }
   S.Progress = read.Rec;
   const store::ProgressRec& rec = S.Progress;

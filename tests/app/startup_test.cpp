@@ -13,6 +13,7 @@
 
 #include "store/progress.h"
 #include "store/statistics.h"
+#include "support/failingwrites.h"
 #include "support/formfixture.h"
 
 using namespace velu;
@@ -61,6 +62,26 @@ class StartupTest : public QObject {
     QCOMPARE(F.Form.S.Elements.DitLen, 1102);
     QVERIFY(F.Form.S.Run.IdleMode);
     QVERIFY(F.Dialogs.Messages.empty());
+  }
+
+  // A first start in a folder that takes no file (read-only, a full disk): each failed save is
+  // told and the course comes up all the same.
+  void AFirstStartWhereSavesFailStillLoadsTheCourse() {
+    test::FormFixture F;
+    {
+      const test::FailingWrites noFiles;
+      F.Load();
+    }
+    QCOMPARE(F.StartDialogShown, 1);
+    QCOMPARE(F.Dialogs.Messages.size(), std::size_t(2));
+    QVERIFY(F.Dialogs.Messages[0].find("CWK.dat") != std::string::npos);
+    QVERIFY(F.Dialogs.Messages[1].find("Stat.dat") != std::string::npos);
+    QCOMPARE(F.Form.S.Keys.ButtonCount, 18);
+    QCOMPARE(F.Form.LektLabel->text(), QStringLiteral("1"));
+    QVERIFY(F.Form.S.Run.IdleMode);
+    // The close tries the record again, now that the folder takes it.
+    F.Form.close();
+    QCOMPARE(Bytes(F.Dir.File("CWK.dat")), ProgressBytes(1, 1, 60, 23, 30, 4, 1));
   }
 
   void RestartRestoresTheSettingsOfTheLastRun() {

@@ -62,6 +62,7 @@ TEST(ScoreCopy, AlignsTheCopyWithTheGroups) {
        100},
       {"no separators typed", {"abcde", "fghij"}, "abcdefghij", {"RRRRRRRRRR", "", ""}, 100},
       {"a separator too many", {"abcde"}, "ab cde", {"RRRRR", "", ""}, 100},
+      {"a separator misplaced", {"abc", "de"}, "ab cde", {"RRRRR", "", ""}, 100},
       {"prosign notations and signs",
        {"a\xA7"
         "b$c",

@@ -318,6 +318,27 @@ TEST(TrainLog, ALockedLogFailsTheWriteWholeAndWorksAgainOnceFree) {
   EXPECT_EQ(log.Runs().size(), 1u);
 }
 
+// A write that fails after the run's row is in (here a rule of the file refuses its characters)
+// takes the row back with it: a run is logged whole or not at all.
+TEST(TrainLog, AWriteThatFailsHalfWayLeavesNoRun) {
+  test::TempDir dir;
+  const std::string file = dir.File(kLogFileName);
+  TrainLog log(file, 0);
+  ASSERT_TRUE(log.Open()) << log.Error();
+  ASSERT_TRUE(log.Record(ClickTest())) << log.Error();
+  {
+    OtherProgram other(file);
+    ASSERT_TRUE(
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON run_chars"
+                   " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  }
+  EXPECT_FALSE(log.Record(TypedCopy()));
+  EXPECT_NE(log.Error().find("refused"), std::string::npos) << log.Error();
+  const std::vector<RunRecord> runs = log.Runs();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], ClickTest());
+}
+
 RunRecord ManyCharacters() {
   RunRecord big = TypedCopy();
   for (int i = 0; i < 300; ++i) big.Chars.push_back({"x" + std::to_string(i), 1, 0});

@@ -82,6 +82,9 @@ TEST(WidenToNotations, EndsInsideANotationMoveToItsEdges) {
       {"a lone < before a notation", "a<b <KA>", {1, 5}, {1, 7}},
       {"past the memo's end", "ab <KA", {2, 10}, {2, 4}},
       {"an empty selection", memo, {3, 0}, {3, 0}},
+      {"ends just before a notation", "ab<SK>c", {0, 2}, {0, 2}},
+      {"ends after the < of a notation", "ab<SK>c", {0, 3}, {0, 6}},
+      {"begins just after a notation", "ab<SK>c", {6, 1}, {6, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

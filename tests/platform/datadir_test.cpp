@@ -166,9 +166,32 @@ struct ChooseDataDirFixture : testing::Test {
 TEST_F(ChooseDataDirFixture, AnExplicitDirectoryWins) {
   Root.Write("work/keyb.TXT", "x");
   Sources.ExplicitDir = Root.Path() / "mine";
-  EXPECT_THROW(ChooseDataDir(Sources), VeluError);
   std::filesystem::create_directory(Sources.ExplicitDir);
   EXPECT_EQ(ChooseDataDir(Sources), Sources.ExplicitDir);
+}
+
+TEST_F(ChooseDataDirFixture, AnExplicitDirectoryThatIsNoneIsRefusedByWhatItIs) {
+  struct Case {
+    const char* Name;
+    std::string Message;
+  };
+  Root.Write("a file", "x");
+  const Case cases[] = {
+      {"missing",
+       "Das Datenverzeichnis \"" + (Root.Path() / "missing").string() + "\" ist nicht vorhanden."},
+      {"a file",
+       "Das Datenverzeichnis \"" + (Root.Path() / "a file").string() + "\" ist kein Verzeichnis."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Sources.ExplicitDir = Root.Path() / c.Name;
+    try {
+      ChooseDataDir(Sources);
+      ADD_FAILURE() << "accepted";
+    } catch (const VeluError& e) {
+      EXPECT_EQ(e.what(), c.Message);
+    }
+  }
 }
 
 TEST_F(ChooseDataDirFixture, AWorkingDirectoryWithALanguageListIsTaken) {

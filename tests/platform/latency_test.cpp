@@ -12,9 +12,11 @@ TEST(LatencyMsChoice, OptionOverEnvironmentAndUnusableValuesRefused) {
     const char* Name;
     std::vector<std::string> Args;
     const char* Env;
-    std::optional<int> Ms;  // nullopt with Throws false: no choice
-    bool Throws = false;
+    std::optional<int> Ms;          // nullopt without Refused: no choice
+    const char* Refused = nullptr;  // what the message names as the value's source
   };
+  const char* const kOption = "--latency-ms";
+  const char* const kVariable = "VELU_LATENCY_MS";
   const Case cases[] = {
       {"nothing given", {"velu-mtk"}, nullptr, std::nullopt},
       {"environment", {"velu-mtk"}, "12", 12},
@@ -31,20 +33,25 @@ TEST(LatencyMsChoice, OptionOverEnvironmentAndUnusableValuesRefused) {
        std::nullopt},
       {"smallest", {"velu-mtk", "--latency-ms", "3"}, nullptr, 3},
       {"largest", {"velu-mtk", "--latency-ms", "250"}, nullptr, 250},
-      {"below the smallest", {"velu-mtk", "--latency-ms", "2"}, nullptr, std::nullopt, true},
-      {"above the largest", {"velu-mtk", "--latency-ms", "251"}, nullptr, std::nullopt, true},
-      {"not a number", {"velu-mtk", "--latency-ms", "zehn"}, nullptr, std::nullopt, true},
-      {"a fraction", {"velu-mtk", "--latency-ms", "9.5"}, nullptr, std::nullopt, true},
-      {"negative", {"velu-mtk", "--latency-ms=-9"}, nullptr, std::nullopt, true},
-      {"empty", {"velu-mtk", "--latency-ms="}, nullptr, std::nullopt, true},
-      {"value missing", {"velu-mtk", "--latency-ms"}, nullptr, std::nullopt, true},
-      {"bad environment", {"velu-mtk"}, "viel", std::nullopt, true},
+      {"below the smallest", {"velu-mtk", "--latency-ms", "2"}, nullptr, std::nullopt, kOption},
+      {"above the largest", {"velu-mtk", "--latency-ms", "251"}, nullptr, std::nullopt, kOption},
+      {"not a number", {"velu-mtk", "--latency-ms", "zehn"}, nullptr, std::nullopt, kOption},
+      {"a fraction", {"velu-mtk", "--latency-ms", "9.5"}, nullptr, std::nullopt, kOption},
+      {"negative", {"velu-mtk", "--latency-ms=-9"}, nullptr, std::nullopt, kOption},
+      {"empty", {"velu-mtk", "--latency-ms="}, nullptr, std::nullopt, kOption},
+      {"value missing", {"velu-mtk", "--latency-ms"}, nullptr, std::nullopt, kOption},
+      {"bad environment", {"velu-mtk"}, "viel", std::nullopt, kVariable},
       {"bad environment, good option", {"velu-mtk", "--latency-ms", "9"}, "viel", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    if (c.Throws) {
-      EXPECT_THROW(LatencyMsChoice(c.Args, c.Env), std::runtime_error);
+    if (c.Refused) {
+      try {
+        LatencyMsChoice(c.Args, c.Env);
+        ADD_FAILURE() << "accepted";
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(c.Refused), std::string::npos) << e.what();
+      }
     } else {
       EXPECT_EQ(LatencyMsChoice(c.Args, c.Env), c.Ms);
     }

@@ -20,6 +20,7 @@
 #include <QXYSeries>
 #include <QtTest>
 #include <filesystem>
+#include <optional>
 
 #include "app/controls.h"
 #include "app/conventions.h"
@@ -29,6 +30,7 @@
 #include "log/trainlog.h"
 #include "platform/codepage.h"
 #include "store/progress.h"
+#include "support/failingwrites.h"
 
 using namespace velu;
 using test::Learner;
@@ -418,6 +420,30 @@ class LogWindowTest : public QObject {
     for (const trainlog::RunRecord& r : F.Logged()) logged.push_back(r.Started);
     QVERIFY(logged == started);
     QVERIFY(F.Dialogs.Messages.empty());
+  }
+
+  // A data directory that takes no file (read-only, a full disk) and holds no statistics yet:
+  // the failed save is told and the start-up goes on, so the log's settings are in force and
+  // the runs are logged.
+  void AStartWhereTheSaveFailsKeepsTheLog() {
+    std::optional<test::FailingWrites> noFiles;
+    Learner F(2, 3, [&noFiles](const test::TempDir& dir) {
+      {
+        trainlog::TrainLog log(dir.Path() / kLogFileName, 0);
+        QVERIFY(log.Open());
+        QVERIFY(log.SetSetting("log", "1"));
+      }
+      noFiles.emplace();
+    });
+    noFiles.reset();
+    QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
+    QVERIFY2(F.Dialogs.Messages[0].find("Stat.dat") != std::string::npos,
+             F.Dialogs.Messages[0].c_str());
+    QVERIFY(!std::filesystem::exists(F.Dir.Path() / "Stat.dat"));
+    QVERIFY(F.W().Protokoll1->isChecked());
+    F.Start();
+    F.Answer(0);
+    QCOMPARE(F.Logged().size(), std::size_t(1));
   }
 
   // The learner's choices come back with the log at the next start.

@@ -32,6 +32,8 @@ using Lines = std::vector<std::string>;
 
 std::string Cp(const char* utf8) { return Utf8ToCodePage(utf8, CodePage::Cp1252); }
 
+const QString kNoText = QStringLiteral("Wählen Sie bitte einen anderen Text.");
+
 // A window over the shipped data at exercise 4 of lesson 3, speed 60 "Paris" (a dit of 1102
 // samples, 99 ms), with its own text files.
 struct Klartext : test::FormFixture {
@@ -136,16 +138,18 @@ class PlaintextTest : public QObject {
   void TextFileLayouts_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("texts");  // what may be sent, in lower case
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");    // for a text with nothing to send
     QTest::newRow("eight lines") << QByteArray("Heading\r\n\r\nAa\r\nBb\r\n\r\nCc\r\n\r\nLast\r\n")
                                  << QStringList{"aabb", "cc"} << QString();
     QTest::newRow("ends in an empty line")
         << QByteArray("Heading\r\n\r\nAa\r\n\r\nCc\r\n\r\n") << QStringList{"aa"} << QString();
     QTest::newRow("two empty lines in a row")
-        << QByteArray("H\r\n\r\nAa\r\n\r\n\r\nCc\r\n\r\nLast\r\n") << QStringList{"aa", "", "cc"}
-        << QString();
-    QTest::newRow("a single empty line") << QByteArray("H\r\n\r\nAa\r\nLast\r\n") << QStringList{}
-                                         << QStringLiteral("Wählen Sie bitte einen anderen Text.");
+        << QByteArray("H\r\n\r\nAa\r\n\r\n\r\nCc\r\n\r\nLast\r\n") << QStringList{"aa", "cc"}
+        << kNoText;
+    QTest::newRow("a single empty line")
+        << QByteArray("H\r\n\r\nAa\r\nLast\r\n") << QStringList{} << kNoText;
+    QTest::newRow("blanks only") << QByteArray("H\r\n\r\n   \r\n \t \r\n\r\nLast\r\n")
+                                 << QStringList{} << kNoText;
   }
   void TextFileLayouts() {
     QFETCH(QByteArray, file);
@@ -156,21 +160,24 @@ class PlaintextTest : public QObject {
     F.Enter();
     QVERIFY(F.W().S.Run.KlartextMode);
     std::set<QString> sent;
+    bool told = false;
     for (int run = 0; run < 30; ++run) {
       F.Wave.ClearRecord();
+      const std::size_t said = F.Dialogs.Messages.size();
       F.Start();
       F.RunToEnd();
-      if (!message.isEmpty()) {
-        QCOMPARE(F.Dialogs.Messages.size(), 1u);
-        QCOMPARE(QString::fromStdString(F.Dialogs.Messages[0]), message);
-        QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+      QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+      if (F.Dialogs.Messages.size() > said) {
+        QCOMPARE(F.Dialogs.Messages.size(), said + 1);
+        QCOMPARE(QString::fromStdString(F.Dialogs.Messages.back()), message);
         QVERIFY(F.Buffers().empty());
-        return;
+        told = true;
+        continue;
       }
       sent.insert(QString::fromStdString(F.Played()));
     }
     QCOMPARE(sent, std::set<QString>(texts.begin(), texts.end()));
-    QVERIFY(F.Dialogs.Messages.empty());
+    QCOMPARE(told, !message.isEmpty());
   }
 
   void MissingFileGoesBackToTheCourse() {

@@ -1,0 +1,269 @@
+// The decoder against a hand: the shipped texts keyed by a fist whose every mark and space is
+// off by a normal spread (factor 1 + sigma * N(0, 1)), read by our decoder and, on the same
+// marks and spaces, by libcw's adaptive receiver when it was found at build time. Prints the
+// character error (edit distance over the text's length, word spaces included) per setting.
+#include "sending/decoder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "course/coursefiles.h"
+#include "plaintext/sending.h"
+#include "plaintext/texts.h"
+#include "platform/datadir.h"
+
+#ifdef VELU_HAVE_LIBCW
+#include <libcw.h>
+#include <sys/time.h>
+#endif
+
+using namespace velu;
+
+namespace {
+
+constexpr std::size_t kMinChars = 20000;
+// Both decoders begin at the hand's own speed, ours also (in a second run) at this one, far from
+// most hands: libcw's receiver does not find a hand that far off.
+constexpr double kStartWpm = 12;
+constexpr char kUnknown = '\x01';
+
+// Alternating mark and space lengths [ms], starting with a mark, ending with a word gap.
+using Keying = std::vector<double>;
+
+struct Spacing {
+  double DitMs = 60;  // marks and the gaps inside characters
+  double LetterGapMs = 180;
+  double WordGapMs = 420;
+};
+
+Spacing Plain(double wpm) {
+  const double dit = 1200 / wpm;
+  return {dit, 3 * dit, 7 * dit};
+}
+
+// Letters at charWpm, the text at effWpm: the usual rule that stretches the letter and word
+// gaps in the ratio 3 : 7 so that "PARIS " takes one minute's share of effWpm.
+Spacing Farnsworth(double charWpm, double effWpm) {
+  const double ta = 60000 / effWpm - 37200 / charWpm;
+  return {1200 / charWpm, 3 * ta / 19, 7 * ta / 19};
+}
+
+class Fist {
+ public:
+  Fist(double sigma, unsigned seed) : sigma_(sigma), rng_(seed) {}
+  double operator()(double ms) { return ms * std::max(0.1, 1 + sigma_ * normal_(rng_)); }
+
+ private:
+  double sigma_;
+  std::mt19937 rng_;
+  std::normal_distribution<double> normal_;
+};
+
+void Key(const std::string& text, const Spacing& s, const std::map<char, std::string>& patterns,
+         Fist& fist, Keying& k) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ') continue;
+    const std::string& p = patterns.at(c);
+    for (std::size_t e = 0; e < p.size(); ++e) {
+      k.push_back(fist(p[e] == '-' ? 3 * s.DitMs : s.DitMs));
+      if (e + 1 < p.size()) k.push_back(fist(s.DitMs));
+    }
+    const bool wordEnd = i + 1 == text.size() || text[i + 1] == ' ';
+    k.push_back(fist(wordEnd ? s.WordGapMs : s.LetterGapMs));
+  }
+}
+
+std::string Ours(sending::Decoder& d, const Keying& k) {
+  for (std::size_t i = 0; i < k.size(); ++i) (i % 2 == 0 ? d.Mark(k[i]) : d.Space(k[i]));
+  std::string text;
+  for (const sending::Decoded& item : d.Take()) text += item.Ch != 0 ? item.Ch : kUnknown;
+  return text;
+}
+
+#ifdef VELU_HAVE_LIBCW
+// libcw's receiver on the same marks and spaces, polled every 5 ms of each space as a
+// receiving program polls it; its patterns are read with our table.
+class Libcw {
+ public:
+  Libcw(const std::map<std::string, char>& table, double startWpm) : table_(table) {
+    cw_disable_adaptive_receive();
+    cw_reset_receive();
+    cw_set_receive_speed(static_cast<int>(startWpm + 0.5));
+    cw_enable_adaptive_receive();
+    cw_set_noise_spike_threshold(0);
+  }
+  std::string Read(const Keying& k) {
+    std::string text;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      const long long start = us_;
+      us_ += static_cast<long long>(k[i] * 1000);
+      if (i % 2 == 0) {
+        const timeval a = Tv(start), b = Tv(us_);
+        cw_start_receive_tone(&a);
+        cw_end_receive_tone(&b);
+        continue;
+      }
+      bool gotChar = false;
+      for (long long t = start + 5000; t < us_; t += 5000) {
+        const timeval q = Tv(t);
+        char rep[1024] = {};  // more than the receiver holds
+        bool eow = false, err = false;
+        if (cw_receive_representation(&q, rep, &eow, &err) != CW_SUCCESS) continue;
+        if (!gotChar) {
+          const auto it = table_.find(rep);
+          text += it == table_.end() ? kUnknown : it->second;
+          gotChar = true;
+        }
+        if (eow) {
+          text += ' ';
+          break;
+        }
+      }
+      if (gotChar) cw_clear_receive_buffer();
+    }
+    return text;
+  }
+
+ private:
+  static timeval Tv(long long us) {
+    timeval t;
+    t.tv_sec = 1000 + us / 1000000;
+    t.tv_usec = us % 1000000;
+    return t;
+  }
+  const std::map<std::string, char>& table_;
+  long long us_ = 0;
+};
+#endif
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diag = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diag = up;
+    }
+  }
+  return row[b.size()];
+}
+
+struct Tally {
+  std::size_t Errors = 0, Chars = 0, WorstAfterStep = 0, AfterStep = 0, Steps = 0;
+  double MeanAfterStep() const {
+    return static_cast<double>(AfterStep) / static_cast<double>(std::max<std::size_t>(Steps, 1));
+  }
+  double Percent() const {
+    return 100.0 * static_cast<double>(Errors) / static_cast<double>(Chars);
+  }
+};
+
+struct Setting {
+  const char* Name;
+  Spacing First, Second;  // the second half of each text at Second: a speed step
+  bool Step = false;
+};
+
+}  // namespace
+
+int main() {
+  const DataDir data(VELU_SOURCE_DATA);
+  const course::CharFile chars = course::ReadCharFile(data, "Deu.txt", CodePage::Cp1252, true);
+  std::map<char, std::string> patterns;
+  std::map<std::string, char> table;
+  for (std::size_t k = 1; k <= chars.Chars.CharList.size(); ++k) {
+    patterns[chars.Chars.CharList[k - 1]] = chars.Chars.CodeList[k];
+    table.emplace(chars.Chars.CodeList[k], chars.Chars.CharList[k - 1]);
+  }
+  std::vector<std::string> texts;
+  for (const char* name : {plaintext::kQsoFileName, plaintext::kTextFileName}) {
+    const auto file = plaintext::ReadTextFile(data, name, CodePage::Cp1252);
+    if (!file) {
+      std::fprintf(stderr, "%s not found\n", name);
+      return 1;
+    }
+    for (int k = 1; k < file->TextCount; ++k)
+      texts.push_back(
+          plaintext::PrepareSendText(plaintext::TextOf(*file, k), chars.Chars.CharList));
+  }
+
+  const std::vector<Setting> settings = {
+      {"5", Plain(5), Plain(5)},
+      {"12", Plain(12), Plain(12)},
+      {"20", Plain(20), Plain(20)},
+      {"30", Plain(30), Plain(30)},
+      {"40", Plain(40), Plain(40)},
+      {"20/10 Farnsworth", Farnsworth(20, 10), Farnsworth(20, 10)},
+      {"15->25 step", Plain(15), Plain(25), true},
+  };
+
+  for (const double sigma : {0.0, 0.05, 0.10, 0.15, 0.20, 0.25}) {
+    for (const Setting& s : settings) {
+      Fist fist(sigma, 20261225);
+      // A speed step is read by a decoder that heard only the text before it.
+      std::optional<sending::Decoder> ours, ours12;
+      Tally tOurs, tOurs12;
+#ifdef VELU_HAVE_LIBCW
+      std::optional<Libcw> cw;
+      Tally tCw;
+#endif
+      for (std::size_t n = 0, sent = 0; sent < kMinChars; ++n) {
+        const std::string& text = texts[n % texts.size()];
+        if (n == 0 || s.Step) {
+          ours.emplace(chars.Chars, 1200 / s.First.DitMs);
+          ours12.emplace(chars.Chars, kStartWpm);
+#ifdef VELU_HAVE_LIBCW
+          cw.emplace(table, 1200 / s.First.DitMs);
+#endif
+        }
+        std::size_t cut = text.size();
+        if (s.Step) cut = text.find(' ', text.size() / 2) + 1;
+        const std::string parts[2] = {text.substr(0, cut), text.substr(cut)};
+        for (int h = 0; h < 2; ++h) {
+          if (parts[h].empty()) continue;
+          Keying k;
+          Key(parts[h], h == 0 ? s.First : s.Second, patterns, fist, k);
+          const auto count = [&](Tally& t, const std::string& got) {
+            const std::size_t e = EditDistance(parts[h], got);
+            t.Errors += e;
+            t.Chars += parts[h].size();
+            if (s.Step && h == 1) {
+              t.WorstAfterStep = std::max(t.WorstAfterStep, e);
+              t.AfterStep += e;
+              ++t.Steps;
+            }
+          };
+          count(tOurs, Ours(*ours, k));
+          count(tOurs12, Ours(*ours12, k));
+#ifdef VELU_HAVE_LIBCW
+          count(tCw, cw->Read(k));
+#endif
+          sent += parts[h].size();
+        }
+      }
+      std::printf("decoder char error %%: %.2f (sigma %d, wpm %s)", tOurs.Percent(),
+                  static_cast<int>(sigma * 100 + 0.5), s.Name);
+#ifdef VELU_HAVE_LIBCW
+      std::printf("   libcw char error %%: %.2f", tCw.Percent());
+#endif
+      std::printf("   ours from %d wpm: %.2f", static_cast<int>(kStartWpm), tOurs12.Percent());
+      if (s.Step) {
+        std::printf("   wrong after the step: mean %.2f worst %zu", tOurs.MeanAfterStep(),
+                    tOurs.WorstAfterStep);
+#ifdef VELU_HAVE_LIBCW
+        std::printf(" (libcw mean %.2f worst %zu)", tCw.MeanAfterStep(), tCw.WorstAfterStep);
+#endif
+      }
+      std::printf("\n");
+    }
+  }
+}

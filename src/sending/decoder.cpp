@@ -1,0 +1,305 @@
+#include "sending/decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "plaintext/sending.h"
+
+namespace velu::sending {
+
+namespace {
+
+// The threshold between a short kind a and a long kind b: at weight 1/2 the harmonic mean, the
+// point as many percent above a as below b, since a hand's errors grow with the length; a
+// weight below 1/2 moves it toward b, as the shorter kind is the more frequent one.
+double Between(double a, double b, double weight) { return 1 / (weight / a + (1 - weight) / b); }
+constexpr double kMarkSplit = 0.45;
+constexpr double kLetterSplit = 0.4;
+constexpr double kWordSplit = 0.45;
+
+// A pattern is mended only where every changed mark, or the gap where it is parted, lay within
+// this factor of its threshold.
+constexpr double kMendFactor = 1.5;
+// A character's own dits and dahs replace the estimates only when they keep the hand's ratio:
+// the whole hand changed its speed.
+constexpr double kSameRatio = 1.35;
+// A character of this many marks says so alone.
+constexpr std::size_t kLongChar = 5;
+// How far such a character moves the estimates toward its own.
+constexpr double kChangeWeight = 0.5;
+// Marks this far apart are dits and dahs, not one kind spread by the hand.
+constexpr double kLeastRatio = 2.2;
+// This many characters of one mark in a row mean the reading has lost the hand.
+constexpr int kLostAfterSingles = 4;
+constexpr std::size_t kRecentMarks = 16;
+// A word gap is at least this many letter gaps.
+constexpr double kWordGapLeast = 1.8;
+// A word gap counts at most this many letter gaps; a pause to think is no measure of the hand.
+constexpr double kWordGapCap = 3.5;
+// A letter gap is at least this many inner gaps.
+constexpr double kLetterPerInner = 2.5;
+// How gaps between characters usually part into letter and word gaps, and the share of word
+// gaps above which the letters are taken as spaced wide.
+constexpr double kUsualWordShare = 0.2;
+constexpr double kMostlyWords = 0.6;
+constexpr double kShareWeight = 0.25;
+
+constexpr double kShortestMarkMs = 1;
+
+double Off(double a, double b) { return std::max(a / b, b / a); }
+
+// The index k of the widest step between sorted[k] and sorted[k + 1], by ratio (at least two
+// lengths).
+std::size_t WidestStep(const std::vector<double>& sorted) {
+  std::size_t k = 0;
+  for (std::size_t i = 1; i + 1 < sorted.size(); ++i)
+    if (sorted[i + 1] / sorted[i] > sorted[k + 1] / sorted[k]) k = i;
+  return k;
+}
+
+}  // namespace
+
+std::string DecodedText(const std::vector<Decoded>& items) {
+  std::string text;
+  for (const Decoded& d : items) text += d.Ch != 0 ? plaintext::NotationOf(d.Ch) : d.Pattern;
+  return text;
+}
+
+Decoder::Decoder(const course::CharTable& chars, double startWpm)
+    : ditMs_(1200.0 / startWpm), dahMs_(3 * ditMs_) {
+  for (std::size_t k = 1; k <= chars.CharList.size(); ++k) {
+    std::string pattern;
+    for (const char c : chars.CodeList[k])
+      if (c == '.' || c == '-') pattern += c;
+    if (!pattern.empty()) table_.emplace(pattern, chars.CharList[k - 1]);
+  }
+}
+
+double Decoder::MarkThreshold() const { return Between(ditMs_, dahMs_, kMarkSplit); }
+double Decoder::LetterThreshold() const {
+  return ditMs_ * Between(innerDits_, letterDits_, kLetterSplit);
+}
+double Decoder::WordThreshold() const {
+  return ditMs_ * Between(letterDits_, wordDits_, kWordSplit);
+}
+
+void Decoder::Mark(double markMs) {
+  if (keyDown_) gaps_.push_back(0);
+  // A press and release within one tick of the clock is a mark all the same.
+  marks_.push_back(std::max(markMs, kShortestMarkMs));
+  kinds_.push_back(Kind::Unknown);
+  keyDown_ = true;
+  spaceRead_ = 0;
+}
+
+void Decoder::Element(bool dah, double markMs) {
+  Mark(markMs);
+  kinds_.back() = dah ? Kind::Dah : Kind::Dit;
+}
+
+void Decoder::Silence(double spaceMs) {
+  if (!keyDown_) return;
+  if (spaceRead_ == 0 && spaceMs >= LetterThreshold()) {
+    EndChar();
+    spaceRead_ = 1;
+  }
+  if (spaceRead_ == 1 && spaceMs >= WordThreshold()) {
+    if (wordOpen_) out_.push_back(Decoded{' ', ""});
+    wordOpen_ = false;
+    spaceRead_ = 2;
+  }
+}
+
+void Decoder::Space(double spaceMs) {
+  if (!keyDown_) return;
+  const bool reachedLetter = spaceMs >= LetterThreshold();
+  Silence(spaceMs);
+  if (spaceRead_ == 0) {
+    gaps_.push_back(spaceMs);
+    LearnGap(spaceMs / ditMs_, 0);
+  } else if (reachedLetter) {
+    LearnGap(spaceMs / ditMs_, spaceRead_);
+  }
+  keyDown_ = false;
+}
+
+void Decoder::Flush() {
+  if (marks_.empty()) return;
+  EndChar();
+  if (keyDown_) spaceRead_ = 1;
+}
+
+std::vector<Decoded> Decoder::Take() { return std::exchange(out_, {}); }
+
+void Decoder::LearnGap(double gapDits, int kind) {
+  const auto toward = [](double& estimate, double value) {
+    estimate += kGapWeight * (std::clamp(value, estimate / 1.5, estimate * 1.5) - estimate);
+  };
+  switch (kind) {
+    case 0:
+      toward(innerDits_, gapDits);
+      break;
+    case 1:
+      toward(letterDits_, gapDits);
+      wordShare_ += kShareWeight * (0 - wordShare_);
+      break;
+    default:
+      wordShare_ += kShareWeight * (1 - wordShare_);
+      if (gapDits < kWordGapLeast * recentWordDits_) {
+        recentWordDits_ += kShareWeight * (gapDits - recentWordDits_);
+      } else if (wordShare_ > kMostlyWords && gapDits <= kWordGapCap * recentWordDits_) {
+        // Nearly every gap between characters read as a word gap, and now a gap as much longer
+        // as a word gap is: the letters are spaced wide, and the gaps read so far were letters.
+        letterDits_ = recentWordDits_;
+        recentWordDits_ = wordDits_ = gapDits;
+        wordShare_ = kUsualWordShare;
+        break;
+      }
+      toward(wordDits_, gapDits);
+  }
+  // Gaps inside characters read wrongly while the speed was not yet known must not become the
+  // letter gap, nor letter gaps the word gap.
+  letterDits_ = std::max(letterDits_, kLetterPerInner * innerDits_);
+  wordDits_ = std::clamp(wordDits_, letterDits_ * kWordGapLeast, letterDits_ * kWordGapCap);
+}
+
+std::string Decoder::ReadMarks(bool& fresh) {
+  fresh = false;
+  const double t = MarkThreshold();
+  std::string p;
+  bool keyed = true;
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    if (kinds_[i] == Kind::Unknown) keyed = false;
+    const bool dah = kinds_[i] == Kind::Unknown ? marks_[i] >= t : kinds_[i] == Kind::Dah;
+    p += dah ? '-' : '.';
+  }
+  if (keyed) return p;
+  if (marks_.size() >= 2) {
+    std::vector<double> sorted = marks_;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.back() >= 2 * sorted.front()) {
+      const std::size_t k = WidestStep(sorted);
+      const double split = std::sqrt(sorted[k] * sorted[k + 1]);
+      std::string q;
+      double ditSum = 0, dahSum = 0;
+      int nDit = 0, nDah = 0;
+      for (const double m : marks_) {
+        q += m >= split ? '-' : '.';
+        (m >= split ? (dahSum += m, ++nDah) : (ditSum += m, ++nDit));
+      }
+      const double ratio = (dahSum / nDah) / (ditSum / nDit);
+      const bool stale = (Off(ditSum / nDit, ditMs_) > kStaleFactor ||
+                          Off(dahSum / nDah, dahMs_) > kStaleFactor) &&
+                         Off(ratio, dahMs_ / ditMs_) < kSameRatio;
+      // One short character may mislead by a stray mark; two in a row, or one long one, mean
+      // the speed changed.
+      const bool changed =
+          stale && (staleChars_ >= 1 || marks_.size() >= kLongChar) && (Known(q) || !Known(p));
+      staleChars_ = stale ? staleChars_ + 1 : 0;
+      if (changed || (!Known(p) && Known(q))) {
+        p = q;
+        fresh = changed;
+      }
+    }
+  }
+  return Known(p) ? p : Mended(p);
+}
+
+std::string Decoder::Mended(const std::string& pattern) const {
+  const double t = MarkThreshold();
+  std::string best = pattern;
+  double bestCost = 1e9;
+  for (const auto& [known, ch] : table_) {
+    if (known.size() != pattern.size()) continue;
+    double cost = 0;
+    for (std::size_t i = 0; i < known.size() && cost < bestCost; ++i) {
+      if (known[i] == pattern[i]) continue;
+      const double off = std::abs(std::log(marks_[i] / t));
+      cost += off > std::log(kMendFactor) ? 1e9 : off;
+    }
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = known;
+    }
+  }
+  return best;
+}
+
+void Decoder::LearnMarks(const std::string& pattern, bool fresh) {
+  double sum[2] = {0, 0};
+  int n[2] = {0, 0};
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const int k = pattern[i] == '-' ? 1 : 0;
+    sum[k] += marks_[i];
+    ++n[k];
+  }
+  double* estimate[2] = {&ditMs_, &dahMs_};
+  for (int k = 0; k < 2; ++k) {
+    if (n[k] == 0) continue;
+    const double mean = sum[k] / n[k];
+    const double w = fresh ? kChangeWeight : std::max(1.0 / (seen_[k] + 1), kMarkWeight);
+    *estimate[k] += w * (std::clamp(mean, *estimate[k] / 2, *estimate[k] * 2) - *estimate[k]);
+    if (seen_[k] == 0) *estimate[k] = mean;
+    seen_[k] += n[k];
+  }
+  // A hand whose marks are all of one kind so far: the other kind keeps its distance.
+  if (n[1] == 0) dahMs_ = std::max(dahMs_, 2 * ditMs_);
+  if (n[0] == 0) ditMs_ = std::min(ditMs_, dahMs_ / 2);
+}
+
+void Decoder::FindHandAgain() {
+  // The marks of the characters of one mark, parted at their widest step.
+  std::vector<double> sorted(
+      recentMarks_.end() - std::min<std::size_t>(singles_, recentMarks_.size()),
+      recentMarks_.end());
+  if (sorted.size() < 2) return;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t k = WidestStep(sorted);
+  if (sorted[k + 1] / sorted[k] < kLeastRatio) return;
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) (i <= k ? low : high) += sorted[i];
+  low /= static_cast<double>(k + 1);
+  high /= static_cast<double>(sorted.size() - k - 1);
+  if (Off(low, ditMs_) < kStaleFactor && Off(high, dahMs_) < kStaleFactor) return;
+  // They are dits and dahs of a new speed whose gaps inside characters read as letter gaps.
+  ditMs_ = low;
+  dahMs_ = high;
+  singles_ = 0;
+}
+
+void Decoder::EndChar() {
+  if (marks_.empty()) return;
+  bool fresh = false;
+  const std::string p = ReadMarks(fresh);
+  LearnMarks(p, fresh);
+  for (const double m : marks_) recentMarks_.push_back(m);
+  while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();
+  singles_ = marks_.size() == 1 ? singles_ + 1 : 0;
+  if (singles_ >= kLostAfterSingles) FindHandAgain();
+  // Two characters run together when the gap between them was read as an inner one: a pattern
+  // the table lacks is parted at its widest inner gap, when that lay near the letter threshold
+  // and makes two known characters.
+  bool parted = false;
+  if (!Known(p) && !gaps_.empty()) {
+    const std::size_t i = std::max_element(gaps_.begin(), gaps_.end()) - gaps_.begin();
+    const std::string a = p.substr(0, i + 1), b = p.substr(i + 1);
+    if (gaps_[i] * kMendFactor >= LetterThreshold() && Known(a) && Known(b)) {
+      Emit(a);
+      Emit(b);
+      parted = true;
+    }
+  }
+  if (!parted) Emit(p);
+  marks_.clear();
+  kinds_.clear();
+  gaps_.clear();
+}
+
+void Decoder::Emit(const std::string& pattern) {
+  const auto it = table_.find(pattern);
+  out_.push_back(Decoded{it == table_.end() ? '\0' : it->second, pattern});
+  wordOpen_ = true;
+}
+
+}  // namespace velu::sending

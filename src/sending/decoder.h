@@ -1,0 +1,118 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "course/coursefiles.h"
+
+namespace velu::sending {
+
+// One item of the decoded line: a character of the table (code-page byte), a word space (' '),
+// or a pattern the table does not hold (Ch 0). Pattern is what was keyed, in "." and "-".
+struct Decoded {
+  char Ch = 0;
+  std::string Pattern;
+  bool operator==(const Decoded&) const = default;
+};
+
+// The line as the learner reads it: characters as they stand, prosigns in their notation
+// ("<SK>"), a pattern the table does not hold as its dots and dashes.
+std::string DecodedText(const std::vector<Decoded>& items);
+
+// Reads the learner's keying, mark by mark and space by space, and adapts to the hand.
+//
+// Marks. The dit and the dah are estimated apart, each as a running average of the marks read as
+// such (the mean of the first ones, then a weight of kMarkWeight for each new character). A mark is
+// a dah from the threshold between the two estimates on: their harmonic mean, the point as many
+// percent above the dit as below the dah since a hand's errors grow with the element, moved a
+// little toward the dah because dits are the more frequent. The marks of a character are read
+// together when it ends. One that holds lengths at least twice apart is also split at the widest
+// step between its sorted marks; when that split keeps the hand's dah/dit ratio but lies more than
+// kStaleFactor off the estimates, in two characters running or in one of five marks or more, the
+// hand has changed its speed: the split is read, and the estimates move halfway to it. A pattern
+// the table lacks is read as that split when the table has it, else mended to the known pattern of
+// the same length whose changed marks all lay near the threshold, else parted at its widest inner
+// gap into two known characters, else shown as its dots and dashes. Four characters of a single
+// mark in a row whose marks fall into two lengths far from the estimates are a new speed whose
+// inner gaps read as letter gaps: the estimates take them.
+//
+// Spaces are measured in estimated dits. The gap inside a character, the letter gap and the
+// word gap are running averages (weight kGapWeight, a new gap counted at most half again above
+// or below) of the gaps read as such, so the letter gap is tracked apart from the dit; a letter
+// gap is at least 2.5 inner gaps and a word gap 1.8 to 3.5 letter gaps, so neither drifts off
+// with a pause to think. A space is a letter gap and a word gap from the thresholds between
+// these estimates on, as for the marks. Letters spaced wide (Farnsworth) first read as words;
+// when most gaps between characters read as word gaps and then a gap comes that is as much
+// longer as a word gap is, the gaps so far were letter gaps and the new one is the word gap.
+//
+// Output appears as the learner keys: a character when its letter gap is reached (Silence, as
+// the key stays up) or ends (Space), a word space when the word gap is reached; Flush ends the
+// character at once. A pause before the first mark is ignored, however long.
+class Decoder {
+ public:
+  // startWpm: the speed assumed until the hand shows its own.
+  explicit Decoder(const course::CharTable& chars, double startWpm = 12);
+
+  // A key-down of a straight key that lasted markMs.
+  void Mark(double markMs);
+  // An element of the keyer, already known as dit or dah, that lasted markMs.
+  void Element(bool dah, double markMs);
+  // A key-up that lasted spaceMs and ended with the next key-down.
+  void Space(double spaceMs);
+  // The key has been up spaceMs since the last mark and still is.
+  void Silence(double spaceMs);
+  // Ends the character being keyed.
+  void Flush();
+
+  // What was decoded since the last call.
+  std::vector<Decoded> Take();
+
+  double DitMs() const { return ditMs_; }
+  double DahMs() const { return dahMs_; }
+  // The speed the decoder reads, in words per minute by "PARIS".
+  double Wpm() const { return 1200.0 / ditMs_; }
+  double LetterGapDits() const { return letterDits_; }
+  double WordGapDits() const { return wordDits_; }
+
+  static constexpr double kMarkWeight = 0.1;
+  static constexpr double kGapWeight = 0.1;
+  static constexpr double kStaleFactor = 1.4;
+
+ private:
+  enum class Kind { Unknown, Dit, Dah };
+  double MarkThreshold() const;
+  double LetterThreshold() const;  // [ms]
+  double WordThreshold() const;    // [ms]
+  void EndChar();
+  void FindHandAgain();
+  std::string ReadMarks(bool& fresh);
+  std::string Mended(const std::string& pattern) const;
+  bool Known(const std::string& pattern) const { return table_.contains(pattern); }
+  void LearnMarks(const std::string& pattern, bool fresh);
+  void LearnGap(double gapDits, int kind);  // kind as spaceRead_
+  void Emit(const std::string& pattern);
+
+  std::map<std::string, char> table_;
+  double ditMs_;
+  double dahMs_;
+  double innerDits_ = 1;
+  double letterDits_ = 3;
+  double wordDits_ = 7;
+  int seen_[2] = {0, 0};            // dits and dahs read
+  std::deque<double> recentMarks_;  // [ms], the newest last
+  int singles_ = 0;                 // characters of one mark in a row
+  int staleChars_ = 0;              // characters in a row whose own split left the estimates
+  double wordShare_ = 0.2;
+  double recentWordDits_ = 7;
+  std::vector<double> marks_;  // [ms], the character being keyed
+  std::vector<Kind> kinds_;
+  std::vector<double> gaps_;  // [ms], between its marks
+  bool keyDown_ = false;      // a mark came, and its space has not
+  int spaceRead_ = 0;         // 0 inner gap so far, 1 letter gap reached, 2 word gap reached
+  bool wordOpen_ = false;     // a character came since the last word space
+  std::vector<Decoded> out_;
+};
+
+}  // namespace velu::sending
