@@ -32,86 +32,50 @@ void PutTag(Pcm8& b, const char* tag) {
 std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
 
 VirtualWaveDevice::~VirtualWaveDevice() {
-  if (playing_) clock_.Cancel(doneId_);
+  if (IsPlaying()) clock_.Cancel(doneId_);
 }
 
-int VirtualWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
-  if (failNextOpen_) {
-    failNextOpen_ = false;
-    return kWaveNoDevice;
-  }
-  if (open_) return kWaveAlreadyOpen;
+int VirtualWaveDevice::Unavailable() {
+  return std::exchange(failNextOpen_, false) ? kWaveNoDevice : kWaveOk;
+}
+
+int VirtualWaveDevice::Opening(const WaveFormat& format) {
   if (format.BlockAlign == 0 || format.AvgBytesPerSec == 0) return kWaveBadFormat;
-  open_ = true;
   ++openCount_;
-  format_ = format;
-  onDone_ = std::move(onDone);
   return kWaveOk;
 }
 
-int VirtualWaveDevice::Prepare(const std::uint8_t* data, std::size_t bytes) {
-  if (!open_) return kWaveNotOpen;
-  if (std::exchange(failNextPrepare_, false)) return kWaveNoDevice;
-  if (playing_) return kWaveStillPlaying;
-  data_ = data;
-  bytes_ = bytes;
-  prepared_ = true;
-  return kWaveOk;
+int VirtualWaveDevice::Preparing() {
+  return std::exchange(failNextPrepare_, false) ? kWaveNoDevice : kWaveOk;
 }
 
-int VirtualWaveDevice::Unprepare() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) return kWaveStillPlaying;
-  prepared_ = false;
-  return kWaveOk;
-}
-
-int VirtualWaveDevice::Write() {
-  if (!open_) return kWaveNotOpen;
-  if (!prepared_) return kWaveNotPrepared;
-  if (playing_) return kWaveStillPlaying;
+int VirtualWaveDevice::Starting(const std::uint8_t* data, std::size_t bytes) {
   if (std::exchange(failNextWrite_, false)) return kWaveNoDevice;
   const std::int64_t now = clock_.NowMs();
   Written w;
   w.AtMs = now;
-  w.EndMs = now + DurationMs(bytes_, format_);
-  w.Format = format_;
-  w.Data.assign(data_, data_ + bytes_);
+  w.EndMs = now + DurationMs(bytes, Format());
+  w.Format = Format();
+  w.Data.assign(data, data + bytes);
   written_.push_back(std::move(w));
-  playing_ = true;
-  doneId_ = clock_.CallAt(written_.back().EndMs, [this] { Finish(); });
+  doneId_ = clock_.CallAt(written_.back().EndMs, [this] { Done(); });
   return kWaveOk;
 }
 
-void VirtualWaveDevice::Finish() {
-  playing_ = false;
+void VirtualWaveDevice::Ended() {
   if (!written_.empty()) written_.back().Finished = true;
-  if (onDone_) onDone_();
 }
 
-int VirtualWaveDevice::Reset() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) {
-    clock_.Cancel(doneId_);
-    playing_ = false;
-    // What was cut off is kept up to the moment of the reset.
-    Written& w = written_.back();
-    const std::int64_t playedMs = clock_.NowMs() - w.AtMs;
-    const std::size_t kept = static_cast<std::size_t>(std::max<std::int64_t>(0, playedMs) *
-                                                      w.Format.AvgBytesPerSec / 1000);
-    if (kept < w.Data.size()) w.Data.resize(kept);
-    w.EndMs = clock_.NowMs();
-  }
-  return kWaveOk;
-}
-
-int VirtualWaveDevice::Close() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) return kWaveStillPlaying;
-  open_ = false;
-  prepared_ = false;
-  onDone_ = nullptr;
-  return kWaveOk;
+void VirtualWaveDevice::Stopping(bool wasPlaying) {
+  if (!wasPlaying) return;
+  clock_.Cancel(doneId_);
+  // What was cut off is kept up to the moment of the reset.
+  Written& w = written_.back();
+  const std::int64_t playedMs = clock_.NowMs() - w.AtMs;
+  const std::size_t kept = static_cast<std::size_t>(std::max<std::int64_t>(0, playedMs) *
+                                                    w.Format.AvgBytesPerSec / 1000);
+  if (kept < w.Data.size()) w.Data.resize(kept);
+  w.EndMs = clock_.NowMs();
 }
 
 std::string VirtualWaveDevice::ErrorText(int code) const { return WaveErrorText(code); }
