@@ -1,5 +1,6 @@
 // The rhythm of whole writing runs through the main window: the window's own handlers on the
-// steady clock and the real SDL2 layer on SDL's disk driver, whose file is the stream as played.
+// steady clock and the real SDL2 layer on SDL's disk driver; the stream as rendered is kept
+// whole, across any opening of the device again.
 // Each character's first sample is compared with where the gap rule and the group gap put it,
 // counted from the start sign; the pauses between groups are measured in dits.
 //
@@ -32,8 +33,8 @@
 #include "app/conventions.h"
 #include "app/ldlg.h"
 #include "charset/morsebutton.h"
-#include "platform/datadir.h"
 #include "figures.h"
+#include "platform/datadir.h"
 #include "platform/dialogs.h"
 #include "platform/keyboardlayout.h"
 #include "platform/sdlwave.h"
@@ -42,6 +43,7 @@
 #include "runs/writing.h"
 #include "sound/signal.h"
 #include "store/progress.h"
+#include "streamfigures.h"
 
 namespace {
 
@@ -96,6 +98,8 @@ class RecordingDevice : public WaveDevice {
   int Reset() override { return device_.Reset(); }
   int Close() override { return device_.Close(); }
   std::string ErrorText(int code) const override { return device_.ErrorText(code); }
+  void KeepOpen(bool keep) override { device_.KeepOpen(keep); }
+  void StartPromptly(bool prompt) override { device_.StartPromptly(prompt); }
   std::vector<std::int64_t> WritesMs;
 
  private:
@@ -134,6 +138,7 @@ struct Sent {
   std::string Memo;
   bool Finished = false;
   std::vector<std::int64_t> WritesMs;
+  Pcm8 Stream;
 };
 
 std::string Pattern(const TAForm& F, char c) {
@@ -141,18 +146,14 @@ std::string Pattern(const TAForm& F, char c) {
   return key > 0 ? F.S.Keys.CharButtons[key]->MZeichen.substr(1) : std::string();
 }
 
-// The disk driver starts its file anew each time the device opens, so the layer keeps the
-// device open for the whole run, even where a group gap outlasts its idle time.
-SdlWaveDevice::Options WholeRunOptions() {
-  SdlWaveDevice::Options o;
-  o.IdleCloseMs = 0;
-  return o;
-}
-
-Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data,
-             const std::string& diskFile) {
-  setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-  auto device = std::make_unique<SdlWaveDevice>(clock, WholeRunOptions());
+Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data) {
+  // Room for the longest run: 50 groups at 25 Bpm take about twelve minutes.
+  bench::StreamRecorder stream(static_cast<std::size_t>(kSampleRate) * 60 * 15);
+  SdlWaveDevice::Options options;
+  options.Tap = &stream;
+  auto device = std::make_unique<SdlWaveDevice>(clock, options);
+  std::int64_t t0Us = clock.RealNowUs();
+  bench::PrintStepUps(*device, clock, t0Us);
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -177,6 +178,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
 
     RunLoopFor(100);
     const std::int64_t real0 = clock.RealNowUs();
+    t0Us = real0;
     F.StartBtn->click();
     QEventLoop loop;
     QTimer poll;
@@ -208,6 +210,8 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   }
   r.WritesMs = recorder.WritesMs;
   device.reset();
+  r.Stream = stream.Samples();
+  if (stream.Dropped() > 0) std::printf("WARNING: the stream outgrew its recorder\n");
   return r;
 }
 
@@ -267,6 +271,8 @@ class BusyCores {
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "disk", 1);
+  // The stream is kept by the recorder; the disk driver's own file is not needed.
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   QApplication app(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Args a;
@@ -306,11 +312,9 @@ int main(int argc, char** argv) {
   for (const Setting& set : a.Settings) {
     const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
                              "_" + std::to_string(set.Spacing);
-    const std::string raw = (dir / (name + ".raw")).string();
-    const Sent r = RunOnce(a, set, clock, data, raw);
-
-    std::ifstream f(raw, std::ios::binary);
-    const Pcm8 stream((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::printf("\n%s%d Bpm, spacing %d:\n", set.Real ? "Real, " : "", set.Bpm, set.Spacing);
+    const Sent r = RunOnce(a, set, clock, data);
+    const Pcm8& stream = r.Stream;
     const int DitLen = r.Elements.DitLen;
     const std::vector<Tone> tones = Tones(stream, 2 * static_cast<std::size_t>(DitLen));
 
@@ -324,11 +328,10 @@ int main(int argc, char** argv) {
                        (r.GroupBefore[i] ? groupGapMs : 0));
     }
 
-    std::printf(
-        "\n%s%d Bpm, spacing %d: %zu sent (start sign, %d characters, end sign) in %.1f s, "
-        "dit %.2f ms%s\n",
-        set.Real ? "Real, " : "", set.Bpm, set.Spacing, r.Patterns.size(), r.WriteTotal, r.RunS,
-        DitLen * 1000.0 / kSampleRate, r.Finished ? "" : ", NOT FINISHED");
+    std::printf("%zu sent (start sign, %d characters, end sign) in %.1f s, dit %.2f ms%s%s\n",
+                r.Patterns.size(), r.WriteTotal, r.RunS, DitLen * 1000.0 / kSampleRate,
+                r.Finished ? "" : ", NOT FINISHED",
+                r.Device.StepUps > 0 ? ", LATENCY STEPPED UP" : "");
     if (tones.size() != r.Patterns.size())
       std::printf("WARNING: %zu tones found in the stream for %zu sent\n", tones.size(),
                   r.Patterns.size());
@@ -359,8 +362,7 @@ int main(int argc, char** argv) {
       std::printf("real run length s: %.3f target %d (%+.3f s)\n", lengthS, targetS,
                   lengthS - targetS);
     }
-    std::printf("late writes %lld, re-anchors %lld\n", static_cast<long long>(r.Device.LateWrites),
-                static_cast<long long>(r.Device.Reanchors));
+    std::printf("%s\n", bench::StreamLine(r.Device).c_str());
 
     if (!a.Keep.empty()) {
       const Pcm8 wav = MakeWavFile(stream);
@@ -369,7 +371,6 @@ int main(int argc, char** argv) {
                  static_cast<std::streamsize>(wav.size()));
       std::ofstream(dir / (name + ".txt")) << r.Memo << "\n";
     }
-    std::filesystem::remove(raw);
   }
   if (a.Keep.empty()) std::filesystem::remove_all(dir);
   return 0;

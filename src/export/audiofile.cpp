@@ -114,7 +114,7 @@ void AudioFileWriter::Write(const std::uint8_t* samples, std::size_t count) {
   // The library takes 16-bit samples; 8-bit unsigned ones map onto them without loss.
   std::vector<short> wide(count);
   for (std::size_t i = 0; i < count; ++i)
-    wide[i] = static_cast<short>((static_cast<int>(samples[i]) - 128) * 256);
+    wide[i] = static_cast<short>((static_cast<int>(samples[i]) - kSilence) * 256);
   if (sf_write_short(sf_, wide.data(), static_cast<sf_count_t>(count)) !=
       static_cast<sf_count_t>(count))
     throw VeluError(FileError(file_, sf_strerror(sf_)));

@@ -186,7 +186,7 @@ std::vector<std::int64_t> StartTimesMs(const Script& script) {
 }
 
 Renderer::Renderer(const Script& script) : script_(script), signals_(Signals(script)) {
-  for (const std::int64_t ms : StartTimesMs(script, signals_)) starts_.push_back(MsToSample(ms));
+  for (const std::int64_t ms : StartTimesMs(script, signals_)) starts_.push_back(MsToSamples(ms));
   // A signal never begins before the one before it has ended, as in the device's stream.
   for (std::size_t i = 0; i < starts_.size(); ++i) {
     starts_[i] = std::max(starts_[i], total_);

@@ -16,20 +16,7 @@ std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
   return static_cast<std::int64_t>((bytes * 1000ull + rate - 1) / rate);
 }
 
-void Put16(Pcm8& b, std::uint16_t v) {
-  b.push_back(v & 0xFF);
-  b.push_back(v >> 8);
-}
-void Put32(Pcm8& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
-void PutTag(Pcm8& b, const char* tag) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
-}
-
 }  // namespace
-
-std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
 
 VirtualWaveDevice::~VirtualWaveDevice() {
   if (IsPlaying()) clock_.Cancel(doneId_);
@@ -86,35 +73,15 @@ Pcm8 VirtualWaveDevice::Stream() const {
   const std::int64_t originMs = written_.front().AtMs;
   for (const Written& w : written_) {
     const std::size_t at =
-        static_cast<std::size_t>(std::max<std::int64_t>(MsToSample(w.AtMs - originMs), 0));
+        static_cast<std::size_t>(std::max<std::int64_t>(MsToSamples(w.AtMs - originMs), 0));
     const bool morse = w.Format == kMorseFormat;
     const std::size_t len =
-        morse ? w.Data.size() : static_cast<std::size_t>(MsToSample(w.EndMs - w.AtMs));
+        morse ? w.Data.size() : static_cast<std::size_t>(MsToSamples(w.EndMs - w.AtMs));
     const std::size_t start = std::max(at, out.size());
     out.resize(start + len, kSilence);
     if (morse) std::copy(w.Data.begin(), w.Data.end(), out.begin() + start);
   }
   return out;
-}
-
-Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec) {
-  Pcm8 b;
-  b.reserve(44 + samples.size());
-  PutTag(b, "RIFF");
-  Put32(b, static_cast<std::uint32_t>(36 + samples.size()));
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, 1);
-  Put16(b, 1);
-  Put32(b, samplesPerSec);
-  Put32(b, samplesPerSec);
-  Put16(b, 1);
-  Put16(b, 8);
-  PutTag(b, "data");
-  Put32(b, static_cast<std::uint32_t>(samples.size()));
-  b.insert(b.end(), samples.begin(), samples.end());
-  return b;
 }
 
 bool VirtualWaveDevice::SaveStream(const std::string& path) const {

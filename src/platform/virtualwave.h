@@ -68,10 +68,4 @@ class VirtualWaveDevice : public WaveDeviceContract {
   std::vector<Written> written_;
 };
 
-// The sample of the stream at which a buffer written ms after the first one begins.
-std::int64_t MsToSample(std::int64_t ms);
-
-// Canonical 44-byte-header PCM WAV file of 8-bit unsigned mono samples.
-Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec = kSampleRate);
-
 }  // namespace velu

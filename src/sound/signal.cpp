@@ -4,10 +4,8 @@
 
 namespace velu::sound {
 
-int SamplesToMs(long long samples) { return static_cast<int>(samples * 1000 / 11025); }
-
 int MakeSignal(Signal& S, const Elements& E, std::string_view pattern) {
-  S.SignalBuf.fill(128);
+  S.SignalBuf.fill(kSilence);
   S.SignalLen = 0;
   const int n = static_cast<int>(pattern.size());
   for (int i = 1; i <= n; ++i) {
@@ -29,12 +27,13 @@ int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int6
   const int d = SamplesToMs(DitLen);
   // (Spacing / 10 - 1) dits in ms, exactly in integers: in binary floating point 1.2 - 1 is
   // just below 0.2, and the cut would lose a whole ms.
-  const int e = static_cast<int>(static_cast<long long>(Spacing - 10) * DitLen * 100 / 11025);
+  const int e = static_cast<int>(static_cast<long long>(Spacing - 10) * DitLen * 100 / kSampleRate);
   return static_cast<int>(2 * d + (PlayStart + PlayMs - DoneTick) + 3 * e);
 }
 
 int WordPauseMs(int DitLen, int Spacing) {
-  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 / 11025);
+  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 /
+                          kSampleRate);
 }
 
 }  // namespace velu::sound

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sound/elements.h"
+#include "sound/pcm.h"
 
 namespace velu::sound {
 
@@ -21,8 +22,7 @@ struct Signal {
 // A pattern whose signal would not fit ends with the last element that fits.
 int MakeSignal(Signal& S, const Elements& E, std::string_view pattern);
 
-// Truncated duration in ms of a number of samples at 11025 samples per second.
-int SamplesToMs(long long samples);
+using velu::SamplesToMs;
 
 // The gap rule: the interval until the next character, so that it starts PlayMs plus two dits
 // plus three times (Spacing / 10 - 1) dits after PlayStart, whenever the done report came.

@@ -118,7 +118,7 @@ void Stream::Closed() {
 
 std::int64_t Stream::SampleAtUs(std::int64_t us) const {
   if (!anchored_) return -1;
-  return std::llround(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
+  return RoundSamples(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
 }
 
 std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
@@ -126,7 +126,7 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   if (reopened_) {
     reopened_ = false;
     pos_ = std::max<std::int64_t>(
-        pos_, std::llround(anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs));
+        pos_, RoundSamples(anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs));
     openSample_ = pos_;
   }
   const std::int64_t first = pos_;
@@ -145,7 +145,7 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   // at it before any holding back: a card that keeps its own time cannot be slowed down by
   // waiting, and only a new mapping follows its drift.
   const double nowSample = anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs;
-  const auto ahead = static_cast<std::int64_t>(std::llround((first - nowSample) / kSamplesPerUs));
+  const auto ahead = static_cast<std::int64_t>(std::llrint((first - nowSample) / kSamplesPerUs));
   recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecent;
   recentCount_ = std::min(recentCount_ + 1, kRecent);
@@ -186,8 +186,8 @@ void Stream::Render(std::uint8_t* out, int count) {
   if (hasBuffer_ && startSample_ < 0) {
     // A prompt buffer starts here, at once; any other at its write time plus the latency.
     const double at = anchorSample_ + (writeUs_ - anchorUs_) * kSamplesPerUs;
-    const std::int64_t latency = std::llround(stats_.LatencyUs * kSamplesPerUs);
-    startSample_ = prompt_ ? first : std::llround(at) + latency;
+    const std::int64_t latency = RoundSamples(stats_.LatencyUs * kSamplesPerUs);
+    startSample_ = prompt_ ? first : RoundSamples(at) + latency;
     if (startSample_ < first) {
       startSample_ = first;
       // A buffer written while the device was let go starts with it; any other came too late.
