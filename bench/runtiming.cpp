@@ -243,29 +243,6 @@ bool ParseArgs(int argc, char** argv, Args& a) {
   return true;
 }
 
-// Keeps every core busy until destroyed.
-class BusyCores {
- public:
-  explicit BusyCores(bool on) {
-    if (!on) return;
-    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < n; ++i)
-      threads_.emplace_back([this] {
-        volatile unsigned long x = 0;
-        while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
-      });
-  }
-  ~BusyCores() {
-    stop_ = true;
-    for (std::thread& t : threads_) t.join();
-  }
-  std::size_t Count() const { return threads_.size(); }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::vector<std::thread> threads_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -304,7 +281,7 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
-  BusyCores busy(a.Busy);
+  bench::BusyCores busy(a.Busy);
   std::printf(
       "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
       a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "no load of its own");

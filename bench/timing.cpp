@@ -5,7 +5,9 @@
 // the sample.
 //
 //   timing [--chars N] [--settings 25/10,60/30,...] [--period FRAMES] [--latency-ms MS]
-//          [--no-hold] [--cpu-s S] [--keep DIR]
+//          [--no-hold] [--cpu-s S] [--busy] [--keep DIR]
+//
+// --busy keeps every core busy with spinning threads while the characters are sent.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -54,6 +57,7 @@ struct Args {
   std::vector<Setting> Settings{{25, 10}, {25, 30}, {60, 10}, {60, 30}, {150, 10}, {150, 30}};
   SdlWaveDevice::Options Device;
   double CpuSeconds = 3;
+  bool Busy = false;
   std::string Keep;
 };
 
@@ -199,6 +203,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       a.Device.HoldBack = false;
     } else if (k == "--cpu-s" && hasValue) {
       a.CpuSeconds = std::atof(argv[++i]);
+    } else if (k == "--busy") {
+      a.Busy = true;
     } else if (k == "--keep" && hasValue) {
       a.Keep = argv[++i];
     } else {
@@ -217,7 +223,7 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, a)) {
     std::fprintf(stderr,
                  "usage: timing [--chars N] [--settings BPM/SPACING,...] [--period FRAMES] "
-                 "[--latency-ms MS] [--no-hold] [--cpu-s S] [--keep DIR]\n");
+                 "[--latency-ms MS] [--no-hold] [--cpu-s S] [--busy] [--keep DIR]\n");
     return 2;
   }
   // The stream is kept by the recorder; the disk driver's own file is not needed.
@@ -232,11 +238,14 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
+  std::optional<bench::BusyCores> busy;
+  if (a.Busy) busy.emplace(true);
   std::printf(
-      "device period %d frames, latency %.1f ms, %s, %d characters per setting\n",
+      "device period %d frames, latency %.1f ms, %s, %d characters per setting%s\n",
       a.Device.PeriodFrames > 0 ? a.Device.PeriodFrames : PeriodFramesFor(a.Device.LatencyUs),
       a.Device.LatencyUs / 1000.0,
-      a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back", a.Chars);
+      a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back", a.Chars,
+      busy ? (", " + std::to_string(busy->Count()) + " cores kept busy").c_str() : "");
 
   for (const Setting& set : a.Settings) {
     const std::string name =
@@ -276,6 +285,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  busy.reset();
   // The program idle with its device open, then with the work timer left on at interval 0.
   const int cpuMs = static_cast<int>(a.CpuSeconds * 1000);
   if (cpuMs > 0) {

@@ -12,6 +12,7 @@ packages=(
   libsndfile1-dev
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
+  pulseaudio pulseaudio-utils xvfb xdotool imagemagick python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do
