@@ -139,6 +139,7 @@ struct Sent {
   bool Finished = false;
   std::vector<std::int64_t> WritesMs;
   Pcm8 Stream;
+  bench::LatencySteps Steps;
 };
 
 std::string Pattern(const TAForm& F, char c) {
@@ -153,7 +154,6 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   options.Tap = &stream;
   auto device = std::make_unique<SdlWaveDevice>(clock, options);
   std::int64_t t0Us = clock.RealNowUs();
-  bench::PrintStepUps(*device, clock, t0Us);
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -162,6 +162,8 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   AnyLayouts layouts;
   Sent r;
   RecordingDevice recorder(*device, clock);
+  bench::WatchStepUps(*device, clock, t0Us, r.Steps,
+                      [&recorder] { return recorder.WritesMs.size(); });
   {
     TAForm F(Platform{clock, recorder, dialogs, data, layouts, [](QDialog&) { return 0; }});
     TLangDlg langDlg(data, layouts, dialogs, &F);
@@ -313,12 +315,13 @@ int main(int argc, char** argv) {
       std::printf("WARNING: %zu tones found in the stream for %zu sent\n", tones.size(),
                   r.Patterns.size());
     const std::size_t n = std::min(tones.size(), r.Patterns.size());
-    std::vector<double> errMs;
+    std::vector<double> errMs, offsets;
     double gapMin = 1e9, gapMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const double want = wantMs[i] * (kSampleRate / 1000.0);
       const double got = static_cast<double>(tones[i].On - tones[0].On);
       errMs.push_back(std::abs(got - want) * 1000.0 / kSampleRate);
+      offsets.push_back(got - want);
       if (i > 0 && r.GroupBefore[i]) {
         const double dits = static_cast<double>(tones[i].On - tones[i - 1].Off) / DitLen;
         gapMin = std::min(gapMin, dits);
@@ -326,6 +329,9 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
+    if (!r.Steps.Steps.empty())
+      Print("run onset error ms by the latency in force",
+            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
     double scheduleMs = 0;
     for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
       scheduleMs =

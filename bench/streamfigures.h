@@ -1,9 +1,13 @@
 // What the sound benches share: the whole stream as rendered, and the stream's counts.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
@@ -36,11 +40,50 @@ class StreamRecorder : public sound::StreamTap {
   int dropped_ = 0;
 };
 
-// Prints each step of the latency as the device tells it, with the real time [s] since t0Us.
-inline void PrintStepUps(SdlWaveDevice& device, SteadyClock& clock, const std::int64_t& t0Us) {
-  device.OnStepUp = [&clock, &t0Us](int latencyUs, int periodFrames) {
-    std::printf("  step-up at %.2f s: latency %.1f ms, period %d frames\n",
-                (clock.RealNowUs() - t0Us) / 1e6, latencyUs / 1000.0, periodFrames);
+// The steps of the latency while a setting is measured, each with the number of sounds written
+// when the device told it: the sound that came late is the last of them, and every later one
+// is placed by the new latency.
+struct LatencySteps {
+  struct Step {
+    std::size_t Written = 0;
+    int LatencyUs = 0;
+  };
+  int StartUs = 0;
+  std::vector<Step> Steps;
+
+  // How much later [samples] the sound with index i was placed than by the latency at start.
+  std::int64_t ExtraSamples(std::size_t i) const {
+    int latencyUs = StartUs;
+    for (const Step& s : Steps)
+      if (i >= s.Written) latencyUs = s.LatencyUs;
+    return RoundSamples(latencyUs * kSamplesPerUs) - RoundSamples(StartUs * kSamplesPerUs);
+  }
+};
+
+// The error [ms] of each onset by the latency in force for it, against the median offset of
+// all of them from the schedule, so that a late first sound does not shift the others.
+inline std::vector<double> SteppedErrorsMs(const std::vector<double>& offsetSamples,
+                                           const LatencySteps& steps) {
+  std::vector<double> off;
+  for (std::size_t i = 0; i < offsetSamples.size(); ++i)
+    off.push_back(offsetSamples[i] - static_cast<double>(steps.ExtraSamples(i)));
+  std::vector<double> sorted = off;
+  std::sort(sorted.begin(), sorted.end());
+  const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+  std::vector<double> err;
+  for (const double o : off) err.push_back(std::abs(o - median) * 1000.0 / kSampleRate);
+  return err;
+}
+
+// Prints each step of the latency as the device tells it, with the real time [s] since t0Us,
+// and notes it in steps with the count of sounds written so far.
+inline void WatchStepUps(SdlWaveDevice& device, SteadyClock& clock, const std::int64_t& t0Us,
+                         LatencySteps& steps, std::function<std::size_t()> written) {
+  steps.StartUs = device.GetStats().LatencyUs;
+  device.OnStepUp = [&clock, &t0Us, &steps, written](int latencyUs, int periodFrames) {
+    std::printf("  step-up at %.2f s after %zu sounds: latency %.1f ms, period %d frames\n",
+                (clock.RealNowUs() - t0Us) / 1e6, written(), latencyUs / 1000.0, periodFrames);
+    steps.Steps.push_back({written(), latencyUs});
   };
 }
 

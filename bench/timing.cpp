@@ -106,6 +106,7 @@ struct Result {
   double SendS = 0;
   SdlWaveDevice::Stats Device;
   Pcm8 Stream;
+  bench::LatencySteps Steps;
 };
 
 Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
@@ -115,7 +116,8 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
   options.Tap = &recorder;
   auto device = std::make_unique<SdlWaveDevice>(clock, options);
   std::int64_t t0Us = clock.RealNowUs();
-  bench::PrintStepUps(*device, clock, t0Us);
+  Result r;
+  bench::WatchStepUps(*device, clock, t0Us, r.Steps, [&r] { return r.PlayStart.size(); });
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -129,7 +131,6 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
   sound::MakeElements(*E, in, 14, 0, false);
 
   WorkTimer ArbTimer(clock);
-  Result r;
   std::mt19937 pick(static_cast<unsigned>(set.Bpm * 100 + set.Spacing));
   std::uniform_int_distribution<std::size_t> which(0, std::size(kPatterns) - 1);
   std::int64_t PlayStart = 0;
@@ -259,12 +260,13 @@ int main(int argc, char** argv) {
     sound::MakeElements(E, in, 14, 0, false);
     const std::vector<std::size_t> on = Onsets(stream, 2 * static_cast<std::size_t>(E.DitLen));
 
-    std::vector<double> errMs;
+    std::vector<double> errMs, offsets;
     const std::size_t n = std::min(on.size(), r.PlayStart.size());
     for (std::size_t i = 0; i < n; ++i) {
       const double want = (r.PlayStart[i] - r.PlayStart[0]) * (kSampleRate / 1000.0);
       const double got = static_cast<double>(on[i] - on[0]);
       errMs.push_back(std::abs(got - want) * 1000.0 / kSampleRate);
+      offsets.push_back(got - want);
     }
     std::printf("%d characters in %.1f s, dit %.1f ms%s\n", r.Sent, r.SendS,
                 E.DitLen * 1000.0 / kSampleRate,
@@ -273,6 +275,9 @@ int main(int argc, char** argv) {
       std::printf("WARNING: %zu onsets found in the stream for %zu characters\n", on.size(),
                   r.PlayStart.size());
     Print("onset error ms", SpreadOf(errMs));
+    if (!r.Steps.Steps.empty())
+      Print("onset error ms by the latency in force",
+            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
     Print("timer lateness ms", SpreadOf(r.LatenessMs));
     std::printf("cpu s per s while sending: %.4f\n", r.CpuPerS);
     std::printf("gaps missed %d, %s\n", r.Missed, bench::StreamLine(r.Device).c_str());
