@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
   pulseaudio pulseaudio-utils xvfb xdotool imagemagick python3-numpy
+  pipewire pipewire-pulse wireplumber dbus-user-session
 )
 missing=()
 for p in "${packages[@]}"; do
