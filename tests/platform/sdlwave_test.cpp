@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -206,6 +207,37 @@ TEST_F(SdlWaveTest, LateWriteStepsTheLatencyUpWithoutOpeningTheDeviceAgain) {
   EXPECT_NE(told.find("die Latenz steigt für diese Sitzung auf 20 ms."), std::string::npos) << told;
   EXPECT_EQ(told.find("VELU-MTK:"), told.rfind("VELU-MTK:")) << told;
   EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 1u);
+}
+
+// Holds the audio thread up once, as a busy machine may.
+class StallOnce : public sound::LiveSource {
+ public:
+  void Render(std::int64_t, std::int32_t*, int) override {
+    if (Armed.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::atomic<bool> Armed{false};
+};
+
+// A device that fell behind needs a longer period: the latency steps up and the device opens
+// again with the period the new latency allows.
+TEST_F(SdlWaveTest, StalledDeviceStepsUpAndOpensAgainWithALongerPeriod) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 13'000;  // 96 frames; 19.5 ms allows 192
+  options.PeriodFrames = 0;
+  StartDevice(options);
+  StallOnce stall;
+  ASSERT_TRUE(Device->AddSource(&stall));
+  LetDeviceSettle();
+  ::testing::internal::CaptureStderr();
+  stall.Armed = true;
+  ASSERT_TRUE(RunUntil([&] { return Device->GetStats().Opens == 2; }, 2000));
+  ::testing::internal::GetCapturedStderr();
+  Device->RemoveSource(&stall);
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.StepUps, 1);
+  EXPECT_EQ(stats.LateWrites, 0);
+  EXPECT_EQ(stats.LatencyUs, 19'500);
+  EXPECT_EQ(stats.PeriodFrames, 192);
 }
 
 TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
