@@ -37,9 +37,6 @@ constexpr Bounds kServerBounds{1'500, 1'500};
 // after request, has stalled: the sound server ran out of samples and the stream slipped.
 constexpr int kStallCallbacks = 8;
 
-// A sound server's request later than 1/kDryPart of a period finds the server run dry.
-constexpr int kDryPart = 2;
-
 // How long after opening the device the mapping follows each request.
 constexpr std::int64_t kSettleUs = 150'000;
 
@@ -106,7 +103,6 @@ void Stream::Opened(const Device& device) {
   recentCount_ = 0;
   recentNext_ = 0;
   behind_ = 0;
-  serverLate_ = false;
   openSample_ = pos_;
   const Bounds bounds = device.Sleeper ? kSleeperBounds : kServerBounds;
   fastUs_ = bounds.FastUs;
@@ -154,12 +150,9 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   recentNext_ = (recentNext_ + 1) % kRecent;
   recentCount_ = std::min(recentCount_ + 1, kRecent);
   behind_ = ahead < -periodUs ? behind_ + 1 : 0;
-  // A sound server asks for our next period when it has room for a whole one, so what it still
-  // holds then is little more than its own block: a request half a period late has left it
-  // without samples, and a hole sounded. One late stretch is one dry run.
-  const bool serverLate = !device_.Sleeper && ahead < -periodUs / kDryPart;
-  dry_ = serverLate && !serverLate_ && !settling;
-  serverLate_ = serverLate;
+  // A sound server holds about one period of ours: a request later than that has left it
+  // without samples, and a hole sounded.
+  dry_ = !device_.Sleeper && !settling && behind_ == 1;
   heldUs_ = 0;
   if (device_.Sleeper && device_.HoldBack && ahead > kHoldAheadUs)
     heldUs_ = std::min(ahead - kHoldAheadUs, periodUs / kMaxHoldPart);

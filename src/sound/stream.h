@@ -165,7 +165,6 @@ class Stream {
   std::int64_t heldUs_ = 0;
   int behind_ = 0;
   bool dry_ = false;
-  bool serverLate_ = false;
   bool stepped_ = false;
   std::int64_t lastStepUs_ = 0;
   std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver

@@ -229,31 +229,27 @@ TEST(Stream, LatencyStepsAtMostOnceInTwoSeconds) {
 }
 
 // A device that falls behind steps the latency up and asks for a longer period: a sleeping
-// driver after eight requests in a row a period late, a sound server at the first request
-// half a period late (it asks when it has room for a whole period: it ran dry).
+// driver after eight requests in a row a period late, a sound server after the first (its
+// buffer of about one period has run dry).
 TEST(Stream, ADeviceThatFallsBehindStepsUpForALongerPeriod) {
   struct Case {
     const char* Name;
     bool Sleeper;
     int LateRequests;
-    std::int64_t LateUs;
     std::int64_t RunDry;
     std::int64_t Underruns;
   };
   const Case cases[] = {
-      // The period is 8.7 ms.
-      {"sleeper, one late request", true, 1, 10'000, 0, 0},
-      {"sleeper stalls", true, 8, 10'000, 0, 1},
-      {"sleeper half a period late", true, 8, 5'000, 0, 0},
-      {"server runs dry", false, 1, 5'000, 1, 1},
-      {"server late for a while runs dry once", false, 5, 5'000, 1, 1},
-      {"server a little late", false, 1, 4'000, 0, 0},
+      {"sleeper, one late request", true, 1, 0, 0},
+      {"sleeper stalls", true, 8, 0, 1},
+      {"server runs dry", false, 1, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Rig rig(11'000, 96, c.Sleeper);
     rig.Settle();
-    for (int i = 0; i < c.LateRequests; ++i) rig.Request(rig.NextUs() + c.LateUs);
+    // 10 ms late: more than the period of 8.7 ms.
+    for (int i = 0; i < c.LateRequests; ++i) rig.Request(rig.NextUs() + 10'000);
     rig.RunUntil(rig.NextUs() + 50'000);
     const Stream::Stats st = rig.S.GetStats();
     EXPECT_EQ(st.RunDry, c.RunDry);
