@@ -14,6 +14,7 @@
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "sound/pcm.h"
 #include "store/progress.h"
 
 namespace velu::audioexport {
@@ -135,7 +136,7 @@ KeyPatterns KeysOf(const charset::KeyRowTable& rows, const course::CharTable& ch
 
 int TonePeriodOfHz(double hz) {
   if (!(hz > 0)) return 32;
-  return std::clamp(static_cast<int>(std::lround(11025.0 / hz)), 4, 32);
+  return std::clamp(static_cast<int>(std::lround(kSampleRate / hz)), 4, 32);
 }
 
 Learner LoadLearner(const DataDir& data) {

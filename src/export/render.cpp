@@ -219,7 +219,7 @@ Renderer::Renderer(const Script& script) : script_(script), keying_(script), cur
   while (const SentChar* c = cursor.Next()) {
     const std::size_t n = keying.SignalOf(c->Pattern).size();
     const std::int64_t start =
-        std::max(MsToSample(timing.Next(script, c->PauseBeforeMs, n)), total_);
+        std::max(MsToSamples(timing.Next(script, c->PauseBeforeMs, n)), total_);
     total_ = start + static_cast<std::int64_t>(n);
   }
   const band::Conditions& b = script.Band;
@@ -236,7 +236,7 @@ void Renderer::Advance() {
   }
   next_ = &keying_.SignalOf(c->Pattern);
   // A signal never begins before the one before it has ended, as in the device's stream.
-  nextStart_ = std::max(MsToSample(timing_.Next(script_, c->PauseBeforeMs, next_->size())), end_);
+  nextStart_ = std::max(MsToSamples(timing_.Next(script_, c->PauseBeforeMs, next_->size())), end_);
   end_ = nextStart_ + static_cast<std::int64_t>(next_->size());
 }
 

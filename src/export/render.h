@@ -21,11 +21,11 @@ namespace velu::audioexport {
 
 // The tone and tempo settings an export is made with, as the two panels hold them.
 struct ToneSettings {
-  int Speed = 60;       // [characters per minute]
-  int Ratio = 30;       // dah/dit [tenths]
-  int Spacing = 30;     // [tenths]
-  int Attack = 4;       // [ms]
-  int Norm = 0;         // 0 "Paris", 1 "Codex", 2 "Real"
+  int Speed = DefaultTone::Speed;      // [characters per minute]
+  int Ratio = DefaultTone::Ratio;      // dah/dit [tenths]
+  int Spacing = DefaultTone::Spacing;  // [tenths]
+  int Attack = DefaultTone::Attack;    // [ms]
+  int Norm = DefaultTone::Norm;        // 0 "Paris", 1 "Codex", 2 "Real"
   int TonePeriod = 23;  // TonTB's position [samples]
   bool Square = true;   // SinCB unchecked
 };

@@ -469,7 +469,7 @@ TEST(Renderer, AFistsCharactersFollowTheGapRuleOfTheirKeying) {
     }
   ASSERT_EQ(onsets.size(), starts.size());
   for (std::size_t k = 0; k < starts.size(); ++k)
-    EXPECT_NEAR(onsets[k], MsToSample(starts[k]), 2) << k;
+    EXPECT_NEAR(onsets[k], MsToSamples(starts[k]), 2) << k;
 }
 
 }  // namespace
