@@ -1,9 +1,11 @@
 // Export time of a ten-minute lesson in each format, as a multiple of real time (the goal is
-// 100 or more on one core). Prints one line per format.
+// 100 or more on one core). Prints one line per format, and one for WAV under every band
+// condition at once.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "export/command.h"
 #include "export/job.h"
@@ -26,13 +28,21 @@ int main() {
     if (audioexport::Renderer(script).TotalSamples() >= 600LL * 11025) break;
   }
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
-  for (const char* name : {"bench.wav", "bench.ogg", "bench.flac", "bench.mp3"}) {
+  audioexport::Script banded = script;
+  band::Conditions& c = banded.Band;
+  c.Noise = c.Qsb = c.Qrm = c.Qrn = true;
+  c.SnrDb = 6;
+  c.FistSet = band::Fist{10, false};
+  c.QrmSet.Lines = audioexport::QrmLines(data, learner.Cp, learner.Keys);
+  for (const char* name : {"bench.wav", "bench.ogg", "bench.flac", "bench.mp3", "band.wav"}) {
     const std::filesystem::path file = dir / name;
+    const bool band = std::string_view(name) == "band.wav";
     double best = 1e9;
     double audioSeconds = 0;
     for (int rep = 0; rep < 3; ++rep) {
       const auto t0 = std::chrono::steady_clock::now();
-      audioexport::ExportJob job(script, audioexport::ToneOf(o, learner), file, learner.Cp);
+      audioexport::ExportJob job(band ? banded : script, audioexport::ToneOf(o, learner), file,
+                                 learner.Cp);
       audioexport::RunJob(job, nullptr);
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       best = std::min(best, s);

@@ -1,5 +1,6 @@
 // The rhythm of whole writing runs through the main window: the window's own handlers on the
-// steady clock and the real SDL2 layer on SDL's disk driver, whose file is the stream as played.
+// steady clock and the real SDL2 layer on SDL's disk driver; the stream as rendered is kept
+// whole, across any opening of the device again.
 // Each character's first sample is compared with where the gap rule and the group gap put it,
 // counted from the start sign; the pauses between groups are measured in dits.
 //
@@ -32,8 +33,8 @@
 #include "app/conventions.h"
 #include "app/ldlg.h"
 #include "charset/morsebutton.h"
-#include "platform/datadir.h"
 #include "figures.h"
+#include "platform/datadir.h"
 #include "platform/dialogs.h"
 #include "platform/keyboardlayout.h"
 #include "platform/sdlwave.h"
@@ -42,6 +43,7 @@
 #include "runs/writing.h"
 #include "sound/signal.h"
 #include "store/progress.h"
+#include "streamfigures.h"
 
 namespace {
 
@@ -96,6 +98,8 @@ class RecordingDevice : public WaveDevice {
   int Reset() override { return device_.Reset(); }
   int Close() override { return device_.Close(); }
   std::string ErrorText(int code) const override { return device_.ErrorText(code); }
+  void KeepOpen(bool keep) override { device_.KeepOpen(keep); }
+  void StartPromptly(bool prompt) override { device_.StartPromptly(prompt); }
   std::vector<std::int64_t> WritesMs;
 
  private:
@@ -134,6 +138,8 @@ struct Sent {
   std::string Memo;
   bool Finished = false;
   std::vector<std::int64_t> WritesMs;
+  Pcm8 Stream;
+  bench::LatencySteps Steps;
 };
 
 std::string Pattern(const TAForm& F, char c) {
@@ -141,18 +147,13 @@ std::string Pattern(const TAForm& F, char c) {
   return key > 0 ? F.S.Keys.CharButtons[key]->MZeichen.substr(1) : std::string();
 }
 
-// The disk driver starts its file anew each time the device opens, so the layer keeps the
-// device open for the whole run, even where a group gap outlasts its idle time.
-SdlWaveDevice::Options WholeRunOptions() {
-  SdlWaveDevice::Options o;
-  o.IdleCloseMs = 0;
-  return o;
-}
-
-Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data,
-             const std::string& diskFile) {
-  setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-  auto device = std::make_unique<SdlWaveDevice>(clock, WholeRunOptions());
+Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDir& data) {
+  // Room for the longest run: 50 groups at 25 Bpm take about twelve minutes.
+  bench::StreamRecorder stream(static_cast<std::size_t>(kSampleRate) * 60 * 15);
+  SdlWaveDevice::Options options;
+  options.Tap = &stream;
+  auto device = std::make_unique<SdlWaveDevice>(clock, options);
+  std::int64_t t0Us = clock.RealNowUs();
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -161,6 +162,8 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   AnyLayouts layouts;
   Sent r;
   RecordingDevice recorder(*device, clock);
+  bench::WatchStepUps(*device, clock, t0Us, r.Steps,
+                      [&recorder] { return recorder.WritesMs.size(); });
   {
     TAForm F(Platform{clock, recorder, dialogs, data, layouts, [](QDialog&) { return 0; }});
     TLangDlg langDlg(data, layouts, dialogs, &F);
@@ -177,6 +180,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
 
     RunLoopFor(100);
     const std::int64_t real0 = clock.RealNowUs();
+    t0Us = real0;
     F.StartBtn->click();
     QEventLoop loop;
     QTimer poll;
@@ -208,6 +212,8 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   }
   r.WritesMs = recorder.WritesMs;
   device.reset();
+  r.Stream = stream.Samples();
+  if (stream.Dropped() > 0) std::printf("WARNING: the stream outgrew its recorder\n");
   return r;
 }
 
@@ -239,34 +245,13 @@ bool ParseArgs(int argc, char** argv, Args& a) {
   return true;
 }
 
-// Keeps every core busy until destroyed.
-class BusyCores {
- public:
-  explicit BusyCores(bool on) {
-    if (!on) return;
-    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < n; ++i)
-      threads_.emplace_back([this] {
-        volatile unsigned long x = 0;
-        while (!stop_.load(std::memory_order_relaxed)) x = x + 1;
-      });
-  }
-  ~BusyCores() {
-    stop_ = true;
-    for (std::thread& t : threads_) t.join();
-  }
-  std::size_t Count() const { return threads_.size(); }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::vector<std::thread> threads_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "disk", 1);
+  // The stream is kept by the recorder; the disk driver's own file is not needed.
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   QApplication app(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Args a;
@@ -298,7 +283,7 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
-  BusyCores busy(a.Busy);
+  bench::BusyCores busy(a.Busy);
   std::printf(
       "writing runs of %d groups of five, timer box off; %s\n", a.Groups,
       a.Busy ? (std::to_string(busy.Count()) + " cores kept busy").c_str() : "no load of its own");
@@ -306,11 +291,9 @@ int main(int argc, char** argv) {
   for (const Setting& set : a.Settings) {
     const std::string name = std::string(set.Real ? "real_" : "run_") + std::to_string(set.Bpm) +
                              "_" + std::to_string(set.Spacing);
-    const std::string raw = (dir / (name + ".raw")).string();
-    const Sent r = RunOnce(a, set, clock, data, raw);
-
-    std::ifstream f(raw, std::ios::binary);
-    const Pcm8 stream((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::printf("\n%s%d Bpm, spacing %d:\n", set.Real ? "Real, " : "", set.Bpm, set.Spacing);
+    const Sent r = RunOnce(a, set, clock, data);
+    const Pcm8& stream = r.Stream;
     const int DitLen = r.Elements.DitLen;
     const std::vector<Tone> tones = Tones(stream, 2 * static_cast<std::size_t>(DitLen));
 
@@ -324,21 +307,21 @@ int main(int argc, char** argv) {
                        (r.GroupBefore[i] ? groupGapMs : 0));
     }
 
-    std::printf(
-        "\n%s%d Bpm, spacing %d: %zu sent (start sign, %d characters, end sign) in %.1f s, "
-        "dit %.2f ms%s\n",
-        set.Real ? "Real, " : "", set.Bpm, set.Spacing, r.Patterns.size(), r.WriteTotal, r.RunS,
-        DitLen * 1000.0 / kSampleRate, r.Finished ? "" : ", NOT FINISHED");
+    std::printf("%zu sent (start sign, %d characters, end sign) in %.1f s, dit %.2f ms%s%s\n",
+                r.Patterns.size(), r.WriteTotal, r.RunS, DitLen * 1000.0 / kSampleRate,
+                r.Finished ? "" : ", NOT FINISHED",
+                r.Device.StepUps > 0 ? ", LATENCY STEPPED UP" : "");
     if (tones.size() != r.Patterns.size())
       std::printf("WARNING: %zu tones found in the stream for %zu sent\n", tones.size(),
                   r.Patterns.size());
     const std::size_t n = std::min(tones.size(), r.Patterns.size());
-    std::vector<double> errMs;
+    std::vector<double> errMs, offsets;
     double gapMin = 1e9, gapMax = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const double want = wantMs[i] * (kSampleRate / 1000.0);
       const double got = static_cast<double>(tones[i].On - tones[0].On);
       errMs.push_back(std::abs(got - want) * 1000.0 / kSampleRate);
+      offsets.push_back(got - want);
       if (i > 0 && r.GroupBefore[i]) {
         const double dits = static_cast<double>(tones[i].On - tones[i - 1].Off) / DitLen;
         gapMin = std::min(gapMin, dits);
@@ -346,6 +329,9 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
+    if (!r.Steps.Steps.empty())
+      Print("run onset error ms by the latency in force",
+            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
     double scheduleMs = 0;
     for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
       scheduleMs =
@@ -359,8 +345,7 @@ int main(int argc, char** argv) {
       std::printf("real run length s: %.3f target %d (%+.3f s)\n", lengthS, targetS,
                   lengthS - targetS);
     }
-    std::printf("late writes %lld, re-anchors %lld\n", static_cast<long long>(r.Device.LateWrites),
-                static_cast<long long>(r.Device.Reanchors));
+    std::printf("%s\n", bench::StreamLine(r.Device).c_str());
 
     if (!a.Keep.empty()) {
       const Pcm8 wav = MakeWavFile(stream);
@@ -369,7 +354,6 @@ int main(int argc, char** argv) {
                  static_cast<std::streamsize>(wav.size()));
       std::ofstream(dir / (name + ".txt")) << r.Memo << "\n";
     }
-    std::filesystem::remove(raw);
   }
   if (a.Keep.empty()) std::filesystem::remove_all(dir);
   return 0;

@@ -1,10 +1,13 @@
 // Timing of sent characters through the real SDL2 layer on SDL's disk driver, with the gap
 // rule on the steady clock as the program runs it: the work timer starts each character, the
-// done report sets the timer for the next. The disk driver's file is the stream as played, so
-// each character's onset can be compared with the schedule to the sample.
+// done report sets the timer for the next. The stream as rendered is kept whole, across any
+// opening of the device again, so each character's onset can be compared with the schedule to
+// the sample.
 //
 //   timing [--chars N] [--settings 25/10,60/30,...] [--period FRAMES] [--latency-ms MS]
-//          [--no-hold] [--cpu-s S] [--keep DIR]
+//          [--no-hold] [--cpu-s S] [--busy] [--keep DIR]
+//
+// --busy keeps every core busy with spinning threads while the characters are sent.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,6 +38,7 @@
 #include "sound/elements.h"
 #include "sound/signal.h"
 #include "sound/waveout.h"
+#include "streamfigures.h"
 
 namespace {
 
@@ -52,6 +57,7 @@ struct Args {
   std::vector<Setting> Settings{{25, 10}, {25, 30}, {60, 10}, {60, 30}, {150, 10}, {150, 30}};
   SdlWaveDevice::Options Device;
   double CpuSeconds = 3;
+  bool Busy = false;
   std::string Keep;
 };
 
@@ -99,11 +105,19 @@ struct Result {
   double CpuPerS = 0;
   double SendS = 0;
   SdlWaveDevice::Stats Device;
+  Pcm8 Stream;
+  bench::LatencySteps Steps;
 };
 
-Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::string& diskFile) {
-  setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-  auto device = std::make_unique<SdlWaveDevice>(clock, a.Device);
+Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
+  // Room for the longest setting: 100 characters at 25 Bpm take about five minutes.
+  bench::StreamRecorder recorder(static_cast<std::size_t>(kSampleRate) * 60 * 20);
+  SdlWaveDevice::Options options = a.Device;
+  options.Tap = &recorder;
+  auto device = std::make_unique<SdlWaveDevice>(clock, options);
+  std::int64_t t0Us = clock.RealNowUs();
+  Result r;
+  bench::WatchStepUps(*device, clock, t0Us, r.Steps, [&r] { return r.PlayStart.size(); });
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -117,7 +131,6 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
   sound::MakeElements(*E, in, 14, 0, false);
 
   WorkTimer ArbTimer(clock);
-  Result r;
   std::mt19937 pick(static_cast<unsigned>(set.Bpm * 100 + set.Spacing));
   std::uniform_int_distribution<std::size_t> which(0, std::size(kPatterns) - 1);
   std::int64_t PlayStart = 0;
@@ -153,6 +166,7 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
   RunLoopFor(300);
   const double cpu0 = CpuNow();
   const std::int64_t real0 = clock.RealNowUs();
+  t0Us = real0;
   ArbTimer.SetInterval(50);
   ArbTimer.SetEnabled(true);
   loop.exec();
@@ -162,6 +176,8 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock, const std::st
   ArbTimer.SetEnabled(false);
   W.reset();
   device.reset();
+  r.Stream = recorder.Samples();
+  if (recorder.Dropped() > 0) std::printf("WARNING: the stream outgrew its recorder\n");
   return r;
 }
 
@@ -188,6 +204,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       a.Device.HoldBack = false;
     } else if (k == "--cpu-s" && hasValue) {
       a.CpuSeconds = std::atof(argv[++i]);
+    } else if (k == "--busy") {
+      a.Busy = true;
     } else if (k == "--keep" && hasValue) {
       a.Keep = argv[++i];
     } else {
@@ -206,13 +224,12 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, a)) {
     std::fprintf(stderr,
                  "usage: timing [--chars N] [--settings BPM/SPACING,...] [--period FRAMES] "
-                 "[--latency-ms MS] [--no-hold] [--cpu-s S] [--keep DIR]\n");
+                 "[--latency-ms MS] [--no-hold] [--cpu-s S] [--busy] [--keep DIR]\n");
     return 2;
   }
-  // The disk driver writes a new file at every opening: the period stays as the latency first
-  // allows, so that a step of the latency does not open the device again.
-  if (a.Device.PeriodFrames <= 0) a.Device.PeriodFrames = PeriodFramesFor(a.Device.LatencyUs);
+  // The stream is kept by the recorder; the disk driver's own file is not needed.
   setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   const std::filesystem::path dir = a.Keep.empty() ? std::filesystem::temp_directory_path() /
                                                          ("velu_timing_" + std::to_string(getpid()))
                                                    : std::filesystem::path(a.Keep);
@@ -222,47 +239,48 @@ int main(int argc, char** argv) {
   clock.OnError = [](const std::string& text) {
     std::fprintf(stderr, "error: %s\n", text.c_str());
   };
+  std::optional<bench::BusyCores> busy;
+  if (a.Busy) busy.emplace(true);
   std::printf(
-      "device period %d frames, latency %.1f ms, %s, %d characters per setting\n",
+      "device period %d frames, latency %.1f ms, %s, %d characters per setting%s\n",
       a.Device.PeriodFrames > 0 ? a.Device.PeriodFrames : PeriodFramesFor(a.Device.LatencyUs),
       a.Device.LatencyUs / 1000.0,
-      a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back", a.Chars);
+      a.Device.HoldBack ? "holding back a device that runs ahead" : "no holding back", a.Chars,
+      busy ? (", " + std::to_string(busy->Count()) + " cores kept busy").c_str() : "");
 
   for (const Setting& set : a.Settings) {
     const std::string name =
         "timing_" + std::to_string(set.Bpm) + "_" + std::to_string(set.Spacing);
-    const std::string raw = (dir / (name + ".raw")).string();
-    const Result r = Send(a, set, clock, raw);
-
-    std::ifstream f(raw, std::ios::binary);
-    const Pcm8 stream((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::printf("\n%d Bpm, spacing %d:\n", set.Bpm, set.Spacing);
+    const Result r = Send(a, set, clock);
+    const Pcm8& stream = r.Stream;
     sound::Elements E;
     sound::ElementInput in;
     in.Speed = set.Bpm;
     sound::MakeElements(E, in, 14, 0, false);
     const std::vector<std::size_t> on = Onsets(stream, 2 * static_cast<std::size_t>(E.DitLen));
 
-    std::vector<double> errMs;
+    std::vector<double> errMs, offsets;
     const std::size_t n = std::min(on.size(), r.PlayStart.size());
     for (std::size_t i = 0; i < n; ++i) {
       const double want = (r.PlayStart[i] - r.PlayStart[0]) * (kSampleRate / 1000.0);
       const double got = static_cast<double>(on[i] - on[0]);
       errMs.push_back(std::abs(got - want) * 1000.0 / kSampleRate);
+      offsets.push_back(got - want);
     }
-    std::printf("\n%d Bpm, spacing %d: %d characters in %.1f s, dit %.1f ms\n", set.Bpm,
-                set.Spacing, r.Sent, r.SendS, E.DitLen * 1000.0 / kSampleRate);
+    std::printf("%d characters in %.1f s, dit %.1f ms%s\n", r.Sent, r.SendS,
+                E.DitLen * 1000.0 / kSampleRate,
+                r.Device.StepUps > 0 ? ", LATENCY STEPPED UP" : "");
     if (on.size() != r.PlayStart.size())
       std::printf("WARNING: %zu onsets found in the stream for %zu characters\n", on.size(),
                   r.PlayStart.size());
     Print("onset error ms", SpreadOf(errMs));
+    if (!r.Steps.Steps.empty())
+      Print("onset error ms by the latency in force",
+            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
     Print("timer lateness ms", SpreadOf(r.LatenessMs));
     std::printf("cpu s per s while sending: %.4f\n", r.CpuPerS);
-    std::printf(
-        "gaps missed %d, re-anchors %lld, late writes %lld, underruns %lld (latency then %.1f "
-        "ms), device held back %.1f ms\n",
-        r.Missed, static_cast<long long>(r.Device.Reanchors),
-        static_cast<long long>(r.Device.LateWrites), static_cast<long long>(r.Device.Underruns),
-        r.Device.LatencyUs / 1000.0, r.Device.WaitUs / 1000.0);
+    std::printf("gaps missed %d, %s\n", r.Missed, bench::StreamLine(r.Device).c_str());
 
     if (!a.Keep.empty()) {
       const Pcm8 wav = MakeWavFile(stream);
@@ -270,13 +288,12 @@ int main(int argc, char** argv) {
           .write(reinterpret_cast<const char*>(wav.data()),
                  static_cast<std::streamsize>(wav.size()));
     }
-    std::filesystem::remove(raw);
   }
 
+  busy.reset();
   // The program idle with its device open, then with the work timer left on at interval 0.
   const int cpuMs = static_cast<int>(a.CpuSeconds * 1000);
   if (cpuMs > 0) {
-    setenv("SDL_DISKAUDIOFILE", (dir / "idle.raw").c_str(), 1);
     auto device = std::make_unique<SdlWaveDevice>(clock, a.Device);
     RunLoopFor(100);
     double cpu0 = CpuNow();
@@ -298,7 +315,6 @@ int main(int argc, char** argv) {
     std::printf("cpu s per s with ArbTimer at interval 0: %.4f (%.0f ticks per s)\n",
                 (CpuNow() - cpu0) / s, ticks / s);
     device.reset();
-    std::filesystem::remove(dir / "idle.raw");
   }
   if (a.Keep.empty()) std::filesystem::remove_all(dir);
   return 0;

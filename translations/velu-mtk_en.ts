@@ -8,100 +8,6 @@
         <translation>There is no interface language &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
-
-Aufruf: velu-mtk [OPTION]...
-  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
-  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
-                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
-  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
-                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
-  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
-                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          zeigt diese Hilfe und endet
-  --version           zeigt die Version und endet
-
-Aufruf: velu-mtk export [OPTION]... DATEI
-  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
-  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
-  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
-  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
-  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
-  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
-  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
-  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
-  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
-  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
-  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
-                      des Datenverzeichnisses geben einen ihrer Texte
-  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
-  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
-  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
-  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
-  --spacing X         Abstand (1.0 bis 6.0)
-  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
-  --tone HZ           Tonhöhe in Hz (345 bis 2756)
-  --attack MS         Anstieg in ms (1 bis 11)
-  --form FORM         sinus oder rechteck
-  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
-                      Dateien des Datenverzeichnisses und den Text von --text nie)
-  Strg+C bricht ab; dann bleibt keine Datei zurück.
-
-Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
-enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
-ersten Start aus den mitgelieferten Daten gefüllt wird:
-  %5
-
-Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
-%6</source>
-        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
-
-Usage: velu-mtk [OPTION]...
-  --data-dir DIR      works in the data directory DIR
-  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
-                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
-  --latency-ms MS     how long after its moment a character of an exercise comes,
-                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
-  --ui-language LANG  the language of the interface: de or en (default: the
-                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          shows this help and ends
-  --version           shows the version and ends
-
-Usage: velu-mtk export [OPTION]... FILE
-  writes the groups of a lesson or a text as a sound file, without a window and
-  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
-  The text sent is then in FILE with the extension .txt. What is not given comes
-  from the learning progress (lesson, speed, spacing, tone) and the defaults.
-  --lesson N          the groups of lesson N (default: the current lesson)
-  --groups G          G groups (1 to 2000, default 10)
-  --random-lengths    groups of 1 to 9 characters instead of 5
-  --x2 CHARS          these characters twice in a row (mode x2)
-  --only CHARS        only these characters (mode Only, from three characters)
-  --no-signs          without start and end signs (as with &quot;Timer&quot;)
-  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
-                      of the data directory give one of their texts
-  --text-nr K         the K-th text of this file (else a random one)
-  --exam              text in the spelling of the exam (ae, oe, ue, ch)
-  --speed BPM         speed in letters per minute (25 to 150)
-  --ratio X           ratio dah/dit (3.0 to 4.5)
-  --spacing X         spacing (1.0 to 6.0)
-  --norm NORM         paris, codex or real (a text sounds under real as codex)
-  --tone HZ           pitch in Hz (345 to 2756)
-  --attack MS         rise in ms (1 to 11)
-  --form FORM         sinus (sine) or rechteck (square)
-  --overwrite         also replaces files that no export wrote (never the files
-                      of the data directory and the text of --text)
-  Ctrl+C cancels; then no file is left behind.
-
-Without --data-dir the program works in the current directory when it holds a
-KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
-filled from the shipped data at the first start:
-  %5
-
-The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
-%6</translation>
-    </message>
-    <message>
         <source>Projektseite: %1
 </source>
         <translation>Project page: %1
@@ -296,6 +202,124 @@ Do you want to switch the method?</translation>
     <message>
         <source>Das Wiedergabegerät ist schon geöffnet.</source>
         <translation>The playback device is already open.</translation>
+    </message>
+    <message>
+        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
+
+Aufruf: velu-mtk [OPTION]...
+  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
+  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
+                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
+  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
+                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
+  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
+                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
+  -h, --help          zeigt diese Hilfe und endet
+  --version           zeigt die Version und endet
+
+Aufruf: velu-mtk export [OPTION]... DATEI
+  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
+  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
+  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
+  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
+  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
+  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
+  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
+  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
+  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
+  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
+  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
+                      des Datenverzeichnisses geben einen ihrer Texte
+  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
+  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
+  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
+  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
+  --spacing X         Abstand (1.0 bis 6.0)
+  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
+  --tone HZ           Tonhöhe in Hz (345 bis 2756)
+  --attack MS         Anstieg in ms (1 bis 11)
+  --form FORM         sinus oder rechteck
+  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):
+  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des
+                      Tons über der des Rauschens in 500 Hz um den Ton
+  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)
+  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal
+                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis
+                      -600 Hz; ohne: zufällig)
+  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)
+  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug
+                      für eine halbautomatische Taste mit längeren Dahs
+  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und
+                      Bedingungen noch einmal
+  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
+                      Dateien des Datenverzeichnisses und den Text von --text nie)
+  Strg+C bricht ab; dann bleibt keine Datei zurück.
+
+Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
+enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
+ersten Start aus den mitgelieferten Daten gefüllt wird:
+  %5
+
+Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
+%6</source>
+        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
+
+Usage: velu-mtk [OPTION]...
+  --data-dir DIR      works in the data directory DIR
+  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
+                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
+  --latency-ms MS     how long after its moment a character of an exercise comes,
+                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
+  --ui-language LANG  the language of the interface: de or en (default: the
+                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
+  -h, --help          shows this help and ends
+  --version           shows the version and ends
+
+Usage: velu-mtk export [OPTION]... FILE
+  writes the groups of a lesson or a text as a sound file, without a window and
+  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
+  The text sent is then in FILE with the extension .txt. What is not given comes
+  from the learning progress (lesson, speed, spacing, tone) and the defaults.
+  --lesson N          the groups of lesson N (default: the current lesson)
+  --groups G          G groups (1 to 2000, default 10)
+  --random-lengths    groups of 1 to 9 characters instead of 5
+  --x2 CHARS          these characters twice in a row (mode x2)
+  --only CHARS        only these characters (mode Only, from three characters)
+  --no-signs          without start and end signs (as with &quot;Timer&quot;)
+  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
+                      of the data directory give one of their texts
+  --text-nr K         the K-th text of this file (else a random one)
+  --exam              text in the spelling of the exam (ae, oe, ue, ch)
+  --speed BPM         speed in letters per minute (25 to 150)
+  --ratio X           ratio dah/dit (3.0 to 4.5)
+  --spacing X         spacing (1.0 to 6.0)
+  --norm NORM         paris, codex or real (a text sounds under real as codex)
+  --tone HZ           pitch in Hz (345 to 2756)
+  --attack MS         rise in ms (1 to 11)
+  --form FORM         sinus (sine) or rechteck (square)
+  Band conditions (each only when given; the .txt text names them):
+  --snr DB            noise: signal-to-noise ratio in dB (-10 to 30), the power of the
+                      tone over that of the noise in 500 Hz around the tone
+  --qsb DEPTH:RATE    fading: depth in dB (1 to 40), rate in Hz (0.05 to 1)
+  --qrm LEVEL[:HZ]    an interfering station with lines from QSOK.txt: level in dB to
+                      the signal (-30 to 10), offset of the pitch (50 to 600 or -50 to
+                      -600 Hz; without: random)
+  --qrn PER_MIN       atmospheric noise: crashes per minute (1 to 300)
+  --fist PERCENT      handwriting: spread in % of a dit (1 to 50); PERCENT:bug
+                      for a semi-automatic key with longer dahs
+  --seed N            seed of the random numbers: the same groups and
+                      conditions once more
+  --overwrite         also replaces files that no export wrote (never the files
+                      of the data directory and the text of --text)
+  Ctrl+C cancels; then no file is left behind.
+
+Without --data-dir the program works in the current directory when it holds a
+KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
+filled from the shipped data at the first start:
+  %5
+
+The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
+%6</translation>
     </message>
 </context>
 <context>
@@ -737,6 +761,10 @@ Listen closely</translation>
         <source>Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel</source>
         <translation>Green: right, red: wrong (what was written), grey: missing, struck through: too much</translation>
     </message>
+    <message>
+        <source>Bandbedingungen…</source>
+        <translation>Band conditions…</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -755,6 +783,109 @@ Listen closely</translation>
     <message>
         <source>E-Mail: </source>
         <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
+    <name>velu::TBandDlg</name>
+    <message>
+        <source>Bandbedingungen</source>
+        <translation>Band conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Rauschen</source>
+        <translation>&amp;Noise</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>S&amp;NR:</source>
+        <translation>S&amp;NR:</translation>
+    </message>
+    <message>
+        <source>&amp;Fading (QSB)</source>
+        <translation>&amp;Fading (QSB)</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>&amp;Tiefe:</source>
+        <translation>&amp;Depth:</translation>
+    </message>
+    <message>
+        <source>R&amp;ate:</source>
+        <translation>R&amp;ate:</translation>
+    </message>
+    <message>
+        <source>Stör&amp;sender (QRM)</source>
+        <translation>Inter&amp;fering station (QRM)</translation>
+    </message>
+    <message>
+        <source>höher</source>
+        <translation>higher</translation>
+    </message>
+    <message>
+        <source>tiefer</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>zufällig</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source> Bpm</source>
+        <translation> Bpm</translation>
+    </message>
+    <message>
+        <source>&amp;Pegel:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>A&amp;bstand:</source>
+        <translation>O&amp;ffset:</translation>
+    </message>
+    <message>
+        <source>T&amp;empo:</source>
+        <translation>Sp&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Atm&amp;osphärische Störungen (QRN)</source>
+        <translation>Atm&amp;ospheric noise (QRN)</translation>
+    </message>
+    <message>
+        <source> je Minute</source>
+        <translation> per minute</translation>
+    </message>
+    <message>
+        <source>&amp;Krachen:</source>
+        <translation>&amp;Crashes:</translation>
+    </message>
+    <message>
+        <source>&amp;Handschrift</source>
+        <translation>Hand&amp;writing (fist)</translation>
+    </message>
+    <message>
+        <source> % eines Dit</source>
+        <translation> % of a dit</translation>
+    </message>
+    <message>
+        <source>Bu&amp;g</source>
+        <translation>Bu&amp;g</translation>
+    </message>
+    <message>
+        <source>Stre&amp;uung:</source>
+        <translation>Sp&amp;read:</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen gelten für den Export (Menü, Exportieren…).</source>
+        <translation>The band conditions apply to the export (Menu, Export…).</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -806,6 +937,10 @@ Listen closely</translation>
     <message>
         <source>Das Format folgt der Endung: .wav, .flac, .ogg oder .mp3. Der Text kommt als .txt daneben.</source>
         <translation>The format follows the extension: .wav, .flac, .ogg or .mp3. The text comes beside it as .txt.</translation>
+    </message>
+    <message>
+        <source>Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“.</source>
+        <translation>With the band conditions from “Exercise”, “Band conditions…”.</translation>
     </message>
 </context>
 <context>
@@ -926,9 +1061,9 @@ Left out because no key gives them: %1</translation>
     </message>
     <message>
         <source>%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.
-Der gesendete Text steht in %7.%8%9</source>
+Der gesendete Text steht in %7.%8</source>
         <translation>%1 (%2): %3, %4 characters, speed %5 Bpm = %6.
-The text sent is in %7.%8%9</translation>
+The text sent is in %7.%8</translation>
     </message>
 </context>
 <context>

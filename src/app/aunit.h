@@ -290,6 +290,11 @@ class TAForm : public QMainWindow {
   void CreateLogControls();
   void WireLogEvents();
 
+  // "Übung", "Bandbedingungen…": the conditions copied under; kept with the log's settings.
+  void Bandbedingungen1Click(QObject* Sender);
+  void CreateBandControls();
+  void WireBandEvents();
+
   // State and platform.
   FormState S;
   Platform P;
@@ -318,6 +323,7 @@ class TAForm : public QMainWindow {
   QAction* Protokoll1 = nullptr;
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
+  QAction* Bandbedingungen1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;

@@ -377,6 +377,7 @@ void TAForm::CreateControls() {
 #undef NAMED
 
   CreateLogControls();
+  CreateBandControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -436,6 +437,7 @@ void TAForm::WireEvents() {
   WireExportEvents();
   WireUiLanguageEvents();
   WireLogEvents();
+  WireBandEvents();
 }
 
 }  // namespace velu

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "band/choice.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "log/logstate.h"
@@ -24,11 +25,11 @@ class TMorseButton;
 
 // Tone and tempo settings; the tone period is TonTB's position and the tone form SinCB's state.
 struct ToneState {
-  int Speed = 60;    // [characters per minute] 25..150
-  int Ratio = 30;    // dah/dit [tenths] 30..45
-  int Spacing = 30;  // [tenths] 10..60
-  int Attack = 4;    // [ms] 1..11
-  int Norm = 0;      // 0 "Paris", 1 "Codex", 2 "Real"
+  int Speed = DefaultTone::Speed;      // [characters per minute] 25..150
+  int Ratio = DefaultTone::Ratio;      // dah/dit [tenths] 30..45
+  int Spacing = DefaultTone::Spacing;  // [tenths] 10..60
+  int Attack = DefaultTone::Attack;    // [ms] 1..11
+  int Norm = DefaultTone::Norm;        // 0 "Paris", 1 "Codex", 2 "Real"
 };
 
 struct PlaybackState {
@@ -151,6 +152,8 @@ struct FormState {
   TextState Text;
   runs::WriteState Write;
   trainlog::LogState Log;
+  // "Übung", "Bandbedingungen…": the conditions the export applies (Band.Applied()).
+  band::BandChoice Band;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

@@ -232,7 +232,7 @@ void AudioFileWriter::Write(const std::uint8_t* samples, std::size_t count) {
   // The library takes 16-bit samples; 8-bit unsigned ones map onto them without loss.
   std::vector<short> wide(count);
   for (std::size_t i = 0; i < count; ++i)
-    wide[i] = static_cast<short>((static_cast<int>(samples[i]) - 128) * 256);
+    wide[i] = static_cast<short>((static_cast<int>(samples[i]) - kSilence) * 256);
   const sf_count_t n = sf_write_short(sf_, wide.data(), static_cast<sf_count_t>(count));
   CheckIo();
   if (n != static_cast<sf_count_t>(count) || sf_error(sf_) != SF_ERR_NO_ERROR)

@@ -1,17 +1,21 @@
 #include "export/command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
+#include "band/schedule.h"
 #include "charset/langfiles.h"
 #include "course/lesson.h"
 #include "export/job.h"
+#include "plaintext/sending.h"
 #include "plaintext/texts.h"
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
+#include "sound/pcm.h"
 #include "store/progress.h"
 
 namespace velu::audioexport {
@@ -37,7 +41,60 @@ void Select(std::array<bool, course::kMaxChars + 1>& selected, const std::string
       selected[k] = true;
 }
 
+// A number as the learner writes it: a decimal comma, no trailing zeros.
+std::string Number(double x) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
+  std::string s(buf, r.ptr);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s == "-0" ? "0" : s;
+}
+
 }  // namespace
+
+std::vector<std::string> QrmLines(const DataDir& data, CodePage cp, const KeyPatterns& keys) {
+  const std::optional<plaintext::TextFile> file =
+      plaintext::ReadTextFile(data, plaintext::kQsoFileName, cp);
+  const auto patternOf = [&keys](char c) {
+    const int k = course::PosIn(plaintext::SentCase(c), keys.KeyString);
+    return k > 0 && k < static_cast<int>(keys.Patterns.size()) ? keys.Patterns[k] : std::string();
+  };
+  std::vector<std::string> lines;
+  for (int k = 1; file && k < file->TextCount; ++k)
+    for (const std::string& line : plaintext::TextOf(*file, k))
+      if (std::string p = band::PatternLine(line, patternOf); !p.empty())
+        lines.push_back(std::move(p));
+  if (lines.empty())
+    throw VeluError(std::string("Der Störsender sendet die Texte aus \"") +
+                    plaintext::kQsoFileName + "\"; die Datei fehlt oder enthält keinen Text.");
+  return lines;
+}
+
+std::string ConditionsText(const band::Conditions& c) {
+  std::vector<std::string> parts;
+  if (c.Noise) parts.push_back("Rauschen " + Number(c.SnrDb) + " dB SNR (in 500 Hz um den Ton)");
+  if (c.Qsb)
+    parts.push_back("Fading (QSB) " + Number(c.QsbDepthDb) + " dB tief, " + Number(c.QsbRateHz) +
+                    " Hz");
+  if (c.Qrm) {
+    const band::QrmSettings& q = c.QrmSet;
+    std::string offset = q.OffsetHz == 0 ? "Abstand zufällig"
+                                         : std::to_string(std::abs(q.OffsetHz)) + " Hz " +
+                                               (q.OffsetHz > 0 ? "höher" : "tiefer");
+    parts.push_back("Störsender (QRM) " + Number(q.LevelDb) + " dB, " + offset + ", Tempo " +
+                    (q.Speed > 0 ? std::to_string(q.Speed) + " Bpm" : "zufällig"));
+  }
+  if (c.Qrn)
+    parts.push_back("Atmosphärische Störungen (QRN) " + Number(c.QrnPerMinute) + " je Minute");
+  if (c.FistSet.On())
+    parts.push_back("Handschrift " + std::to_string(c.FistSet.JitterPct) + " % eines Dit" +
+                    (c.FistSet.Bug ? ", Bug" : ""));
+  std::string text = "Bandbedingungen: ";
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : "") + parts[i];
+  return text + "; Startwert " + std::to_string(c.Seed);
+}
 
 std::filesystem::path TextFilePath(const std::filesystem::path& text, const DataDir& data) {
   if (!text.has_parent_path() && !std::filesystem::exists(text))
@@ -80,7 +137,7 @@ KeyPatterns KeysOf(const charset::KeyRowTable& rows, const course::CharTable& ch
 
 int TonePeriodOfHz(double hz) {
   if (!(hz > 0)) return 32;
-  return std::clamp(static_cast<int>(std::lround(11025.0 / hz)), 4, 32);
+  return std::clamp(static_cast<int>(std::lround(kSampleRate / hz)), 4, 32);
 }
 
 Learner LoadLearner(const DataDir& data) {
@@ -183,8 +240,20 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
         CheckTargets(o.File, o.Text.empty() ? o.Text : TextFilePath(o.Text, data), data);
     if (!targets.Foreign.empty() && !o.Overwrite)
       throw VeluError(ForeignFilesText(targets) + "; mit --overwrite ersetzt der Export sie.");
+    // One seed draws the groups or the text and makes the conditions, so that an export with
+    // --seed can be made again as it was.
+    const std::uint64_t seed =
+        o.Seed ? *o.Seed : (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     std::mt19937 rng(std::random_device{}());
-    ExportJob job(ScriptOf(o, L, data, rng), ToneOf(o, L), o.File, L.Cp);
+    if (o.Seed) {
+      std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+      rng.seed(seq);
+    }
+    Script script = ScriptOf(o, L, data, rng);
+    script.Band = o.Band;
+    script.Band.Seed = seed;
+    if (script.Band.Qrm) script.Band.QrmSet.Lines = QrmLines(data, L.Cp, L.Keys);
+    ExportJob job(std::move(script), ToneOf(o, L), o.File, L.Cp);
     int shown = -1;
     const bool done = RunJob(job, [&](double fraction) {
       const int percent = static_cast<int>(fraction * 100);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <random>
 #include <string>
 
+#include "band/conditions.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "export/render.h"
@@ -39,6 +41,10 @@ struct ExportOptions {
   std::optional<int> TextNumber;  // which text of a text file of the program
   bool Exam = false;              // the exam's spelling of a text
   bool Overwrite = false;         // replaces files that no export wrote
+  // The band conditions the audio is heard under; the second station's lines are read by
+  // RunExport. Seed makes the export's draws and the conditions repeatable.
+  band::Conditions Band;
+  std::optional<std::uint64_t> Seed;
 };
 
 inline constexpr int kMaxExportGroups = 2000;
@@ -76,6 +82,15 @@ std::filesystem::path TextFilePath(const std::filesystem::path& text, const Data
 std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::optional<int> number,
                                      CodePage cp, const DataDir& data, std::mt19937& rng,
                                      LinesCut* cut = nullptr);
+
+// What the second station sends: the lines of the texts of QSOK.txt in pattern notation, each
+// character with the pattern of its key. Throws VeluError when the file is missing or gives no
+// line.
+std::vector<std::string> QrmLines(const DataDir& data, CodePage cp, const KeyPatterns& keys);
+
+// The conditions as the learner reads them beside the audio, one line: what is on, with its
+// values and the seed that makes them again.
+std::string ConditionsText(const band::Conditions& c);
 
 // The tone period of TonTB nearest to a pitch in Hz (4..32).
 int TonePeriodOfHz(double hz);

@@ -37,11 +37,15 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
                                             ".mp3. Der Text kommt als .txt daneben."),
                              this),
                   5, 1, 1, 2);
+  BandLabel =
+      new QLabel(tr("Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“."), this);
+  BandLabel->hide();
+  grid->addWidget(BandLabel, 6, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(OkBtn);
   buttons->addWidget(CancelBtn);
-  grid->addLayout(buttons, 6, 0, 1, 3);
+  grid->addLayout(buttons, 7, 0, 1, 3);
   LessonRB->setChecked(true);
   TextFileEdit->setMinimumWidth(320);
 

@@ -23,6 +23,8 @@ class TExportDlg : public QDialog {
   QPushButton* TextFileBtn = nullptr;
   QLineEdit* FileEdit = nullptr;
   QPushButton* FileBtn = nullptr;
+  // Shown when band conditions are chosen: the export applies them.
+  QLabel* BandLabel = nullptr;
   QPushButton* OkBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
 };

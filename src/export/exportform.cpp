@@ -85,6 +85,7 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
   const QString name = klartext ? QStringLiteral("Text.ogg")
                                 : QStringLiteral("Lektion-%1.ogg").arg(S.Course.CurLekt);
   dlg.FileEdit->setText(QDir(dir).filePath(name));
+  dlg.BandLabel->setVisible(S.Band.Applied().AnyOn());
   if (P.showModal(dlg) != QDialog::Accepted) return;
 
   const std::filesystem::path file = dlg.FileEdit->text().toStdString();
@@ -116,6 +117,11 @@ void TAForm::Export1Click(QObject* /*Sender*/) {
     script = audioexport::TextScript(lines, exam, ExportKeys(), ExportTone());
     script.Cut = cut;
   }
+  // The conditions chosen under "Übung", with a seed of their own that the text beside names.
+  script.Band = S.Band.Applied();
+  if (script.Band.AnyOn()) script.Band.Seed = (std::uint64_t{S.Rng()} << 32) | S.Rng();
+  if (script.Band.Qrm)
+    script.Band.QrmSet.Lines = audioexport::QrmLines(P.data, LangCodePage(), ExportKeys());
   audioexport::ExportJob job(std::move(script), ExportTone(), file, LangCodePage());
   // The bar goes also when the export fails half way (a full disk), before its message shows.
   struct Bar {

@@ -1,5 +1,6 @@
 #include "export/job.h"
 
+#include "export/command.h"
 #include "platform/datadir.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -123,7 +124,8 @@ ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::p
   RemoveStaleTempFiles(file_.has_parent_path() ? file_.parent_path() : ".");
   // The text is written first: its check sum goes into the audio file's mark, which the
   // compressed formats write before the first samples.
-  const std::string text = LearnerText(script_, cp_);
+  std::string text = LearnerText(script_, cp_);
+  if (script_.Band.AnyOn()) text += "\n" + ConditionsText(script_.Band) + "\n";
   text_ = std::make_unique<StagedFile>(TextFileBeside(file_), calls);
   text_->Write(text.data(), text.size());
   text_->Sync(text.size());
@@ -148,17 +150,17 @@ std::string ExportJob::Summary() const {
   const std::int64_t seconds = (renderer_.TotalSamples() + kSampleRate / 2) / kSampleRate;
   const std::string length = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                              std::to_string(seconds % 60) + " min";
-  const std::string missing =
-      script_.Missing.empty()
-          ? std::string()
-          : Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
-                    {CodePageToUtf8(script_.Missing, cp_)});
+  std::string extras;
+  if (script_.Band.AnyOn()) extras += "\n" + ConditionsText(script_.Band) + ".";
+  if (!script_.Missing.empty())
+    extras += Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
+                      {CodePageToUtf8(script_.Missing, cp_)});
+  extras += CutNotice(script_.Cut);
   return Compose(
-      VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text "
-                   "steht in %7.%8%9"),
+      VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text steht in %7.%8"),
       {file_.filename().string(), FormatName(format_), length, std::to_string(script_.CharCount),
        std::to_string(tone_.Speed), sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm),
-       TextFileBeside(file_).filename().string(), missing, CutNotice(script_.Cut)});
+       TextFileBeside(file_).filename().string(), extras});
 }
 
 bool RunJob(ExportJob& job, const std::function<bool(double)>& progress) {

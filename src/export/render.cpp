@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "band/keyer.h"
 #include "course/coursefiles.h"
 #include "plaintext/sending.h"
 #include "platform/errors.h"
@@ -33,6 +34,7 @@ Script GroupsScript(const GroupsInput& in, const KeyPatterns& keys, const ToneSe
                     std::mt19937& rng) {
   Script s;
   s.Spacing = tone.Spacing;
+  s.TonePeriod = tone.TonePeriod;
   const int n = static_cast<int>(in.RunSeq.size()) - 1;
   sound::MakeElements(s.Elements, InputOf(tone, false), tone.TonePeriod, tone.Norm, tone.Square);
   if (tone.Norm == 2) {
@@ -119,6 +121,7 @@ Script TextScript(const std::vector<std::string>& lines, bool examSpelling, cons
                   const ToneSettings& tone) {
   Script s;
   s.Spacing = tone.Spacing;
+  s.TonePeriod = tone.TonePeriod;
   sound::MakeElements(s.Elements, InputOf(tone, false), tone.TonePeriod,
                       tone.Norm == 2 ? 1 : tone.Norm, tone.Square);
   for (const std::string& line : lines)
@@ -182,36 +185,24 @@ std::int64_t Renderer::Timing::Next(const Script& script, int pauseBeforeMs,
 
 std::vector<std::int64_t> StartTimesMs(const Script& script) {
   std::vector<std::int64_t> starts;
-  std::map<std::string, std::size_t> lengths;  // [samples]
-  auto sig = std::make_unique<sound::Signal>();
+  Keying keying(script);
   Renderer::Timing timing;
   CharCursor cursor(script);
-  while (const SentChar* c = cursor.Next()) {
-    auto it = lengths.find(c->Pattern);
-    if (it == lengths.end()) {
-      sound::MakeSignal(*sig, script.Elements, c->Pattern);
-      it = lengths.emplace(c->Pattern, static_cast<std::size_t>(sig->SignalLen)).first;
-    }
-    starts.push_back(timing.Next(script, c->PauseBeforeMs, it->second));
-  }
+  while (const SentChar* c = cursor.Next())
+    starts.push_back(timing.Next(script, c->PauseBeforeMs, keying.SignalOf(c->Pattern).size()));
   return starts;
 }
 
-Renderer::Renderer(const Script& script) : script_(script), cursor_(script) {
-  // A first pass over the characters gives the length of the whole stream.
-  Timing timing;
-  CharCursor cursor(script);
-  while (const SentChar* c = cursor.Next()) {
-    const std::vector<std::uint8_t>& sig = SignalOf(c->Pattern);
-    const std::int64_t start =
-        std::max(MsToSample(timing.Next(script, c->PauseBeforeMs, sig.size())), total_);
-    total_ = start + static_cast<std::int64_t>(sig.size());
-  }
-  Advance();
-}
+Keying::Keying(const Script& script) : script_(script), rng_(band::FistRng(script.Band.Seed)) {}
 
-// The signal of each pattern the script sends, assembled once.
-const std::vector<std::uint8_t>& Renderer::SignalOf(const std::string& pattern) {
+const std::vector<std::uint8_t>& Keying::SignalOf(const std::string& pattern) {
+  const band::Fist& fist = script_.Band.FistSet;
+  if (fist.On()) {
+    const sound::Elements& E = script_.Elements;
+    keyed_ = band::RenderSchedule(band::Jitter(band::ScheduleOf(pattern, E), fist, E.DitLen, rng_),
+                                  E, script_.TonePeriod);
+    return keyed_;
+  }
   auto it = signals_.find(pattern);
   if (it != signals_.end()) return it->second;
   auto sig = std::make_unique<sound::Signal>();
@@ -221,16 +212,44 @@ const std::vector<std::uint8_t>& Renderer::SignalOf(const std::string& pattern) 
   return out;
 }
 
+Renderer::Renderer(const Script& script) : script_(script), keying_(script), cursor_(script) {
+  // A first pass over the characters gives the length of the whole stream; its own keying
+  // keys each character as the second pass will.
+  Keying keying(script);
+  Timing timing;
+  CharCursor cursor(script);
+  while (const SentChar* c = cursor.Next()) {
+    const std::size_t n = keying.SignalOf(c->Pattern).size();
+    const std::int64_t start =
+        std::max(MsToSamples(timing.Next(script, c->PauseBeforeMs, n)), total_);
+    total_ = start + static_cast<std::int64_t>(n);
+  }
+  const band::Conditions& b = script.Band;
+  if (b.Qsb || b.AddsSources())
+    band_.emplace(b, band::WantedOf(script.Elements, script.TonePeriod));
+  Advance();
+}
+
 void Renderer::Advance() {
   const SentChar* c = cursor_.Next();
   if (!c) {
     next_ = nullptr;
     return;
   }
-  next_ = &SignalOf(c->Pattern);
+  next_ = &keying_.SignalOf(c->Pattern);
   // A signal never begins before the one before it has ended, as in the device's stream.
-  nextStart_ = std::max(MsToSample(timing_.Next(script_, c->PauseBeforeMs, next_->size())), end_);
+  nextStart_ = std::max(MsToSamples(timing_.Next(script_, c->PauseBeforeMs, next_->size())), end_);
   end_ = nextStart_ + static_cast<std::int64_t>(next_->size());
+}
+
+void Renderer::Emit(const Sink& sink, const std::uint8_t* samples, std::size_t count) {
+  if (!band_) {
+    sink(samples, count);
+    return;
+  }
+  heard_.resize(count);
+  band_->Process(samples, heard_.data(), count);
+  sink(heard_.data(), count);
 }
 
 void Renderer::Step(const Sink& sink, std::int64_t minSamples) {
@@ -240,10 +259,10 @@ void Renderer::Step(const Sink& sink, std::int64_t minSamples) {
     while (done_ < nextStart_) {
       const std::int64_t n =
           std::min<std::int64_t>(nextStart_ - done_, static_cast<std::int64_t>(silence.size()));
-      sink(silence.data(), static_cast<std::size_t>(n));
+      Emit(sink, silence.data(), static_cast<std::size_t>(n));
       done_ += n;
     }
-    sink(next_->data(), next_->size());
+    Emit(sink, next_->data(), next_->size());
     done_ += static_cast<std::int64_t>(next_->size());
     Advance();
   }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "band/band.h"
 #include "platform/codepage.h"
 #include "platform/textfile.h"
 #include "runs/writing.h"
@@ -19,11 +21,11 @@ namespace velu::audioexport {
 
 // The tone and tempo settings an export is made with, as the two panels hold them.
 struct ToneSettings {
-  int Speed = 60;       // [characters per minute]
-  int Ratio = 30;       // dah/dit [tenths]
-  int Spacing = 30;     // [tenths]
-  int Attack = 4;       // [ms]
-  int Norm = 0;         // 0 "Paris", 1 "Codex", 2 "Real"
+  int Speed = DefaultTone::Speed;      // [characters per minute]
+  int Ratio = DefaultTone::Ratio;      // dah/dit [tenths]
+  int Spacing = DefaultTone::Spacing;  // [tenths]
+  int Attack = DefaultTone::Attack;    // [ms]
+  int Norm = DefaultTone::Norm;        // 0 "Paris", 1 "Codex", 2 "Real"
   int TonePeriod = 23;  // TonTB's position [samples]
   bool Square = true;   // SinCB unchecked
 };
@@ -57,6 +59,9 @@ struct Script {
   KeyPatterns Keys;
   int WordPauseMs = 0;
   LinesCut Cut;  // what the bounds of a text file left out of the text
+  int TonePeriod = 23;  // the elements' [samples]
+  // The band conditions it is copied under; all off: the samples of a run.
+  band::Conditions Band;
 };
 
 // A learner's own file may be a whole book: more than the data files' readers take.
@@ -102,13 +107,30 @@ Script LessonScript(const runs::GroupInput& groups, bool RandomGroupLen, bool Si
 Script TextScript(const std::vector<std::string>& lines, bool examSpelling, const KeyPatterns& keys,
                   const ToneSettings& tone);
 
-// When each character begins [ms after the first] (see Renderer::Timing).
+// When each character begins [ms after the first] (see Renderer::Timing). With a fist, from
+// the keying as the fist gives it.
 std::vector<std::int64_t> StartTimesMs(const Script& script);
+
+// The signals of the characters as the script's fist keys them: without a fist each pattern's
+// signal is assembled once and sent as it is; with one, each character is keyed anew from the
+// fist's own random numbers, so two passes over a script give the same signals.
+class Keying {
+ public:
+  explicit Keying(const Script& script);
+  // The signal of the next character sent, valid until the next call.
+  const std::vector<std::uint8_t>& SignalOf(const std::string& pattern);
+
+ private:
+  const Script& script_;
+  std::map<std::string, std::vector<std::uint8_t>> signals_;
+  band::BandRng rng_;
+  std::vector<std::uint8_t> keyed_;
+};
 
 // The samples of a script, made piece by piece so that a long export can show its progress
 // and be cancelled: the stream the virtual wave device records of a run, from the first sound
-// to the end of the last. It holds the signal of each pattern and the place it has reached,
-// never the whole stream.
+// to the end of the last, heard through the script's band conditions. It holds the signal of
+// each pattern and the place it has reached, never the whole stream.
 class Renderer {
  public:
   using Sink = std::function<void(const std::uint8_t* samples, std::size_t count)>;
@@ -137,12 +159,15 @@ class Renderer {
   };
 
  private:
-  const std::vector<std::uint8_t>& SignalOf(const std::string& pattern);
   // Takes the next character and where its signal begins.
   void Advance();
+  // Hands samples to the sink, through the band when conditions are on.
+  void Emit(const Sink& sink, const std::uint8_t* samples, std::size_t count);
 
   const Script& script_;
-  std::map<std::string, std::vector<std::uint8_t>> signals_;
+  Keying keying_;
+  std::optional<band::Band> band_;
+  std::vector<std::uint8_t> heard_;
   CharCursor cursor_;
   Timing timing_;
   const std::vector<std::uint8_t>* next_ = nullptr;  // the next character's signal

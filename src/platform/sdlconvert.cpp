@@ -10,7 +10,6 @@ namespace velu {
 
 namespace {
 
-constexpr std::uint8_t kSilenceByte = 128;
 constexpr std::size_t kConvertPadFrames = 4096;
 
 }  // namespace
@@ -38,7 +37,7 @@ bool ConvertToDeviceFormat(_SDL_AudioStream* converter, const WaveFormat& from,
   // one piece; silence after the data pushes them out, and the result is cut to the length
   // the data has at the device's rate.
   const std::vector<std::uint8_t> pad(kConvertPadFrames * frameBytes,
-                                      from.BitsPerSample == 8 ? kSilenceByte : 0);
+                                      from.BitsPerSample == 8 ? kSilence : 0);
   SDL_AudioStreamClear(converter);
   if (frames > 0 && SDL_AudioStreamPut(converter, data, static_cast<int>(frames * frameBytes)) != 0)
     return false;

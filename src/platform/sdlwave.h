@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/latency.h"
 #include "platform/wavedevice.h"
+#include "sound/stream.h"
 
 struct _SDL_AudioStream;
 
@@ -22,18 +26,20 @@ class SteadyClock;
 // follow each other: opening a device per character blocks the window and clips the tone, and
 // the first sound after opening comes late. After a few seconds without a sound the device is
 // let go, so that an idle program does not keep the sound server busy, and the next write
-// opens it again; while a run is under way it is kept. Open, Prepare, Write, Reset and Close
-// act on this layer's own state; the device plays silence between buffers.
+// opens it again; while a run is under way it is kept. The device plays the sound stream
+// (sound/stream.h), which places each written buffer and goes on across openings; the
+// device's callback only hands the stream's samples to SDL, and the stream's reports reach
+// the GUI thread through a queue that the callback fills without allocating.
 //
-// A written buffer starts in the output stream at the sample of the clock time of the write
-// plus one constant latency, so that the rhythm of the work timer's schedule reaches the sound
-// exactly. Its done report is posted to the GUI thread from the device callback after the one
-// that handed over its last sample, and runs there as a callback of the clock. A buffer that
-// comes too late for its sample, or a device that stalls, is an underrun: the latency steps up
-// for the rest of the session, and the next opening of the device takes a longer period.
-// While the device starts promptly, a buffer instead starts at the first sample of the next
-// callback after its write: up to a period and the jitter margin sooner, and never late.
-class SdlWaveDevice : public WaveDevice {
+// A written buffer starts at the sample of the clock time of the write plus one constant
+// latency. Its done report runs on the GUI thread as a callback of the clock, after the device
+// callback that follows the one that handed over its last sample. A buffer that comes too
+// late steps the latency up for the rest of the session; a device that stalls or a sound
+// server that runs dry also gets a longer period, from the next opening of the device, which
+// comes between two buffers. While the device starts promptly, a buffer instead starts at the
+// first sample of the next callback after its write: up to a period and the jitter margin
+// sooner, and never late.
+class SdlWaveDevice : public WaveDeviceContract {
  public:
   struct Options {
     int LatencyUs = kDefaultLatencyMs * 1000;  // from a write to its first sample
@@ -42,19 +48,12 @@ class SdlWaveDevice : public WaveDevice {
     // The device is let go after this long without a sound (0: never), unless it is kept open
     // while a run is under way.
     int IdleCloseMs = 5'000;
+    // Receives every sample of the stream, on the audio thread (for measurements).
+    sound::StreamTap* Tap = nullptr;
   };
 
-  // What the device thread has seen, for measurements.
-  struct Stats {
-    std::int64_t Callbacks = 0;
-    std::int64_t Reanchors = 0;   // times the clock-to-stream mapping was set anew
-    std::int64_t LateWrites = 0;  // buffers that could not start at their sample
-    std::int64_t WaitUs = 0;      // time the callback held back a device that ran ahead
-    std::int64_t Underruns = 0;   // late buffers and stalls of the device; each steps up
-    std::int64_t Opens = 0;       // times the device was opened
-    int LatencyUs = 0;            // the latency now
-    int PeriodFrames = 0;         // [samples] per callback of the device opened last
-  };
+  // What the stream has seen, for measurements.
+  using Stats = sound::Stream::Stats;
 
   explicit SdlWaveDevice(Clock& clock);
   SdlWaveDevice(Clock& clock, const Options& options);
@@ -62,12 +61,6 @@ class SdlWaveDevice : public WaveDevice {
   SdlWaveDevice(const SdlWaveDevice&) = delete;
   SdlWaveDevice& operator=(const SdlWaveDevice&) = delete;
 
-  int Open(const WaveFormat& format, DoneHandler onDone) override;
-  int Prepare(const std::uint8_t* data, std::size_t bytes) override;
-  int Unprepare() override;
-  int Write() override;
-  int Reset() override;
-  int Close() override;
   std::string ErrorText(int code) const override;
   void KeepOpen(bool keep) override;
   void StartPromptly(bool prompt) override { prompt_ = prompt; }
@@ -78,23 +71,26 @@ class SdlWaveDevice : public WaveDevice {
   // The stream sample that the device hands over at a clock time [us] by the present mapping
   // of clock to stream, or -1 while the device has not asked for samples since it opened.
   std::int64_t StreamSampleAtUs(std::int64_t us) const;
+  // A live source sounds in the stream from the next callback on, until it is removed.
+  bool AddSource(sound::LiveSource* source);
+  void RemoveSource(sound::LiveSource* source);
+  // Told on the GUI thread of each step of the latency, with the period it brings.
+  std::function<void(int latencyUs, int periodFrames)> OnStepUp;
+
+ protected:
+  int Unavailable() override;
+  int Opening(const WaveFormat& format) override;
+  int Starting(const std::uint8_t* data, std::size_t bytes) override;
+  void Stopping(bool wasPlaying) override;
+  void Closing() override;
+  void Ended() override;
 
  private:
-  // The buffer being played, in the device's format; its start sample is fixed by the device
-  // thread when it first sees the buffer.
-  struct Queued {
-    std::vector<std::uint8_t> Samples;
-    std::int64_t WriteUs = 0;
-    std::int64_t StartSample = -1;
-    std::uint64_t Generation = 0;
-    bool Prompt = false;  // starts with the first callback that sees it
-  };
-
   bool OpenDevice();
   void CloseDevice();
   void ArmIdleClose();
-  void Underrun(std::int64_t nowUs);
-  void SteppedUp(int latencyUs);
+  void TakeReports();
+  void SteppedUp(int latencyUs, bool growPeriod);
   void ReopenIfStepped();
   void RaiseThreadPriority();
   static void Callback(void* self, std::uint8_t* out, int len);
@@ -113,17 +109,14 @@ class SdlWaveDevice : public WaveDevice {
   bool available_ = false;
   bool sdlInit_ = false;
   std::string sdlError_;
-  QObject gui_;  // lives on the GUI thread: done reports are queued to it
+  QObject gui_;  // lives on the GUI thread
+  // The audio thread wakes the GUI thread through it when it has queued reports.
+  int wakeFd_ = -1;
+  std::unique_ptr<QSocketNotifier> wake_;
 
   // GUI thread only.
-  bool open_ = false;
-  bool prepared_ = false;
-  bool playing_ = false;
-  WaveFormat format_;
   _SDL_AudioStream* converter_ = nullptr;
-  DoneHandler onDone_;
-  const std::uint8_t* data_ = nullptr;
-  std::size_t bytes_ = 0;
+  std::vector<std::uint8_t> spare_;  // the storage of the buffer before, to fill anew
   std::uint64_t generation_ = 0;
   Clock::TimerId doneId_ = 0;
   bool doneArmed_ = false;
@@ -135,25 +128,10 @@ class SdlWaveDevice : public WaveDevice {
 
   // Shared with the device thread.
   mutable std::mutex mutex_;
-  Queued queued_;
-  bool hasQueued_ = false;
-  Stats stats_;
+  sound::Stream stream_;
 
-  // The mapping from real time to stream samples: written by the device thread under the mutex.
-  bool anchored_ = false;
-  std::int64_t anchorUs_ = 0;
-  double anchorSample_ = 0;  // the stream sample being handed over at anchorUs_
-
-  // Device thread only (reset by the GUI thread while the device is closed).
-  std::int64_t streamPos_ = 0;
-  int behindCallbacks_ = 0;
-  bool holdBack_ = false;
-  bool stepped_ = false;
-  std::int64_t lastStepUs_ = 0;
-  std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver
-  std::int64_t slowUs_ = 0;
-  std::vector<std::int64_t> recentAhead_;  // [samples], ring of the last callbacks
-  std::size_t recentNext_ = 0;
+  // Device thread only (set by the GUI thread while the device is closed).
+  bool firstCallback_ = true;
 };
 
 }  // namespace velu

@@ -5,10 +5,6 @@
 
 namespace velu {
 
-namespace {
-constexpr std::int64_t kEarlyUs = 10'000;
-}  // namespace
-
 SteadyClock::SteadyClock() {
   elapsed_.start();
   timer_.setSingleShot(true);
@@ -44,16 +40,12 @@ void SteadyClock::Rearm() {
     return;
   }
   const std::int64_t dueUs = queue_.begin()->first.first * 1000;
-  const std::int64_t waitUs = std::max<std::int64_t>(0, dueUs - RealNowUs());
-  // The message loop's timers come late by a share of a long wait (ms over a second), so a
-  // long wait ends kEarlyUs before its time and is armed again for the rest, which comes on
-  // the ms.
-  if (waitUs > 2 * kEarlyUs) {
-    timer_.start(static_cast<int>((waitUs - kEarlyUs) / 1000));
-    return;
-  }
-  // Round up, so the timer never fires before the due time.
-  timer_.start(static_cast<int>((waitUs + 999) / 1000));
+  timer_.start(ArmMs(std::max<std::int64_t>(0, dueUs - RealNowUs())));
+}
+
+int SteadyClock::ArmMs(std::int64_t waitUs) {
+  if (waitUs > 2 * kEarlyUs) return static_cast<int>((waitUs - kEarlyUs) / 1000);
+  return static_cast<int>((waitUs + 999) / 1000);
 }
 
 void SteadyClock::RunDue() {

@@ -32,6 +32,15 @@ class SteadyClock : public QObject, public Clock {
   std::int64_t RealNowUs() const { return elapsed_.nsecsElapsed() / 1000; }
   // How late (real minus scheduled) the last callback started.
   std::int64_t LastLatenessUs() const { return lastLatenessUs_; }
+  // The interval [ms] the timer is armed with now.
+  int ArmedMs() const { return timer_.interval(); }
+
+  // The interval [ms] to arm the timer with for a callback due waitUs from now. The message
+  // loop's timers come late by a share of a long wait (ms over a second), so a long wait ends
+  // kEarlyUs before its time and is armed again for the rest, which comes on the ms; a short
+  // one is rounded up, so the timer never fires before the due time.
+  static constexpr std::int64_t kEarlyUs = 10'000;
+  static int ArmMs(std::int64_t waitUs);
 
   // Receives the text of an exception that a callback let through, so none leaves the slot.
   std::function<void(const std::string&)> OnError;

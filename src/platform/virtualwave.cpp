@@ -16,102 +16,53 @@ std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
   return static_cast<std::int64_t>((bytes * 1000ull + rate - 1) / rate);
 }
 
-void Put16(Pcm8& b, std::uint16_t v) {
-  b.push_back(v & 0xFF);
-  b.push_back(v >> 8);
-}
-void Put32(Pcm8& b, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
-}
-void PutTag(Pcm8& b, const char* tag) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
-}
-
 }  // namespace
 
-std::int64_t MsToSample(std::int64_t ms) { return (ms * kSampleRate + 500) / 1000; }
-
 VirtualWaveDevice::~VirtualWaveDevice() {
-  if (playing_) clock_.Cancel(doneId_);
+  if (IsPlaying()) clock_.Cancel(doneId_);
 }
 
-int VirtualWaveDevice::Open(const WaveFormat& format, DoneHandler onDone) {
-  if (failNextOpen_) {
-    failNextOpen_ = false;
-    return kWaveNoDevice;
-  }
-  if (open_) return kWaveAlreadyOpen;
+int VirtualWaveDevice::Unavailable() {
+  return std::exchange(failNextOpen_, false) ? kWaveNoDevice : kWaveOk;
+}
+
+int VirtualWaveDevice::Opening(const WaveFormat& format) {
   if (format.BlockAlign == 0 || format.AvgBytesPerSec == 0) return kWaveBadFormat;
-  open_ = true;
   ++openCount_;
-  format_ = format;
-  onDone_ = std::move(onDone);
   return kWaveOk;
 }
 
-int VirtualWaveDevice::Prepare(const std::uint8_t* data, std::size_t bytes) {
-  if (!open_) return kWaveNotOpen;
-  if (std::exchange(failNextPrepare_, false)) return kWaveNoDevice;
-  if (playing_) return kWaveStillPlaying;
-  data_ = data;
-  bytes_ = bytes;
-  prepared_ = true;
-  return kWaveOk;
+int VirtualWaveDevice::Preparing() {
+  return std::exchange(failNextPrepare_, false) ? kWaveNoDevice : kWaveOk;
 }
 
-int VirtualWaveDevice::Unprepare() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) return kWaveStillPlaying;
-  prepared_ = false;
-  return kWaveOk;
-}
-
-int VirtualWaveDevice::Write() {
-  if (!open_) return kWaveNotOpen;
-  if (!prepared_) return kWaveNotPrepared;
-  if (playing_) return kWaveStillPlaying;
+int VirtualWaveDevice::Starting(const std::uint8_t* data, std::size_t bytes) {
   if (std::exchange(failNextWrite_, false)) return kWaveNoDevice;
   const std::int64_t now = clock_.NowMs();
   Written w;
   w.AtMs = now;
-  w.EndMs = now + DurationMs(bytes_, format_);
-  w.Format = format_;
-  w.Data.assign(data_, data_ + bytes_);
+  w.EndMs = now + DurationMs(bytes, Format());
+  w.Format = Format();
+  w.Data.assign(data, data + bytes);
   written_.push_back(std::move(w));
-  playing_ = true;
-  doneId_ = clock_.CallAt(written_.back().EndMs, [this] { Finish(); });
+  doneId_ = clock_.CallAt(written_.back().EndMs, [this] { Done(); });
   return kWaveOk;
 }
 
-void VirtualWaveDevice::Finish() {
-  playing_ = false;
+void VirtualWaveDevice::Ended() {
   if (!written_.empty()) written_.back().Finished = true;
-  if (onDone_) onDone_();
 }
 
-int VirtualWaveDevice::Reset() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) {
-    clock_.Cancel(doneId_);
-    playing_ = false;
-    // What was cut off is kept up to the moment of the reset.
-    Written& w = written_.back();
-    const std::int64_t playedMs = clock_.NowMs() - w.AtMs;
-    const std::size_t kept = static_cast<std::size_t>(std::max<std::int64_t>(0, playedMs) *
-                                                      w.Format.AvgBytesPerSec / 1000);
-    if (kept < w.Data.size()) w.Data.resize(kept);
-    w.EndMs = clock_.NowMs();
-  }
-  return kWaveOk;
-}
-
-int VirtualWaveDevice::Close() {
-  if (!open_) return kWaveNotOpen;
-  if (playing_) return kWaveStillPlaying;
-  open_ = false;
-  prepared_ = false;
-  onDone_ = nullptr;
-  return kWaveOk;
+void VirtualWaveDevice::Stopping(bool wasPlaying) {
+  if (!wasPlaying) return;
+  clock_.Cancel(doneId_);
+  // What was cut off is kept up to the moment of the reset.
+  Written& w = written_.back();
+  const std::int64_t playedMs = clock_.NowMs() - w.AtMs;
+  const std::size_t kept = static_cast<std::size_t>(std::max<std::int64_t>(0, playedMs) *
+                                                    w.Format.AvgBytesPerSec / 1000);
+  if (kept < w.Data.size()) w.Data.resize(kept);
+  w.EndMs = clock_.NowMs();
 }
 
 std::string VirtualWaveDevice::ErrorText(int code) const { return WaveErrorText(code); }
@@ -122,35 +73,15 @@ Pcm8 VirtualWaveDevice::Stream() const {
   const std::int64_t originMs = written_.front().AtMs;
   for (const Written& w : written_) {
     const std::size_t at =
-        static_cast<std::size_t>(std::max<std::int64_t>(MsToSample(w.AtMs - originMs), 0));
+        static_cast<std::size_t>(std::max<std::int64_t>(MsToSamples(w.AtMs - originMs), 0));
     const bool morse = w.Format == kMorseFormat;
     const std::size_t len =
-        morse ? w.Data.size() : static_cast<std::size_t>(MsToSample(w.EndMs - w.AtMs));
+        morse ? w.Data.size() : static_cast<std::size_t>(MsToSamples(w.EndMs - w.AtMs));
     const std::size_t start = std::max(at, out.size());
     out.resize(start + len, kSilence);
     if (morse) std::copy(w.Data.begin(), w.Data.end(), out.begin() + start);
   }
   return out;
-}
-
-Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec) {
-  Pcm8 b;
-  b.reserve(44 + samples.size());
-  PutTag(b, "RIFF");
-  Put32(b, static_cast<std::uint32_t>(36 + samples.size()));
-  PutTag(b, "WAVE");
-  PutTag(b, "fmt ");
-  Put32(b, 16);
-  Put16(b, 1);
-  Put16(b, 1);
-  Put32(b, samplesPerSec);
-  Put32(b, samplesPerSec);
-  Put16(b, 1);
-  Put16(b, 8);
-  PutTag(b, "data");
-  Put32(b, static_cast<std::uint32_t>(samples.size()));
-  b.insert(b.end(), samples.begin(), samples.end());
-  return b;
 }
 
 bool VirtualWaveDevice::SaveStream(const std::string& path) const {

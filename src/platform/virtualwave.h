@@ -9,12 +9,9 @@
 
 namespace velu {
 
-using Pcm8 = std::vector<std::uint8_t>;
-inline constexpr std::uint8_t kSilence = 128;
-
 // A wave device that plays nothing: it reports the end of each buffer after the buffer's
 // duration on the clock and records what was written and when.
-class VirtualWaveDevice : public WaveDevice {
+class VirtualWaveDevice : public WaveDeviceContract {
  public:
   struct Written {
     std::int64_t AtMs = 0;   // clock time of the write
@@ -27,19 +24,11 @@ class VirtualWaveDevice : public WaveDevice {
   explicit VirtualWaveDevice(Clock& clock) : clock_(clock) {}
   ~VirtualWaveDevice() override;
 
-  int Open(const WaveFormat& format, DoneHandler onDone) override;
-  int Prepare(const std::uint8_t* data, std::size_t bytes) override;
-  int Unprepare() override;
-  int Write() override;
-  int Reset() override;
-  int Close() override;
   std::string ErrorText(int code) const override;
   void KeepOpen(bool keep) override { keptOpen_ = keep; }
   // Recorded only: this device plays every buffer at its write time.
   void StartPromptly(bool prompt) override { prompt_ = prompt; }
 
-  bool IsOpen() const { return open_; }
-  bool IsPlaying() const { return playing_; }
   const std::vector<Written>& WrittenBuffers() const { return written_; }
   void ClearRecord() { written_.clear(); }
   int OpenCount() const { return openCount_; }
@@ -59,31 +48,24 @@ class VirtualWaveDevice : public WaveDevice {
   void FailNextPrepare() { failNextPrepare_ = true; }
   void FailNextWrite() { failNextWrite_ = true; }
 
- private:
-  void Finish();
+ protected:
+  int Unavailable() override;
+  int Opening(const WaveFormat& format) override;
+  int Preparing() override;
+  int Starting(const std::uint8_t* data, std::size_t bytes) override;
+  void Stopping(bool wasPlaying) override;
+  void Ended() override;
 
+ private:
   Clock& clock_;
-  bool open_ = false;
-  bool prepared_ = false;
-  bool playing_ = false;
   bool keptOpen_ = false;
   bool prompt_ = false;
   bool failNextOpen_ = false;
   bool failNextPrepare_ = false;
   bool failNextWrite_ = false;
   int openCount_ = 0;
-  WaveFormat format_;
-  DoneHandler onDone_;
-  const std::uint8_t* data_ = nullptr;
-  std::size_t bytes_ = 0;
   Clock::TimerId doneId_ = 0;
   std::vector<Written> written_;
 };
-
-// The sample of the stream at which a buffer written ms after the first one begins.
-std::int64_t MsToSample(std::int64_t ms);
-
-// Canonical 44-byte-header PCM WAV file of 8-bit unsigned mono samples.
-Pcm8 MakeWavFile(const Pcm8& samples, std::uint32_t samplesPerSec = kSampleRate);
 
 }  // namespace velu

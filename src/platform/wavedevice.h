@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "sound/pcm.h"
+
 namespace velu {
 
 struct WaveFormat {
   std::uint16_t FormatTag = 1;
   std::uint16_t Channels = 1;
-  std::uint32_t SamplesPerSec = 11025;
-  std::uint32_t AvgBytesPerSec = 11025;
+  std::uint32_t SamplesPerSec = kSampleRate;
+  std::uint32_t AvgBytesPerSec = kSampleRate;
   std::uint16_t BlockAlign = 1;
   std::uint16_t BitsPerSample = 8;
 
@@ -20,7 +22,6 @@ struct WaveFormat {
 
 // The Morse format: 8-bit unsigned mono PCM at 11025 samples per second.
 inline constexpr WaveFormat kMorseFormat{};
-inline constexpr int kSampleRate = 11025;  // [samples/s]
 
 // Wave output as the sound routines use it: one buffer at a time. Every call returns 0 on
 // success or an error code whose text ErrorText gives. A written buffer is reported once,
@@ -58,6 +59,50 @@ enum WaveError : int {
   kWaveBadFormat = 4,
   kWaveNoDevice = 5,
   kWaveAlreadyOpen = 6,
+};
+
+// The device states every back end shares: closed, open, prepared over a buffer, playing from
+// a write until its done report, a reset or the close. The checks of each call are made here
+// once; a back end adds what its device does at each step.
+class WaveDeviceContract : public WaveDevice {
+ public:
+  int Open(const WaveFormat& format, DoneHandler onDone) final;
+  int Prepare(const std::uint8_t* data, std::size_t bytes) final;
+  int Unprepare() final;
+  int Write() final;
+  int Reset() final;
+  int Close() final;
+
+  bool IsOpen() const { return open_; }
+  bool IsPlaying() const { return playing_; }
+
+ protected:
+  // Why the device cannot open now, before the state is looked at; kWaveOk when it can.
+  virtual int Unavailable() { return kWaveOk; }
+  // Opens with the format; kWaveOk or why not.
+  virtual int Opening(const WaveFormat& format) = 0;
+  // Why a buffer cannot be prepared; kWaveOk when it can.
+  virtual int Preparing() { return kWaveOk; }
+  // Starts the prepared buffer; kWaveOk or why not.
+  virtual int Starting(const std::uint8_t* data, std::size_t bytes) = 0;
+  // Stops the buffer that plays, or anything under way when none does.
+  virtual void Stopping(bool wasPlaying) = 0;
+  virtual void Closing() {}
+  // What the device does after a buffer ended and before the handler hears of it.
+  virtual void Ended() {}
+
+  // The buffer has been played: the device leaves playing and the handler is called.
+  void Done();
+  const WaveFormat& Format() const { return format_; }
+
+ private:
+  bool open_ = false;
+  bool prepared_ = false;
+  bool playing_ = false;
+  WaveFormat format_;
+  DoneHandler onDone_;
+  const std::uint8_t* data_ = nullptr;
+  std::size_t bytes_ = 0;
 };
 
 // The text of one of our error codes, for the message box.

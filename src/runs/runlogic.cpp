@@ -1,5 +1,6 @@
 #include "runs/runlogic.h"
 
+#include "sound/pcm.h"
 #include <algorithm>
 
 namespace velu::runs {
@@ -81,7 +82,7 @@ std::vector<int> DrawSequence(int count, int n, int limit, std::mt19937& rng) {
 }
 
 int Replay3IntervalMs(int DitLen) {
-  const int ditMs = static_cast<int>(static_cast<std::int64_t>(DitLen) * 1000 / 11025);
+  const int ditMs = SamplesToMs(DitLen);
   return 14 * ditMs;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sound/elements.h"
+#include "sound/pcm.h"
 #include "sound/signal.h"
 
 namespace velu::runs {
@@ -100,7 +101,7 @@ int RealDitLen(const std::vector<std::string_view>& patterns, int GroupCount, in
   units += 3LL * (n - 1) + 4LL * (GroupCount - 1);
   if (units <= 0 || Speed <= 0) return 0;
   const int T = sound::RoundEven(n * 3600.0 / (Speed * 60.0));  // [s]
-  return static_cast<int>(T * 11025.0 / static_cast<double>(units));
+  return static_cast<int>(T * static_cast<double>(kSampleRate) / static_cast<double>(units));
 }
 
 int GroupGapMs(int Spacing, int DitLen) {

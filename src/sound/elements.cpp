@@ -27,7 +27,8 @@ template <std::size_t N>
 void FillSine(std::array<std::uint8_t, N>& B, int L, int R, int tonePeriod) {
   auto s = [tonePeriod](int i) { return std::sin(2.0 * i * std::numbers::pi / tonePeriod); };
   auto put = [&B](int i, double v) {
-    if (i >= 0 && i < static_cast<int>(N)) B[i] = static_cast<std::uint8_t>(128 + RoundEven(v));
+    if (i >= 0 && i < static_cast<int>(N))
+      B[i] = static_cast<std::uint8_t>(kSilence + RoundEven(v));
   };
   for (int i = 0; i <= R; ++i) put(i, 100.0 * s(i) * i / R);
   if (L - 2 * R >= 0)
@@ -51,10 +52,10 @@ void MakeElements(Elements& E, const ElementInput& in, int tonePeriod, int norm,
       std::clamp(DitLenFor(in.Speed, norm, in.CurUb, in.RunActive, E.DitLen), 0, kDitBufBytes - 1);
   E.DahLen =
       std::clamp(RoundEven(static_cast<double>(E.DitLen * in.Ratio) / 10.0), 0, kDahBufBytes - 1);
-  const int R = RoundEven(in.Attack * 11025.0 / 1000.0);
+  const int R = static_cast<int>(MsToSamples(in.Attack));
 
-  E.DitBuf.fill(128);
-  E.DahBuf.fill(128);
+  E.DitBuf.fill(kSilence);
+  E.DahBuf.fill(kSilence);
   if (square) {
     FillSquare(E.DitBuf, E.DitLen, tonePeriod, 48);
     FillSquare(E.DahBuf, E.DahLen, tonePeriod, 53);

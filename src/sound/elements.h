@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "sound/pcm.h"
+
 namespace velu::sound {
 
 inline constexpr int kDitBufBytes = 5000;
@@ -18,9 +20,9 @@ struct Elements {
 
 // The settings the elements are made from.
 struct ElementInput {
-  int Speed = 60;  // [characters per minute]
-  int Ratio = 30;  // dah/dit [tenths]
-  int Attack = 4;  // [ms]
+  int Speed = DefaultTone::Speed;    // [characters per minute]
+  int Ratio = DefaultTone::Ratio;    // dah/dit [tenths]
+  int Attack = DefaultTone::Attack;  // [ms]
   int CurUb = 1;
   bool RunActive = false;
 };

@@ -4,10 +4,8 @@
 
 namespace velu::sound {
 
-int SamplesToMs(long long samples) { return static_cast<int>(samples * 1000 / 11025); }
-
 int MakeSignal(Signal& S, const Elements& E, std::string_view pattern) {
-  S.SignalBuf.fill(128);
+  S.SignalBuf.fill(kSilence);
   S.SignalLen = 0;
   const int n = static_cast<int>(pattern.size());
   for (int i = 1; i <= n; ++i) {
@@ -38,7 +36,8 @@ int GapMs(int DitLen, int Spacing, std::int64_t PlayStart, int PlayMs, std::int6
 }
 
 int WordPauseMs(int DitLen, int Spacing) {
-  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 / 11025);
+  return static_cast<int>(static_cast<long long>((Spacing - 10) * 7 + 40) * DitLen * 100 /
+                          kSampleRate);
 }
 
 }  // namespace velu::sound

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sound/elements.h"
+#include "sound/pcm.h"
 
 namespace velu::sound {
 
@@ -21,8 +22,7 @@ struct Signal {
 // A pattern whose signal would not fit ends with the last element that fits.
 int MakeSignal(Signal& S, const Elements& E, std::string_view pattern);
 
-// Truncated duration in ms of a number of samples at 11025 samples per second.
-int SamplesToMs(long long samples);
+using velu::SamplesToMs;
 
 // The silence the gap rule puts after a character's trailing dit: two dits and three times
 // (Spacing / 10 - 1) dits, in whole ms.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/cmdline.h"
+#include "band/measure.h"
 #include "course/lesson.h"
 #include "export/job.h"
 #include "platform/datadir.h"
@@ -54,6 +55,20 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
       {{"--lesson"}, "--lesson braucht einen Wert"},
       {{"--fast", "l.ogg"}, "Unbekannte Option --fast"},
       {{"--x2", "ab", "--only", "abc", "l.ogg"}, "--x2 und --only schließen einander aus"},
+      {{"--snr", "-6", "--qsb", "10:0,2", "--qrm", "-6:-300", "--qrn", "12", "l.ogg"}, nullptr},
+      {{"--fist", "10:bug", "--seed", "18446744073709551615", "--qrm=3", "l.ogg"}, nullptr},
+      {{"--snr", "31", "l.ogg"}, "--snr braucht den Rauschabstand in dB, von -10 bis 30, nicht"},
+      {{"--snr", "laut", "l.ogg"}, "--snr braucht den Rauschabstand"},
+      {{"--qsb", "10", "l.ogg"}, "--qsb braucht TIEFE:RATE"},
+      {{"--qsb", "10:2", "l.ogg"}, "--qsb braucht TIEFE:RATE"},
+      {{"--qrm", "-6:20", "l.ogg"}, "--qrm braucht PEGEL[:ABSTAND]"},
+      {{"--qrm", "-6:0", "l.ogg"}, "--qrm braucht PEGEL[:ABSTAND]"},
+      {{"--qrm", "-40", "l.ogg"}, "--qrm braucht PEGEL[:ABSTAND]"},
+      {{"--qrn", "0", "l.ogg"}, "--qrn braucht die Krachen je Minute, von 1 bis 300"},
+      {{"--fist", "10.5", "l.ogg"}, "--fist braucht die Streuung"},
+      {{"--fist", "10:keyer", "l.ogg"}, "--fist braucht die Streuung"},
+      {{"--seed", "-1", "l.ogg"}, "--seed braucht eine ganze Zahl"},
+      {{"--seed"}, "--seed braucht einen Wert"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"velu-mtk", "export"};
@@ -80,6 +95,24 @@ TEST(ExportArgs, OptionsAndTheirRanges) {
   EXPECT_EQ(o.File, "x.ogg");
   EXPECT_FALSE(o.Overwrite);
   EXPECT_TRUE(ExportArgs({"velu-mtk", "export", "--overwrite", "x.ogg"}).Overwrite);
+
+  // Each condition is off unless its option is given, and then on with its values.
+  EXPECT_FALSE(o.Band.AnyOn());
+  EXPECT_FALSE(o.Seed);
+  const ExportOptions b =
+      ExportArgs({"velu-mtk", "export", "--snr", "2,5", "--qsb", "12:0.5", "--qrm", "-10:-250",
+                  "--qrn", "30", "--fist", "15:bug", "--seed", "42", "x.ogg"});
+  EXPECT_TRUE(b.Band.Noise && b.Band.Qsb && b.Band.Qrm && b.Band.Qrn);
+  EXPECT_EQ(b.Band.SnrDb, 2.5);
+  EXPECT_EQ(b.Band.QsbDepthDb, 12);
+  EXPECT_EQ(b.Band.QsbRateHz, 0.5);
+  EXPECT_EQ(b.Band.QrmSet.LevelDb, -10);
+  EXPECT_EQ(b.Band.QrmSet.OffsetHz, -250);
+  EXPECT_EQ(b.Band.QrnPerMinute, 30);
+  EXPECT_EQ(b.Band.FistSet.JitterPct, 15);
+  EXPECT_TRUE(b.Band.FistSet.Bug);
+  EXPECT_EQ(b.Seed, 42u);
+  EXPECT_EQ(ExportArgs({"velu-mtk", "export", "--qrm", "-6", "x.ogg"}).Band.QrmSet.OffsetHz, 0);
 }
 
 TEST(TonePeriodOfHz, TheNearestPositionOfTheToneBar) {
@@ -306,6 +339,137 @@ TEST(StartTimesMs, GapRuleAndPausesInWholeMilliseconds) {
   EXPECT_EQ(StartTimesMs(s),
             (std::vector<std::int64_t>{0, 599 + 2 * d + 3 * e,
                                        599 + 2 * d + 3 * e + 199 + 2 * d + 3 * e + 500}));
+}
+
+// The tone's power over the noise's in the 500 Hz band around the tone [dB], measured in the
+// steady middle of each mark of the clean export: within a mark the receiver's level control
+// scales tone and noise alike. Each window is whole tone periods long, so the tone falls on
+// one bin and the other bins of the band hold the noise.
+double MeasuredSnrDb(const std::vector<short>& clean, const std::vector<short>& noisy, int period,
+                     int dahSamples) {
+  const int n = (dahSamples * 2 / 3) / period * period;
+  const int toneBin = n / period;
+  const int half = static_cast<int>(250.0 * n / 11025);
+  double tone = 0, noise = 0;
+  int windows = 0;
+  std::vector<float> x(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i + dahSamples < clean.size() && i + dahSamples < noisy.size();) {
+    if (clean[i] == 0) {
+      ++i;
+      continue;
+    }
+    // A mark is a run of tone with no silence of half a period in it.
+    std::size_t end = i, silent = 0;
+    for (; end < clean.size() && silent < 12; ++end) silent = clean[end] == 0 ? silent + 1 : 0;
+    end -= silent;
+    if (static_cast<int>(end - i) >= dahSamples * 9 / 10) {
+      const std::size_t from = i + (end - i - n) / 2;
+      for (int k = 0; k < n; ++k) x[k] = noisy[from + k] / 256.0f;
+      tone += band::test::BinPower(x.data(), x.size(), toneBin);
+      for (int k = toneBin - half; k <= toneBin + half; ++k)
+        if (k != toneBin) noise += band::test::BinPower(x.data(), x.size(), k);
+      ++windows;
+    }
+    i = end;
+  }
+  if (windows == 0) return 0;
+  // The noise in the tone's own bin is that of the others.
+  const double perBin = noise / (2.0 * half * windows);
+  return 10 * std::log10((tone / windows - perBin) / (perBin * (2 * half + 1)));
+}
+
+// Exported with noise, the file's tone stands above the noise in the 500 Hz band around it by
+// the ratio asked for; the text beside it names the conditions and their seed.
+TEST(RunExport, NoiseAtTheSetRatio) {
+  ShippedCopy d;
+  const std::string text = d.Dir.Write("dahs.txt", std::string(60, '0') + "\n");
+  std::string out;
+  const std::vector<std::string> common{"--text", text, "--form", "sinus", "--seed", "7"};
+  const auto with = [&](std::vector<std::string> more, const std::string& file) {
+    more.insert(more.begin(), common.begin(), common.end());
+    more.push_back(d.Dir.File(file));
+    EXPECT_EQ(d.Run(more, &out), 0) << out;
+    return test::ReadAudio(d.Dir.File(file)).Samples;
+  };
+  const std::vector<short> clean = with({}, "clean.wav");
+  EXPECT_EQ(Slurp(d.Dir.File("clean.txt")), std::string(60, '0') + "\n");
+  const int period = 23, dah = 3307;  // the default tone, 60 Bpm
+  for (const double snr : {20.0, 10.0, 0.0, -6.0}) {
+    SCOPED_TRACE(snr);
+    const std::vector<short> noisy = with({"--snr", std::to_string(snr)}, "noisy.wav");
+    ASSERT_EQ(noisy.size(), clean.size());
+    EXPECT_NEAR(MeasuredSnrDb(clean, noisy, period, dah), snr, 1.0);
+  }
+  const std::string named = Slurp(d.Dir.File("noisy.txt"));
+  EXPECT_EQ(named, std::string(60, '0') +
+                       "\n\nBandbedingungen: Rauschen -6 dB SNR (in 500 Hz um den Ton); "
+                       "Startwert 7\n");
+  EXPECT_NE(out.find("Bandbedingungen: Rauschen -6 dB SNR"), std::string::npos) << out;
+}
+
+// Each condition is named in the text beside the audio with its values; the seed makes the
+// same export again, sample for sample, and another seed another one.
+TEST(RunExport, TheConditionsAreNamedAndTheSeedMakesThemAgain) {
+  ShippedCopy d;
+  std::string out;
+  const std::vector<std::string> all{"--groups", "5",      "--snr", "3",  "--qsb",  "10:0.3",
+                                     "--qrm",    "-3:400", "--qrn", "20", "--fist", "12:bug"};
+  const auto run = [&](const std::string& seed, const std::string& file) {
+    std::vector<std::string> args = all;
+    args.insert(args.end(), {"--seed", seed, d.Dir.File(file)});
+    EXPECT_EQ(d.Run(args, &out), 0) << out;
+    return Slurp(d.Dir.File(file));
+  };
+  const std::string a = run("5", "x1.wav"), b = run("5", "x1.wav"), c = run("6", "x2.wav");
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(a.substr(100) == c.substr(100));  // past the header, whose mark names the text
+  const std::string txt = Slurp(d.Dir.File("x1.txt"));
+  EXPECT_NE(txt.find("\n\nBandbedingungen: Rauschen 3 dB SNR (in 500 Hz um den Ton); Fading "
+                     "(QSB) 10 dB tief, 0,3 Hz; Störsender (QRM) -3 dB, 400 Hz höher, Tempo "
+                     "zufällig; Atmosphärische Störungen (QRN) 20 je Minute; Handschrift 12 % "
+                     "eines Dit, Bug; Startwert 5\n"),
+            std::string::npos)
+      << txt;
+  // The groups before it are those the same seed draws without conditions.
+  EXPECT_EQ(d.Run({"--groups", "5", "--seed", "5", d.Dir.File("x3.wav")}, &out), 0);
+  EXPECT_EQ(txt.substr(0, txt.find("\n\nBand") + 1), Slurp(d.Dir.File("x3.txt")));
+}
+
+TEST(RunExport, TheSecondStationNeedsTheQsoTexts) {
+  ShippedCopy d;
+  std::filesystem::remove(d.Dir.File("QSOK.txt"));
+  std::string out;
+  EXPECT_EQ(d.Run({"--qrm", "-6", d.Dir.File("q.ogg")}, &out), 1);
+  EXPECT_NE(out.find("Der Störsender sendet die Texte aus \"QSOK.txt\""), std::string::npos) << out;
+}
+
+// Keyed by a fist, each character starts where the gap rule puts it after the signal as the
+// fist keyed it, and the stream is as long as the first pass counted.
+TEST(Renderer, AFistsCharactersFollowTheGapRuleOfTheirKeying) {
+  const Learner L = [] {
+    ShippedCopy d;
+    return LoadLearner(d.Data);
+  }();
+  ToneSettings tone = L.Tone;
+  Script s = TextScript({"eeeeeeeeeeeeeeeeeeee"}, false, L.Keys, tone);
+  const std::vector<std::int64_t> even = StartTimesMs(s);
+  s.Band.FistSet.JitterPct = 20;
+  s.Band.Seed = 3;
+  const std::vector<std::int64_t> starts = StartTimesMs(s);
+  EXPECT_NE(starts, even);
+  const std::vector<std::uint8_t> pcm = RenderAll(s);
+  EXPECT_EQ(static_cast<std::int64_t>(pcm.size()), Renderer(s).TotalSamples());
+  // Each "e" is one dit: the marks begin at the starts.
+  std::vector<std::int64_t> onsets;
+  std::int64_t lastSound = -1000;
+  for (std::int64_t i = 0; i < static_cast<std::int64_t>(pcm.size()); ++i)
+    if (pcm[i] != kSilence) {
+      if (i > lastSound + 400) onsets.push_back(i);
+      lastSound = i;
+    }
+  ASSERT_EQ(onsets.size(), starts.size());
+  for (std::size_t k = 0; k < starts.size(); ++k)
+    EXPECT_NEAR(onsets[k], MsToSamples(starts[k]), 2) << k;
 }
 
 }  // namespace

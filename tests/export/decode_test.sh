@@ -41,5 +41,31 @@ for f in "qso.flac 0.3" "qso.mp3 1.5"; do
     --form sinus "$work/$1" >/dev/null 2>&1 || fail "export of $1"
   decode "$work/$1" 60.05 "$2"
 done
+
+# Under noise, through the tool's receiver filter: at +20 dB the groups decode without an error,
+# at +10 dB with at most 2 % of the characters wrong (by edit distance). The text beside the
+# audio ends with the conditions after an empty line.
+for snr in 20 10; do
+  audio=$work/snr$snr.wav
+  "$velu" export --data-dir "$work/data" --lesson 5 --groups 40 --seed 3 --snr $snr "$audio" \
+    >/dev/null 2>&1 || fail "export of $audio"
+  sent=$(awk 'BEGIN { RS = "" } NR == 1' "${audio%.*}.txt" | tr '\n' ' ')
+  "$python" "$decoder" "$audio" --bandpass 100 --min-ms 15 --json >"$work/r.json" || true
+  "$python" - "$work/r.json" "$sent" "$snr" <<'PY' || fail "$audio: too many wrong characters"
+import json, sys
+got = json.load(open(sys.argv[1]))['text'].split()
+want = sys.argv[2].upper().split()
+a, b = ' '.join(want), ' '.join(got)
+prev = list(range(len(b) + 1))
+for i in range(1, len(a) + 1):
+    cur = [i] + [0] * len(b)
+    for j in range(1, len(b) + 1):
+        cur[j] = min(prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a[i - 1] != b[j - 1]))
+    prev = cur
+allowed = 0 if sys.argv[3] == '20' else 0.02 * len(a.replace(' ', ''))
+print(f'+{sys.argv[3]} dB: {prev[-1]} of {len(a.replace(" ", ""))} characters wrong')
+assert prev[-1] <= allowed
+PY
+done
 ls "$work" | grep -q '\.tmp-' && fail "a temporary file was left"
 echo "all decoded"

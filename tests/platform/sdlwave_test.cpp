@@ -1,5 +1,6 @@
-// Real-time tests of the SDL2 layer on SDL's disk driver, which writes the stream it plays to a
-// file: the file shows where each buffer landed, to the sample.
+// Smoke tests of the SDL2 layer on SDL's disk driver, which writes the stream it plays to a
+// file: what only a real device shows. The placement rules are the stream's, tested on virtual
+// time in sound/stream_test.cpp.
 #include "platform/sdlwave.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,12 +58,6 @@ SdlWaveDevice::Options TestOptions() {
   o.LatencyUs = kLatencyUs;
   o.PeriodFrames = kPeriodFrames;
   return o;
-}
-
-// The clock time [us] at which the stream reaches sample n, by the device's mapping as it was at
-// the clock time refUs.
-std::int64_t UsAtSample(const SdlWaveDevice& d, std::int64_t refUs, std::int64_t n) {
-  return refUs + (n - d.StreamSampleAtUs(refUs)) * 1'000'000 / kSampleRate;
 }
 
 // The runs of non-silent samples in a stream, as [begin, end) positions.
@@ -136,7 +132,13 @@ class SdlWaveTest : public ::testing::Test {
 TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
   StartDevice();
   int reports = 0;
-  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  bool onGuiThread = true;
+  ASSERT_EQ(Device->Open(kMorseFormat,
+                         [&] {
+                           ++reports;
+                           onGuiThread = onGuiThread && QThread::currentThread() == App().thread();
+                         }),
+            kWaveOk);
   const Pcm8 first = Tone(MsToSamples(50), false);
   const Pcm8 second = Tone(MsToSamples(70), true);
   Pcm8 callerBuf = first;
@@ -152,6 +154,9 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
   Clock->CallAt(at + 200, [&] { WriteBuffer(second); });
   ASSERT_TRUE(RunUntil([&] { return reports == 2; }, 2000));
   RunFor(30);
+  EXPECT_TRUE(onGuiThread);
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(Device->GetStats().Underruns, 0);
 
   const Pcm8 stream = StopAndReadStream();
   const auto runs = ToneRuns(stream);
@@ -164,217 +169,25 @@ TEST_F(SdlWaveTest, BuffersLandAtTheSampleOfTheirWriteTimeWithSilenceBetween) {
   EXPECT_TRUE(std::equal(second.begin(), second.end(), stream.begin() + runs[1].first));
 }
 
-TEST_F(SdlWaveTest, DoneReportsComeOnTheGuiThreadInOrderOnceEachAfterTheSoundLeft) {
-  // A long period, so that a report one callback late stands out from the GUI thread's delay
-  // on a busy machine.
-  constexpr int kLongPeriodFrames = 256;
-  constexpr std::int64_t kLongLatencySamples = 441;  // 40 ms at 11025 Hz
-  SdlWaveDevice::Options options = TestOptions();
-  options.LatencyUs = 40'000;
-  options.PeriodFrames = kLongPeriodFrames;
-  StartDevice(options);
-  struct Report {
-    int Buffer;
-    bool OnGuiThread;
-    std::int64_t RealUs;
-  };
-  std::vector<Report> reports;
-  std::vector<Pcm8> buffers;
-  for (int i = 0; i < 4; ++i) buffers.push_back(Tone(MsToSamples(30 + 10 * i), i % 2));
-  // Where each buffer ends in the stream [samples], and the clock times [us] at which the stream
-  // reaches its end and the next period's boundary.
-  std::vector<std::int64_t> endSample, leftUs, boundaryUs;
-  std::size_t next = 0;
-  const auto writeNext = [&] {
-    const std::int64_t writeUs = Clock->NowMs() * 1000;
-    const std::int64_t start = Device->StreamSampleAtUs(writeUs) + kLongLatencySamples;
-    Pcm8& b = buffers[next++];
-    // The third buffer ends exactly on a period's boundary: the callback right after the one
-    // that hands over its last sample starts at its end.
-    if (next == 3) {
-      const std::int64_t end = start + static_cast<std::int64_t>(b.size());
-      b.resize(b.size() + static_cast<std::size_t>((kLongPeriodFrames - end % kLongPeriodFrames) %
-                                                   kLongPeriodFrames),
-               b.back());
-    }
-    const std::int64_t end = start + static_cast<std::int64_t>(b.size());
-    const std::int64_t boundary =
-        (end + kLongPeriodFrames - 1) / kLongPeriodFrames * kLongPeriodFrames;
-    endSample.push_back(end);
-    leftUs.push_back(UsAtSample(*Device, writeUs, end));
-    boundaryUs.push_back(UsAtSample(*Device, writeUs, boundary));
-    WriteBuffer(b);
-  };
-  ASSERT_EQ(Device->Open(kMorseFormat,
-                         [&] {
-                           reports.push_back({static_cast<int>(reports.size()),
-                                              QThread::currentThread() == App().thread(),
-                                              Clock->RealNowUs()});
-                           if (next < buffers.size()) writeNext();
-                         }),
-            kWaveOk);
-  LetDeviceSettle();
-  Clock->CallAt(Clock->NowMs() + 10, writeNext);
-  ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }, 2000));
-  RunFor(150);
-
-  ASSERT_EQ(reports.size(), 4u);
-  EXPECT_EQ(endSample[2] % kLongPeriodFrames, 0);
-  EXPECT_EQ(Device->GetStats().Underruns, 0);
-  for (std::size_t i = 0; i < reports.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(reports[i].OnGuiThread);
-    // Not before the buffer's last sample has left the device (a report posted while handing
-    // it over would come up to a period earlier), and no later than the callback that starts
-    // at the next period's boundary, plus the time the GUI thread takes to run it: a report
-    // that waits for one more callback comes a whole period (23.2 ms) late.
-    EXPECT_GE(reports[i].RealUs, leftUs[i] - 2'000);
-    EXPECT_LE(reports[i].RealUs, boundaryUs[i] + 12'000);
-  }
-  EXPECT_EQ(boundaryUs[2], leftUs[2]);
-  EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 4u);
-}
-
-TEST_F(SdlWaveTest, BufferStartsAtTheSampleOfItsWriteTimePlusTheLatency) {
-  StartDevice();
-  int reports = 0;
-  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
-  LetDeviceSettle();
-  // Write times at odd places within a period, one buffer after the other.
-  const int offsetsMs[] = {13, 107, 261};
-  std::vector<Pcm8> tones;
-  std::vector<std::int64_t> want;
-  for (std::size_t i = 0; i < std::size(offsetsMs); ++i) {
-    tones.push_back(Tone(MsToSamples(40), i % 2));
-    const std::int64_t at = Clock->NowMs() + offsetsMs[i];
-    Clock->CallAt(at, [&, at, i] {
-      WriteBuffer(tones[i]);
-      want.push_back(Device->StreamSampleAtUs(at * 1000) + kLatencySamples);
-    });
-    ASSERT_TRUE(RunUntil([&] { return reports == static_cast<int>(i + 1); }, 2000));
-  }
-  RunFor(30);
-  const SdlWaveDevice::Stats stats = Device->GetStats();
-  EXPECT_EQ(stats.LatencyUs, kLatencyUs);
-  EXPECT_EQ(stats.PeriodFrames, kPeriodFrames);
-  EXPECT_EQ(stats.LateWrites, 0);
-
-  const Pcm8 stream = StopAndReadStream();
-  const auto runs = ToneRuns(stream);
-  ASSERT_EQ(runs.size(), std::size(offsetsMs));
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(static_cast<std::int64_t>(runs[i].first), want[i]);
-    EXPECT_EQ(runs[i].second - runs[i].first, tones[i].size());
-  }
-}
-
 // Holds the GUI thread up, so that a write at the clock time at runs about 25 ms late (inside
 // the schedule's slip limit).
 void HoldUpTheWriteAt(SteadyClock& clock, std::int64_t at) {
   clock.CallAt(at - 1, [] { std::this_thread::sleep_for(std::chrono::milliseconds(26)); });
 }
 
-// A key pressed outside a run: the buffer starts with the first callback after its write, a
-// period boundary of the disk driver's stream, sooner than the latency would place it and
-// never late, even when the write comes late. Set back, the next write keeps the schedule.
-TEST_F(SdlWaveTest, PromptBufferStartsWithTheNextCallbackAndScheduledOnesByTheLatency) {
-  StartDevice();
-  int reports = 0;
-  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
-  LetDeviceSettle();
-  Device->StartPromptly(true);
-  const int offsetsMs[] = {13, 107, 261, 30};
-  constexpr std::size_t kHeldUp = 2;
-  constexpr std::size_t kScheduled = 3;
-  std::vector<Pcm8> tones;
-  std::vector<std::int64_t> written;  // the stream sample at the write
-  for (std::size_t i = 0; i < std::size(offsetsMs); ++i) {
-    tones.push_back(Tone(MsToSamples(40), i % 2));
-    const std::int64_t at = Clock->NowMs() + offsetsMs[i];
-    if (i == kHeldUp) HoldUpTheWriteAt(*Clock, at);
-    if (i == kScheduled) Device->StartPromptly(false);
-    Clock->CallAt(at, [&, at, i] {
-      const std::int64_t us = i == kScheduled ? at * 1000 : Clock->RealNowUs();
-      WriteBuffer(tones[i]);
-      written.push_back(Device->StreamSampleAtUs(us));
-    });
-    ASSERT_TRUE(RunUntil([&] { return reports == static_cast<int>(i + 1); }, 2000));
-  }
-  RunFor(30);
-  const SdlWaveDevice::Stats stats = Device->GetStats();
-  EXPECT_EQ(stats.LateWrites, 0);
-  EXPECT_EQ(stats.Underruns, 0);
-
-  const auto runs = ToneRuns(StopAndReadStream());
-  ASSERT_EQ(runs.size(), std::size(offsetsMs));
-  // The disk driver's callbacks may stray from the mapping by its fast bound, 4 ms.
-  constexpr std::int64_t kStraySamples = 44;
-  for (std::size_t i = 0; i < kScheduled; ++i) {
-    SCOPED_TRACE(i);
-    const auto start = static_cast<std::int64_t>(runs[i].first);
-    EXPECT_EQ(start % kPeriodFrames, 0);
-    EXPECT_GE(start, written[i] - kStraySamples);
-    EXPECT_LE(start, written[i] + kPeriodFrames + kStraySamples);
-    EXPECT_LT(start, written[i] + kLatencySamples);
-    EXPECT_EQ(runs[i].second - runs[i].first, tones[i].size());
-  }
-  EXPECT_EQ(static_cast<std::int64_t>(runs[kScheduled].first),
-            written[kScheduled] + kLatencySamples);
-}
-
-TEST_F(SdlWaveTest, LateBufferStepsTheLatencyUpOnceSaysSoAndTheNextLandsByTheNewLatency) {
+// A late write needs only a larger margin: the latency steps up, the learner is told once, and
+// the device is not opened again, though the longer latency would allow a longer period.
+TEST_F(SdlWaveTest, LateWriteStepsTheLatencyUpWithoutOpeningTheDeviceAgain) {
   SdlWaveDevice::Options options = TestOptions();
-  options.LatencyUs = 10'000;
-  options.PeriodFrames = 32;
-  StartDevice(options);
-  int reports = 0;
-  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
-  const Pcm8 tone = Tone(MsToSamples(30), false);
-  LetDeviceSettle();
-  ::testing::internal::CaptureStderr();
-
-  // Two writes later than the device can wait at 10 ms (and at 15 ms): both are underruns, the
-  // latency steps up once, as one stall would show in many callbacks.
-  for (int late = 1; late <= 2; ++late) {
-    SCOPED_TRACE(late);
-    const std::int64_t at = Clock->NowMs() + 10;
-    HoldUpTheWriteAt(*Clock, at);
-    Clock->CallAt(at, [&] { WriteBuffer(tone); });
-    ASSERT_TRUE(RunUntil([&] { return reports == late; }, 2000));
-    EXPECT_EQ(Device->GetStats().Underruns, late);
-  }
-  EXPECT_EQ(Device->GetStats().LatencyUs, 15'000);
-  // 15 ms at 11025 Hz.
-  constexpr std::int64_t kSteppedSamples = 165;
-  std::int64_t want = 0;
-  Clock->CallAt(Clock->NowMs() + 10, [&] {
-    WriteBuffer(tone);
-    want = Device->StreamSampleAtUs(Clock->NowMs() * 1000) + kSteppedSamples;
-  });
-  ASSERT_TRUE(RunUntil([&] { return reports == 3; }, 2000));
-  RunFor(30);
-  const std::string told = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Device->GetStats().Underruns, 2);
-  // The period was given: the device stays open.
-  EXPECT_EQ(Device->GetStats().Opens, 1);
-
-  const std::string line = "die Latenz steigt für diese Sitzung auf 15 ms.";
-  EXPECT_NE(told.find(line), std::string::npos) << told;
-  EXPECT_EQ(told.find("VELU-MTK:"), told.rfind("VELU-MTK:")) << told;
-  const auto runs = ToneRuns(StopAndReadStream());
-  ASSERT_EQ(runs.size(), 3u);
-  EXPECT_EQ(static_cast<std::int64_t>(runs[2].first), want);
-}
-
-TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWithIt) {
-  SdlWaveDevice::Options options = TestOptions();
-  options.LatencyUs = 13'000;  // 96 frames; 19.5 ms allows 192
+  options.LatencyUs = 13'000;  // 96 frames; 19.5 ms would allow 192
   options.PeriodFrames = 0;
   StartDevice(options);
-  EXPECT_EQ(Device->GetStats().PeriodFrames, 96);
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  std::vector<std::pair<int, int>> steps;
+  Device->OnStepUp = [&](int latencyUs, int periodFrames) {
+    steps.emplace_back(latencyUs, periodFrames);
+  };
   const Pcm8 tone = Tone(MsToSamples(30), false);
   LetDeviceSettle();
   ::testing::internal::CaptureStderr();
@@ -383,12 +196,47 @@ TEST_F(SdlWaveTest, StepToALatencyThatAllowsALongerPeriodOpensTheDeviceAgainWith
   Clock->CallAt(at, [&] { WriteBuffer(tone); });
   ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
   RunFor(30);
-  ::testing::internal::GetCapturedStderr();
+  const std::string told = ::testing::internal::GetCapturedStderr();
 
   const SdlWaveDevice::Stats stats = Device->GetStats();
-  EXPECT_EQ(stats.Underruns, 1);
+  EXPECT_EQ(stats.LateWrites, 1);
   EXPECT_EQ(stats.LatencyUs, 19'500);
-  EXPECT_EQ(stats.Opens, 2);
+  EXPECT_EQ(stats.Opens, 1);
+  EXPECT_EQ(stats.PeriodFrames, 96);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{19'500, 96}}));
+  EXPECT_NE(told.find("die Latenz steigt für diese Sitzung auf 20 ms."), std::string::npos) << told;
+  EXPECT_EQ(told.find("VELU-MTK:"), told.rfind("VELU-MTK:")) << told;
+  EXPECT_EQ(ToneRuns(StopAndReadStream()).size(), 1u);
+}
+
+// Holds the audio thread up once, as a busy machine may.
+class StallOnce : public sound::LiveSource {
+ public:
+  void Render(std::int64_t, std::int32_t*, int) override {
+    if (Armed.exchange(false)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::atomic<bool> Armed{false};
+};
+
+// A device that fell behind needs a longer period: the latency steps up and the device opens
+// again with the period the new latency allows.
+TEST_F(SdlWaveTest, StalledDeviceStepsUpAndOpensAgainWithALongerPeriod) {
+  SdlWaveDevice::Options options = TestOptions();
+  options.LatencyUs = 13'000;  // 96 frames; 19.5 ms allows 192
+  options.PeriodFrames = 0;
+  StartDevice(options);
+  StallOnce stall;
+  ASSERT_TRUE(Device->AddSource(&stall));
+  LetDeviceSettle();
+  ::testing::internal::CaptureStderr();
+  stall.Armed = true;
+  ASSERT_TRUE(RunUntil([&] { return Device->GetStats().Opens == 2; }, 2000));
+  ::testing::internal::GetCapturedStderr();
+  Device->RemoveSource(&stall);
+  const SdlWaveDevice::Stats stats = Device->GetStats();
+  EXPECT_EQ(stats.StepUps, 1);
+  EXPECT_EQ(stats.LateWrites, 0);
+  EXPECT_EQ(stats.LatencyUs, 19'500);
   EXPECT_EQ(stats.PeriodFrames, 192);
 }
 
@@ -396,7 +244,7 @@ TEST_F(SdlWaveTest, DeviceIsLetGoWhileIdleAndOpensAgainForTheNextSound) {
   SdlWaveDevice::Options options = TestOptions();
   options.IdleCloseMs = 100;
   StartDevice(options);
-  RunFor(300);
+  RunFor(200);
   EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
   EXPECT_EQ(Device->GetStats().Opens, 1);
 
@@ -425,19 +273,19 @@ TEST_F(SdlWaveTest, KeptDeviceStaysOpenUntilReleased) {
   SdlWaveDevice::Options options = TestOptions();
   options.IdleCloseMs = 100;
   StartDevice(options);
-  RunFor(300);
+  RunFor(200);
   ASSERT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
 
   Device->KeepOpen(true);
   EXPECT_EQ(Device->GetStats().Opens, 2);
-  RunFor(400);
+  RunFor(200);
   EXPECT_NE(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
   EXPECT_EQ(Device->GetStats().Opens, 2);
 
   Device->KeepOpen(false);
   RunFor(50);
   EXPECT_NE(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
-  RunFor(250);
+  RunFor(150);
   EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
   EXPECT_EQ(Device->GetStats().Opens, 2);
 }
@@ -446,15 +294,15 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   StartDevice();
   int reports = 0;
   ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
-  const Pcm8 longTone = Tone(MsToSamples(500), false);
+  const Pcm8 longTone = Tone(MsToSamples(300), false);
   const Pcm8 shortTone = Tone(MsToSamples(20), true);
-  const Pcm8 nextTone = Tone(MsToSamples(250), false);
+  const Pcm8 nextTone = Tone(MsToSamples(100), false);
   LetDeviceSettle();
 
   // Reset while the buffer plays: the tone stops and no report comes.
   Clock->CallAt(Clock->NowMs() + 10, [&] { WriteBuffer(longTone); });
   Clock->CallAt(Clock->NowMs() + 160, [&] { EXPECT_EQ(Device->Reset(), kWaveOk); });
-  RunFor(800);
+  RunFor(450);
   EXPECT_EQ(reports, 0);
 
   // The GUI thread is busy while the buffer ends, so its report is posted but has not run when

@@ -22,15 +22,15 @@ TEST(VirtualWaveDevice, StreamPlacesBuffersAtTheirWriteTimes) {
   EXPECT_EQ(dev.Write(), kWaveStillPlaying);
   clock.Advance(100);
   EXPECT_EQ(done, 1);
-  clock.Advance(400);  // the next buffer 500 ms after the first: 5512.5 samples, 5513
+  clock.Advance(400);  // the next buffer 500 ms after the first: 5512.5 samples, to even 5512
   ASSERT_EQ(dev.Write(), kWaveOk);
   clock.Advance(100);
   EXPECT_EQ(done, 2);
 
   const Pcm8 s = dev.Stream();
-  ASSERT_EQ(s.size(), 5513u + 1102u);
+  ASSERT_EQ(s.size(), 5512u + 1102u);
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const bool tonePart = i < 1102 || i >= 5513;
+    const bool tonePart = i < 1102 || i >= 5512;
     ASSERT_EQ(s[i], tonePart ? 200 : kSilence) << i;
   }
 

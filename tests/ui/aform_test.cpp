@@ -322,7 +322,9 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Übungsprotokoll führen",
                                         "Schwache Zeichen öfter geben",
                                         "-",
-                                        "Statistik"};
+                                        "Statistik",
+                                        "-",
+                                        "Bandbedingungen…"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};

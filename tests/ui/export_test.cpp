@@ -2,17 +2,21 @@
 // the virtual wave device give, sample for sample, the stream the export renders of the same
 // material; the menu command writes the files, shows its progress and can be cancelled.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/controls.h"
+#include "band/banddlg.h"
 #include "export/command.h"
 #include "export/exportdlg.h"
 #include "export/progress.h"
@@ -350,6 +354,72 @@ class ExportTest : public QObject {
     F.Form.Export1->trigger();
     QVERIFY(!std::filesystem::exists(F.Dir.File("lektion.aiff")));
     QVERIFY(F.Dialogs.Messages.back().find("nennt kein Tonformat") != std::string::npos);
+  }
+
+  // "Übung", "Bandbedingungen…": the dialog's choice reaches the menu's export, whose text
+  // names it, and is kept with the log's settings; a cancelled dialog changes nothing.
+  void BandConditionsReachTheExportAndAreKept() {
+    Exporting F;
+    F.Form.Protokoll1->trigger();  // the log keeps the menu's choices
+    bool keyable = true;
+    F.AnswerDialog = [&keyable](QDialog& d) {
+      auto* dlg = dynamic_cast<TBandDlg*>(&d);
+      if (!dlg) return int(QDialog::Accepted);
+      // Every box has its key, every value a label that leads to it.
+      for (QCheckBox* box : dlg->findChildren<QCheckBox*>())
+        keyable = keyable && box->text().contains(QLatin1Char('&'));
+      int buddies = 0;
+      for (QLabel* label : dlg->findChildren<QLabel*>()) buddies += label->buddy() != nullptr;
+      keyable = keyable && buddies == 8;
+      dlg->NoiseCB->click();
+      dlg->SnrSE->setValue(6);
+      dlg->QrmCB->click();
+      dlg->QrmSideCB->setCurrentIndex(1);
+      dlg->QrmOffsetSE->setValue(250);
+      dlg->FistCB->click();
+      dlg->FistPctSE->setValue(15);
+      return int(QDialog::Accepted);
+    };
+    F.Form.Bandbedingungen1->trigger();
+    QVERIFY(keyable);
+    const band::Conditions c = F.Form.S.Band.Applied();
+    QVERIFY(c.Noise && c.Qrm && !c.Qsb && !c.Qrn);
+    QCOMPARE(c.SnrDb, 6.0);
+    QCOMPARE(c.QrmSet.OffsetHz, -250);
+    QCOMPARE(c.FistSet.JitterPct, 15);
+
+    bool noted = false;
+    const std::string file = F.Dir.File("band.wav");
+    F.AnswerDialog = [&noted, file](QDialog& d) {
+      if (auto* dlg = dynamic_cast<TExportDlg*>(&d)) {
+        noted = !dlg->BandLabel->isHidden();
+        dlg->LessonRB->setChecked(true);
+        dlg->FileEdit->setText(QString::fromStdString(file));
+      }
+      return int(QDialog::Accepted);
+    };
+    F.Form.Export1->trigger();
+    QVERIFY(noted);
+    const std::string text = ReadFile(F.Dir.File("band.txt"));
+    const std::string named =
+        "\nBandbedingungen: Rauschen 6 dB SNR (in 500 Hz um den Ton); Störsender (QRM) -6 dB, "
+        "250 Hz tiefer, Tempo zufällig; Handschrift 15 % eines Dit; Startwert ";
+    QVERIFY2(text.find(named) != std::string::npos, text.c_str());
+    QVERIFY2(F.Dialogs.Infos.back().find("Bandbedingungen: Rauschen 6 dB") != std::string::npos,
+             F.Dialogs.Infos.back().c_str());
+
+    // Kept: the log's settings give the choice back.
+    const std::string kept = band::ChoiceSetting(F.Form.S.Band);
+    F.Form.S.Band = band::BandChoice();
+    F.Form.LoadLogSettings();
+    QCOMPARE(band::ChoiceSetting(F.Form.S.Band), kept);
+
+    F.AnswerDialog = [](QDialog& d) {
+      if (auto* dlg = dynamic_cast<TBandDlg*>(&d)) dlg->NoiseCB->click();
+      return int(QDialog::Rejected);
+    };
+    F.Form.Bandbedingungen1->trigger();
+    QCOMPARE(band::ChoiceSetting(F.Form.S.Band), kept);
   }
 
   // The speed label's tooltip gives words per minute; the label keeps its text.

@@ -1,0 +1,184 @@
+#include "band/banddlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <cmath>
+
+namespace velu {
+
+namespace {
+
+const QString kSnrHelp = QStringLiteral(
+    "Der Rauschabstand (SNR): die Leistung des Tons über der Leistung des Rauschens in einem "
+    "500 Hz breiten Band um den Ton, in dB. Bei 0 dB sind beide gleich stark.");
+
+QSpinBox* Spin(QWidget* parent, int lo, int hi, const QString& suffix) {
+  auto* s = new QSpinBox(parent);
+  s->setRange(lo, hi);
+  s->setSuffix(suffix);
+  return s;
+}
+
+}  // namespace
+
+TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Bandbedingungen"));
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  // A condition's check box, then its values, each with a label that names it for the keys.
+  const auto value = [&](int column, const QString& caption, QWidget* w) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(w);
+    grid->addWidget(label, row, column);
+    grid->addWidget(w, row, column + 1);
+  };
+
+  NoiseCB = new QCheckBox(tr("&Rauschen"), this);
+  SnrSE = Spin(this, static_cast<int>(band::kMinSnrDb), static_cast<int>(band::kMaxSnrDb),
+               tr(" dB"));
+  grid->addWidget(NoiseCB, row, 0);
+  value(1, tr("S&NR:"), SnrSE);
+  for (QWidget* w : {static_cast<QWidget*>(NoiseCB), static_cast<QWidget*>(SnrSE)})
+    w->setToolTip(kSnrHelp);
+  ++row;
+
+  QsbCB = new QCheckBox(tr("&Fading (QSB)"), this);
+  QsbDepthSE = Spin(this, static_cast<int>(band::kMinQsbDepthDb),
+                    static_cast<int>(band::kMaxQsbDepthDb), tr(" dB"));
+  QsbRateSE = new QDoubleSpinBox(this);
+  QsbRateSE->setRange(band::kMinQsbRateHz, band::kMaxQsbRateHz);
+  QsbRateSE->setDecimals(2);
+  QsbRateSE->setSingleStep(0.05);
+  QsbRateSE->setSuffix(tr(" Hz"));
+  grid->addWidget(QsbCB, row, 0);
+  value(1, tr("&Tiefe:"), QsbDepthSE);
+  value(3, tr("R&ate:"), QsbRateSE);
+  QsbCB->setToolTip(
+      QStringLiteral("Das Signal wird langsam leiser und wieder lauter: die Tiefe "
+                     "vom stärksten zum schwächsten Pegel, die Rate in Schwunden "
+                     "je Sekunde."));
+  ++row;
+
+  QrmCB = new QCheckBox(tr("Stör&sender (QRM)"), this);
+  QrmLevelSE = Spin(this, static_cast<int>(band::kMinQrmLevelDb),
+                    static_cast<int>(band::kMaxQrmLevelDb), tr(" dB"));
+  QrmOffsetSE = Spin(this, band::kQrmMinOffsetHz, band::kQrmMaxOffsetHz, tr(" Hz"));
+  QrmOffsetSE->setSingleStep(50);
+  QrmSideCB = new QComboBox(this);
+  QrmSideCB->addItems(
+      {tr("höher"), tr("tiefer"), tr("zufällig")});
+  QrmSpeedSE = Spin(this, band::kMinQrmSpeed - 1, band::kMaxQrmSpeed, tr(" Bpm"));
+  QrmSpeedSE->setSpecialValueText(tr("zufällig"));
+  grid->addWidget(QrmCB, row, 0);
+  value(1, tr("&Pegel:"), QrmLevelSE);
+  value(3, tr("A&bstand:"), QrmOffsetSE);
+  grid->addWidget(QrmSideCB, row, 5);
+  value(6, tr("T&empo:"), QrmSpeedSE);
+  QrmCB->setToolTip(
+      QStringLiteral("Eine zweite Station neben der gesendeten: Rufe, CQ und "
+                     "QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt "
+                     "und geht. Der Pegel ist der ihres Tons gegen den gesendeten."));
+  ++row;
+
+  QrnCB = new QCheckBox(tr("Atm&osphärische Störungen (QRN)"), this);
+  QrnRateSE = Spin(this, static_cast<int>(band::kMinQrnPerMinute),
+                   static_cast<int>(band::kMaxQrnPerMinute), tr(" je Minute"));
+  grid->addWidget(QrnCB, row, 0);
+  value(1, tr("&Krachen:"), QrnRateSE);
+  ++row;
+
+  FistCB = new QCheckBox(tr("&Handschrift"), this);
+  FistPctSE = Spin(this, 0, band::kMaxJitterPct, tr(" % eines Dit"));
+  BugCB = new QCheckBox(tr("Bu&g"), this);
+  grid->addWidget(FistCB, row, 0);
+  value(1, tr("Stre&uung:"), FistPctSE);
+  grid->addWidget(BugCB, row, 3, 1, 2);
+  FistCB->setToolTip(
+      QStringLiteral("Jeder Punkt, Strich und jede Pause wird um eine zufällige "
+                     "Abweichung länger oder kürzer; die Streuung in Prozent eines "
+                     "Punkts. Bug: die Punkte gibt die Taste von selbst, die "
+                     "Striche sind länger."));
+  ++row;
+
+  auto* note = new QLabel(
+      tr("Die Bandbedingungen gelten für den Export (Menü, Exportieren…)."), this);
+  grid->addWidget(note, row++, 0, 1, 8);
+
+  OkBtn = new QPushButton(QStringLiteral("OK"), this);
+  CancelBtn = new QPushButton(tr("Abbrechen"), this);
+  OkBtn->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkBtn);
+  buttons->addWidget(CancelBtn);
+  grid->addLayout(buttons, row, 0, 1, 8);
+
+  connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  for (QCheckBox* box : {NoiseCB, QsbCB, QrmCB, QrnCB, FistCB})
+    connect(box, &QCheckBox::toggled, this, [this] { EnableValues(); });
+  connect(QrmSideCB, &QComboBox::currentIndexChanged, this, [this] { EnableValues(); });
+  Show(band::BandChoice());
+}
+
+void TBandDlg::EnableValues() {
+  SnrSE->setEnabled(NoiseCB->isChecked());
+  QsbDepthSE->setEnabled(QsbCB->isChecked());
+  QsbRateSE->setEnabled(QsbCB->isChecked());
+  for (QWidget* w : {static_cast<QWidget*>(QrmLevelSE), static_cast<QWidget*>(QrmSideCB),
+                     static_cast<QWidget*>(QrmSpeedSE)})
+    w->setEnabled(QrmCB->isChecked());
+  QrmOffsetSE->setEnabled(QrmCB->isChecked() && QrmSideCB->currentIndex() != 2);
+  QrnRateSE->setEnabled(QrnCB->isChecked());
+  FistPctSE->setEnabled(FistCB->isChecked());
+  BugCB->setEnabled(FistCB->isChecked());
+}
+
+void TBandDlg::Show(const band::BandChoice& c) {
+  const band::Conditions& s = c.Set;
+  NoiseCB->setChecked(s.Noise);
+  SnrSE->setValue(static_cast<int>(std::lround(s.SnrDb)));
+  QsbCB->setChecked(s.Qsb);
+  QsbDepthSE->setValue(static_cast<int>(std::lround(s.QsbDepthDb)));
+  QsbRateSE->setValue(s.QsbRateHz);
+  QrmCB->setChecked(s.Qrm);
+  QrmLevelSE->setValue(static_cast<int>(std::lround(s.QrmSet.LevelDb)));
+  const int offset = s.QrmSet.OffsetHz;
+  QrmSideCB->setCurrentIndex(offset > 0 ? 0 : offset < 0 ? 1 : 2);
+  QrmOffsetSE->setValue(offset == 0 ? 300 : std::abs(offset));
+  QrmSpeedSE->setValue(s.QrmSet.Speed > 0 ? s.QrmSet.Speed : QrmSpeedSE->minimum());
+  QrnCB->setChecked(s.Qrn);
+  QrnRateSE->setValue(static_cast<int>(std::lround(s.QrnPerMinute)));
+  FistCB->setChecked(c.FistOn);
+  FistPctSE->setValue(s.FistSet.JitterPct);
+  BugCB->setChecked(s.FistSet.Bug);
+  EnableValues();
+}
+
+band::BandChoice TBandDlg::Choice() const {
+  band::BandChoice c;
+  band::Conditions& s = c.Set;
+  s.Noise = NoiseCB->isChecked();
+  s.SnrDb = SnrSE->value();
+  s.Qsb = QsbCB->isChecked();
+  s.QsbDepthDb = QsbDepthSE->value();
+  s.QsbRateHz = QsbRateSE->value();
+  s.Qrm = QrmCB->isChecked();
+  s.QrmSet.LevelDb = QrmLevelSE->value();
+  const int side = QrmSideCB->currentIndex();
+  s.QrmSet.OffsetHz = side == 2 ? 0 : side == 0 ? QrmOffsetSE->value() : -QrmOffsetSE->value();
+  s.QrmSet.Speed = QrmSpeedSE->value() == QrmSpeedSE->minimum() ? 0 : QrmSpeedSE->value();
+  s.Qrn = QrnCB->isChecked();
+  s.QrnPerMinute = QrnRateSE->value();
+  c.FistOn = FistCB->isChecked();
+  s.FistSet = band::Fist{FistPctSE->value(), BugCB->isChecked()};
+  return c;
+}
+
+}  // namespace velu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "band/conditions.h"
+
+namespace velu::band {
+
+// The ranges the learner chooses the conditions from.
+inline constexpr double kMinSnrDb = -10, kMaxSnrDb = 30;
+inline constexpr double kMinQsbDepthDb = 1, kMaxQsbDepthDb = 40;
+inline constexpr double kMinQsbRateHz = 0.05, kMaxQsbRateHz = 1;
+inline constexpr double kMinQrmLevelDb = -30, kMaxQrmLevelDb = 10;
+inline constexpr int kMinQrmSpeed = 25, kMaxQrmSpeed = 150;
+inline constexpr double kMinQrnPerMinute = 1, kMaxQrnPerMinute = 300;
+inline constexpr int kMaxJitterPct = 50;
+
+// The band conditions as chosen under "Übung", "Bandbedingungen…": each condition's check box
+// and values, the values kept also while a box is unchecked.
+struct BandChoice {
+  Conditions Set;  // the fist's values in Set.FistSet are kept while FistOn is off
+  bool FistOn = false;
+
+  BandChoice() { Set.FistSet = Fist{10, false}; }
+  // The conditions in force: what the export, and the sound, apply.
+  Conditions Applied() const {
+    Conditions c = Set;
+    if (!FistOn) c.FistSet = Fist{};
+    return c;
+  }
+};
+
+// The choice as the training log keeps it: "key=value" pairs separated by ";".
+std::string ChoiceSetting(const BandChoice& c);
+// The choice read back; a key that is missing, unknown or out of its range keeps the default.
+BandChoice ChoiceOfSetting(std::string_view text);
+
+}  // namespace velu::band

@@ -1,0 +1,236 @@
+#include "sound/stream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/latency.h"
+#include "sound/pcm.h"
+
+namespace velu::sound {
+
+namespace {
+
+// A device may ask for samples ahead of real time: SDL's disk and dummy drivers sleep a whole
+// number of ms per period. Beyond kHoldAheadUs such a driver is held back, at most
+// 1/kMaxHoldPart of a period per request, so a device that times itself by sleeping keeps
+// real time.
+constexpr std::int64_t kHoldAheadUs = 1'000;
+constexpr int kMaxHoldPart = 2;
+
+// While nothing plays, the mapping is set anew when the device has been ahead by more than the
+// fast bound or behind by more than the slow bound for each of the last requests (half a
+// second to a second). Within these bounds the onsets keep the schedule exactly. A sleeping
+// driver that stalled under load is behind for a while and then catches up by itself, and
+// behind means only a longer latency, so its slow bound is wide: the done report still comes
+// well within the two dits of the gap rule at 150 Bpm. A sound server's stream wanders off by
+// a few ms within seconds and does not come back, so its mapping follows it closely, or the
+// latency would grow by what it wandered.
+struct Bounds {
+  std::int64_t FastUs;
+  std::int64_t SlowUs;
+};
+constexpr Bounds kSleeperBounds{4'000, 20'000};
+constexpr Bounds kServerBounds{1'500, 1'500};
+
+// A device that asks for samples more than a period later than the mapping expects, request
+// after request, has stalled: the sound server ran out of samples and the stream slipped.
+constexpr int kStallCallbacks = 8;
+
+// How long after opening the device the mapping follows each request.
+constexpr std::int64_t kSettleUs = 150'000;
+
+}  // namespace
+
+std::uint8_t MixToByte(std::int32_t mix) {
+  std::int32_t q = mix >> 8;  // floor: kMixScale is 256
+  const std::int32_t r = mix - q * kMixScale;
+  if (r > kMixScale / 2 || (r == kMixScale / 2 && (q & 1))) ++q;
+  return static_cast<std::uint8_t>(std::clamp(q, -128, 127) + kSilence);
+}
+
+bool ReportQueue::Push(const StreamReport& r) {
+  const std::size_t t = tail_.load(std::memory_order_relaxed);
+  if (t - head_.load(std::memory_order_acquire) == kSize) return false;
+  items_[t % kSize] = r;
+  tail_.store(t + 1, std::memory_order_release);
+  return true;
+}
+
+bool ReportQueue::Pop(StreamReport& r) {
+  const std::size_t h = head_.load(std::memory_order_relaxed);
+  if (h == tail_.load(std::memory_order_acquire)) return false;
+  r = items_[h % kSize];
+  head_.store(h + 1, std::memory_order_release);
+  return true;
+}
+
+Stream::Stream(int latencyUs) { stats_.LatencyUs = latencyUs; }
+
+void Stream::Schedule(std::vector<std::uint8_t>& samples, std::int64_t writeUs, bool prompt,
+                      std::uint64_t generation) {
+  samples_.swap(samples);
+  writeUs_ = writeUs;
+  prompt_ = prompt;
+  generation_ = generation;
+  startSample_ = -1;
+  hasBuffer_ = true;
+}
+
+void Stream::Drop() { hasBuffer_ = false; }
+
+bool Stream::AddSource(LiveSource* source) {
+  for (LiveSource*& s : sources_) {
+    if (s) continue;
+    s = source;
+    return true;
+  }
+  return false;
+}
+
+void Stream::RemoveSource(LiveSource* source) {
+  for (LiveSource*& s : sources_)
+    if (s == source) s = nullptr;
+}
+
+void Stream::Opened(const Device& device) {
+  device_ = device;
+  // The stream goes on through the time the device was closed: the first request after the
+  // opening takes up the stream at the sample of its time by the last mapping, and the mapping
+  // follows the new device while it settles.
+  if (everAnchored_) reopened_ = true;
+  anchored_ = false;
+  recentCount_ = 0;
+  recentNext_ = 0;
+  behind_ = 0;
+  openSample_ = pos_;
+  const Bounds bounds = device.Sleeper ? kSleeperBounds : kServerBounds;
+  fastUs_ = bounds.FastUs;
+  slowUs_ = bounds.SlowUs;
+  ++stats_.Opens;
+  stats_.PeriodFrames = device.PeriodFrames;
+}
+
+void Stream::Closed() {
+  hasBuffer_ = false;
+  anchored_ = false;
+}
+
+std::int64_t Stream::SampleAtUs(std::int64_t us) const {
+  if (!anchored_) return -1;
+  return RoundSamples(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
+}
+
+std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
+  nowUs_ = nowUs;
+  if (reopened_) {
+    reopened_ = false;
+    pos_ = std::max<std::int64_t>(
+        pos_, RoundSamples(anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs));
+    openSample_ = pos_;
+  }
+  const std::int64_t first = pos_;
+  // A device that has just opened asks unevenly (a sound server may take the first period at
+  // once and the next ones tens of ms later), so the mapping follows each request until the
+  // device has settled.
+  const auto periodUs = static_cast<std::int64_t>(count / kSamplesPerUs);
+  const bool settling = first - openSample_ < kSettleUs * kSamplesPerUs + count;
+  if (!anchored_ || settling) {
+    anchorUs_ = nowUs;
+    anchorSample_ = static_cast<double>(first);
+    anchored_ = true;
+    everAnchored_ = true;
+  }
+  // How far ahead of real time the device asks for samples. The bounds for a new mapping look
+  // at it before any holding back: a card that keeps its own time cannot be slowed down by
+  // waiting, and only a new mapping follows its drift.
+  const double nowSample = anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs;
+  const auto ahead = static_cast<std::int64_t>(std::llrint((first - nowSample) / kSamplesPerUs));
+  recentAhead_[recentNext_] = ahead;
+  recentNext_ = (recentNext_ + 1) % kRecent;
+  recentCount_ = std::min(recentCount_ + 1, kRecent);
+  behind_ = ahead < -periodUs ? behind_ + 1 : 0;
+  // A sound server holds about one period of ours: a request later than that has left it
+  // without samples, and a hole sounded.
+  dry_ = !device_.Sleeper && !settling && behind_ == 1;
+  heldUs_ = 0;
+  if (device_.Sleeper && device_.HoldBack && ahead > kHoldAheadUs)
+    heldUs_ = std::min(ahead - kHoldAheadUs, periodUs / kMaxHoldPart);
+  return heldUs_;
+}
+
+void Stream::Render(std::uint8_t* out, int count) {
+  const std::int64_t first = pos_;
+  ++stats_.Callbacks;
+  stats_.WaitUs += heldUs_;
+  if (behind_ == kStallCallbacks) Underrun(nowUs_, true);
+  if (dry_) {
+    ++stats_.RunDry;
+    Underrun(nowUs_, true);
+  }
+  const auto size = static_cast<std::int64_t>(samples_.size());
+  // The buffer's last sample went out with an earlier request: it has left the device.
+  if (hasBuffer_ && startSample_ >= 0 && startSample_ + size <= first) {
+    hasBuffer_ = false;
+    Reports.Push({StreamReport::kDone, generation_, 0});
+  }
+  if (!hasBuffer_ && recentCount_ == kRecent) {
+    const auto [lo, hi] = std::minmax_element(recentAhead_.begin(), recentAhead_.end());
+    if (*lo > fastUs_ || *hi < -slowUs_) {
+      anchorSample_ += *hi * kSamplesPerUs;
+      recentCount_ = 0;
+      recentNext_ = 0;
+      ++stats_.Reanchors;
+    }
+  }
+  if (hasBuffer_ && startSample_ < 0) {
+    // A prompt buffer starts here, at once; any other at its write time plus the latency.
+    const double at = anchorSample_ + (writeUs_ - anchorUs_) * kSamplesPerUs;
+    const std::int64_t latency = RoundSamples(stats_.LatencyUs * kSamplesPerUs);
+    startSample_ = prompt_ ? first : RoundSamples(at) + latency;
+    if (startSample_ < first) {
+      startSample_ = first;
+      // A buffer written while the device was let go starts with it; any other came too late.
+      if (writeUs_ >= anchorUs_) {
+        ++stats_.LateWrites;
+        Underrun(nowUs_, false);
+      }
+    }
+  }
+  for (int done = 0; done < count;) {
+    const int n = std::min(count - done, kMixChunk);
+    Mix(out + done, first + done, n);
+    done += n;
+  }
+  if (tap_) tap_->Rendered(first, out, count);
+  pos_ += count;
+}
+
+void Stream::Mix(std::uint8_t* out, std::int64_t first, int count) {
+  std::fill_n(mix_.begin(), count, 0);
+  if (hasBuffer_) {
+    const auto size = static_cast<std::int64_t>(samples_.size());
+    const std::int64_t from = std::max(first, startSample_);
+    const std::int64_t to = std::min(first + count, startSample_ + size);
+    for (std::int64_t i = from; i < to; ++i)
+      mix_[static_cast<std::size_t>(i - first)] =
+          (samples_[static_cast<std::size_t>(i - startSample_)] - kSilence) * kMixScale;
+  }
+  for (LiveSource* s : sources_)
+    if (s) s->Render(first, mix_.data(), count);
+  for (int i = 0; i < count; ++i) out[i] = MixToByte(mix_[static_cast<std::size_t>(i)]);
+}
+
+void Stream::Underrun(std::int64_t nowUs, bool growPeriod) {
+  // One stall shows in many requests, and a longer period takes effect only when the device
+  // opens again: one step per kStepQuietUs. A late write needs only the larger margin.
+  ++stats_.Underruns;
+  if (stepped_ && nowUs - lastStepUs_ < kStepQuietUs) return;
+  stepped_ = true;
+  lastStepUs_ = nowUs;
+  stats_.LatencyUs = SteppedLatencyUs(stats_.LatencyUs);
+  ++stats_.StepUps;
+  Reports.Push({StreamReport::kSteppedUp, 0, stats_.LatencyUs, growPeriod});
+}
+
+}  // namespace velu::sound
