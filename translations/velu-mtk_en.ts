@@ -321,6 +321,10 @@ filled from the shipped data at the first start:
 The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
 %6</translation>
     </message>
+    <message>
+        <source>Die Sprache Nr. %1 steht nicht in &quot;%2&quot; (dort sind %3 Sprachen eingetragen).</source>
+        <translation>Language no. %1 is not in &quot;%2&quot; (it lists %3 languages).</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>
@@ -414,6 +418,33 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
     <message>
         <source>%1 braucht einen Wert von %2 bis %3, nicht &quot;%4&quot;</source>
         <translation>%1 needs a value from %2 to %3, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; ist ungültig: Datendateien müssen im Datenverzeichnis liegen.</source>
+        <translation>The file name &quot;%1&quot; is not valid: data files must lie in the data directory.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Daten (&quot;%1&quot;) können nicht gelesen werden: %2.</source>
+        <translation>The shipped data (&quot;%1&quot;) cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht gelesen werden: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Die mitgelieferten Daten wurden nicht gefunden (&quot;%1&quot;). Geben Sie das Datenverzeichnis mit --data-dir an.</source>
+        <translation>The shipped data were not found (&quot;%1&quot;). Give the data directory with --data-dir.</translation>
+    </message>
+    <message>
+        <source>Die Latenz &quot;%1&quot; (%2) ist keine ganze Zahl von %3 bis %4 ms.</source>
+        <translation>The latency &quot;%1&quot; (%2) is not a whole number from %3 to %4 ms.</translation>
+    </message>
+</context>
+<context>
+    <name>velu::Converter</name>
+    <message>
+        <source>Die Zeichensatzumwandlung von %1 nach %2 ist auf diesem System nicht verfügbar.</source>
+        <translation>The character set conversion from %1 to %2 is not available on this system.</translation>
     </message>
 </context>
 <context>
@@ -765,6 +796,14 @@ Listen closely</translation>
         <source>Bandbedingungen…</source>
         <translation>Band conditions…</translation>
     </message>
+    <message>
+        <source>Das Bild &quot;%1&quot; fehlt oder ist nicht lesbar.</source>
+        <translation>The picture &quot;%1&quot; is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname &quot;%1&quot; führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.</source>
+        <translation>The file name &quot;%1&quot; leads out of the data directory and is not opened.</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -1050,6 +1089,46 @@ Listen closely</translation>
         <source>--x2 und --only schließen einander aus</source>
         <translation>--x2 and --only exclude each other</translation>
     </message>
+    <message>
+        <source>Die Endung von &quot;%1&quot; nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3.</source>
+        <translation>The extension of &quot;%1&quot; names no sound format. Possible are .wav, .flac, .ogg and .mp3.</translation>
+    </message>
+    <message>
+        <source>Der Störsender sendet die Texte aus &quot;%1&quot;; die Datei fehlt oder enthält keinen Text.</source>
+        <translation>The interfering station sends the texts from &quot;%1&quot;; the file is missing or holds no text.</translation>
+    </message>
+    <message>
+        <source>Die Textdatei &quot;%1&quot; gibt es nicht.</source>
+        <translation>The text file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot; steht kein Text zwischen zwei Leerzeilen.</source>
+        <translation>There is no text between two empty lines in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot; gibt es die Texte 1 bis %2.</source>
+        <translation>&quot;%1&quot; holds the texts 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Lektion %1 gibt es nicht; der Kurs hat die Lektionen 1 bis %2.</source>
+        <translation>There is no lesson %1; the course has the lessons 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1; mit --overwrite ersetzt der Export sie.</source>
+        <translation>%1; with --overwrite the export replaces them.</translation>
+    </message>
+    <message>
+        <source>%1 ist der Text, der gesendet wird; der Export ersetzt ihn nicht. Wählen Sie bitte einen anderen Namen für die Tondatei.</source>
+        <translation>%1 is the text that is sent; the export does not replace it. Please choose another name for the sound file.</translation>
+    </message>
+    <message>
+        <source>Unter dem Namen %1 steht ein Ordner. Wählen Sie bitte einen anderen Namen für die Tondatei.</source>
+        <translation>There is a folder under the name %1. Please choose another name for the sound file.</translation>
+    </message>
+    <message>
+        <source>%1 gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen Sie bitte einen anderen Namen oder Ordner für die Tondatei.</source>
+        <translation>%1 belongs to the data of the program; the export does not replace it. Please choose another name or folder for the sound file.</translation>
+    </message>
 </context>
 <context>
     <name>velu::audioexport::ExportJob</name>
@@ -1065,12 +1144,55 @@ Der gesendete Text steht in %7.%8</source>
         <translation>%1 (%2): %3, %4 characters, speed %5 Bpm = %6.
 The text sent is in %7.%8</translation>
     </message>
+    <message>
+        <source>Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).</source>
+        <translation>The export lasts %1 hours; that does not fit into a WAV file, which holds at most 4 GiB (%2 hours). Please choose FLAC or OGG (.flac or .ogg).</translation>
+    </message>
 </context>
 <context>
     <name>velu::charset</name>
     <message>
         <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
         <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
+    </message>
+    <message>
+        <source>Es gibt weder &quot;%1&quot; noch &quot;%2&quot;.</source>
+        <translation>There is neither &quot;%1&quot; nor &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Tastaturdatei &quot;%1&quot; wurde angelegt, ist aber nicht lesbar.</source>
+        <translation>The keyboard file &quot;%1&quot; was made but cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Tastaturdatei &quot;%1&quot; enthält keine Tasten.</source>
+        <translation>The keyboard file &quot;%1&quot; holds no keys.</translation>
+    </message>
+</context>
+<context>
+    <name>velu::course</name>
+    <message>
+        <source>Die Zeichendatei %1 enthält keine Lernreihenfolge in der ersten Zeile.</source>
+        <translation>The character file %1 holds no learning order in its first line.</translation>
+    </message>
+    <message>
+        <source>Die Zeichendatei %1 enthält keine Zeichen.</source>
+        <translation>The character file %1 holds no characters.</translation>
+    </message>
+    <message>
+        <source>Die Zeichendatei %1 wurde im Datenverzeichnis &quot;%2&quot; nicht gefunden.</source>
+        <translation>The character file %1 was not found in the data directory &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Lektionsdatei %1 enthält keine Lektion: sie braucht mindestens zwei Zeilen.</source>
+        <translation>The lesson file %1 holds no lesson: it needs at least two lines.</translation>
+    </message>
+    <message>
+        <source>Die Lektionsdatei %1 hat mehr als %2 Zeilen.</source>
+        <translation>The lesson file %1 has more than %2 lines.</translation>
+    </message>
+    <message>
+        <source>Die Lektionsdatei %1: das Zeichen &quot;%2&quot; in Lektion %3 fehlt in der Zeichendatei.</source>
+        <translation>The lesson file %1: the character &quot;%2&quot; in lesson %3 is missing from the character file.</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1219,10 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Der Klang ließ sich nicht abspielen: </source>
         <translation>The sound could not be played: </translation>
+    </message>
+    <message>
+        <source>Die Sprachdatei &quot;%1&quot; wird nicht gespielt: ihr Format (%2 Hz, %3 Kanäle, %4 Bit) liegt außerhalb von %5 bis %6 Hz, 1 oder 2 Kanälen und 8 oder 16 Bit PCM.</source>
+        <translation>The speech file &quot;%1&quot; is not played: its format (%2 Hz, %3 channels, %4 bit) lies outside %5 to %6 Hz, 1 or 2 channels and 8 or 16 bit PCM.</translation>
     </message>
 </context>
 <context>

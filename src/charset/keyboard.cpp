@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/errors.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -118,7 +119,7 @@ void TAForm::BuildSignBlock(int first, int last) {
     if (picture) {
       const QIcon glyph = LoadGlyph(P.data, picture, 2);
       if (glyph.isNull())
-        throw VeluError("Das Bild \"" + std::string(picture) + "\" fehlt oder ist nicht lesbar.");
+        throw VeluError(Compose(VELU_TR_NOOP("Das Bild \"%1\" fehlt oder ist nicht lesbar."), {std::string(picture)}));
       b->setIcon(glyph);
       b->setIconSize(QSize(kKeyW - 4, kKeyH - 4));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "platform/usertext.h"
 
 namespace velu::course {
 
@@ -20,8 +21,7 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 CharFile ParseCharFile(const std::vector<std::string>& lines, bool klangbilder,
                        std::string_view fileName) {
   if (lines.empty() || lines[0].empty()) {
-    throw VeluError("Die Zeichendatei " + Quoted(fileName) +
-                    " enthält keine Lernreihenfolge in der ersten Zeile.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Lernreihenfolge in der ersten Zeile."), {Quoted(fileName)}));
   }
   CharFile file;
   file.LangOrder = lines[0] + "'";
@@ -40,7 +40,7 @@ CharFile ParseCharFile(const std::vector<std::string>& lines, bool klangbilder,
     }
   }
   if (file.Chars.CharList.empty()) {
-    throw VeluError("Die Zeichendatei " + Quoted(fileName) + " enthält keine Zeichen.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Zeichen."), {Quoted(fileName)}));
   }
   return file;
 }
@@ -50,8 +50,7 @@ CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp
   const std::optional<std::vector<std::string>> lines =
       ReadTextLines(dir.Resolve(fileName), cp, kCharFileLimits);
   if (!lines) {
-    throw VeluError("Die Zeichendatei " + Quoted(fileName) + " wurde im Datenverzeichnis \"" +
-                    dir.Path().string() + "\" nicht gefunden.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 wurde im Datenverzeichnis \"%2\" nicht gefunden."), {Quoted(fileName), dir.Path().string()}));
   }
   return ParseCharFile(*lines, klangbilder, fileName);
 }
@@ -60,12 +59,10 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
                             CodePage cp, std::string_view fileName) {
   const int count = static_cast<int>(lines.size());
   if (count < 2) {
-    throw VeluError("Die Lektionsdatei " + Quoted(fileName) +
-                    " enthält keine Lektion: sie braucht mindestens zwei Zeilen.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1 enthält keine Lektion: sie braucht mindestens zwei Zeilen."), {Quoted(fileName)}));
   }
   if (count > kMaxLessonLines) {
-    throw VeluError("Die Lektionsdatei " + Quoted(fileName) + " hat mehr als " +
-                    std::to_string(kMaxLessonLines) + " Zeilen.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1 hat mehr als %2 Zeilen."), {Quoted(fileName), std::to_string(kMaxLessonLines)}));
   }
   LessonTable table;
   for (int k = 1; k <= count; ++k) table.LektTable[k] = lines[k - 1].substr(0, kLektChars);
@@ -73,9 +70,7 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
   for (int k = 1; k <= table.LastLekt; ++k) {
     for (const char c : table.LektTable[k]) {
       if (CharList.find(c) == std::string_view::npos) {
-        throw VeluError("Die Lektionsdatei " + Quoted(fileName) + ": das Zeichen \"" +
-                        CodePageToUtf8(std::string(1, c), cp) + "\" in Lektion " +
-                        std::to_string(k) + " fehlt in der Zeichendatei.");
+        throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1: das Zeichen \"%2\" in Lektion %3 fehlt in der Zeichendatei."), {Quoted(fileName), CodePageToUtf8(std::string(1, c), cp), std::to_string(k)}));
       }
     }
   }

@@ -13,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "platform/wavedevice.h"
+#include "platform/usertext.h"
 
 namespace velu::audioexport {
 
@@ -151,8 +152,7 @@ bool CanWrite(AudioFormat format) {
 AudioFormat CheckedFormat(const std::filesystem::path& file) {
   const std::optional<AudioFormat> format = FormatOfName(file);
   if (!format)
-    throw VeluError("Die Endung von \"" + file.filename().string() +
-                    "\" nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3.");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Endung von \"%1\" nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3."), {file.filename().string()}));
   return CheckedWritable(*format);
 }
 

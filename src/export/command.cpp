@@ -67,8 +67,7 @@ std::vector<std::string> QrmLines(const DataDir& data, CodePage cp, const KeyPat
       if (std::string p = band::PatternLine(line, patternOf); !p.empty())
         lines.push_back(std::move(p));
   if (lines.empty())
-    throw VeluError(std::string("Der Störsender sendet die Texte aus \"") +
-                    plaintext::kQsoFileName + "\"; die Datei fehlt oder enthält keinen Text.");
+    throw VeluError(Compose(VELU_TR_NOOP("Der Störsender sendet die Texte aus \"%1\"; die Datei fehlt oder enthält keinen Text."), {plaintext::kQsoFileName}));
   return lines;
 }
 
@@ -108,18 +107,17 @@ std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::opt
   const bool bare = !text.has_parent_path();
   std::optional<std::vector<std::string>> lines =
       ReadRawLines(TextFilePath(text, data), kExportTextLimits, cut);
-  if (!lines) throw VeluError("Die Textdatei \"" + text.string() + "\" gibt es nicht.");
+  if (!lines) throw VeluError(Compose(VELU_TR_NOOP("Die Textdatei \"%1\" gibt es nicht."), {text.string()}));
   LinesToCodePage(*lines, cp);
   // A text file of the program holds texts between empty lines; one of them is sent, the one
   // asked for or, as Start would, one drawn at random.
   if (!number && !(bare && IsProgramTextFile(text))) return *lines;
   const plaintext::TextFile file = plaintext::ParseTextFile(*lines);
   if (file.TextCount < 2)
-    throw VeluError("In \"" + text.string() + "\" steht kein Text zwischen zwei Leerzeilen.");
+    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" steht kein Text zwischen zwei Leerzeilen."), {text.string()}));
   const int k = number ? *number : *plaintext::ChooseText(file, rng);
   if (k < 1 || k > file.TextCount - 1)
-    throw VeluError("In \"" + text.string() + "\" gibt es die Texte 1 bis " +
-                    std::to_string(file.TextCount - 1) + ".");
+    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" gibt es die Texte 1 bis %2."), {text.string(), std::to_string(file.TextCount - 1)}));
   return plaintext::TextOf(file, k);
 }
 
@@ -202,8 +200,7 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
   const int lastLesson = L.Klangbilder ? L.LastLekt : L.LastLekt + 1;
   const int lekt = o.Lesson.value_or(L.CurLekt);
   if (lekt < 1 || lekt > lastLesson)
-    throw VeluError("Die Lektion " + std::to_string(lekt) + " gibt es nicht; der Kurs hat die " +
-                    "Lektionen 1 bis " + std::to_string(lastLesson) + ".");
+    throw VeluError(Compose(VELU_TR_NOOP("Die Lektion %1 gibt es nicht; der Kurs hat die Lektionen 1 bis %2."), {std::to_string(lekt), std::to_string(lastLesson)}));
   course::LessonChars chars;
   if (L.Klangbilder) {
     chars = course::TableLesson(L.Lessons, lekt);
@@ -239,7 +236,7 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     const ExportTargets targets =
         CheckTargets(o.File, o.Text.empty() ? o.Text : TextFilePath(o.Text, data), data);
     if (!targets.Foreign.empty() && !o.Overwrite)
-      throw VeluError(ForeignFilesText(targets) + "; mit --overwrite ersetzt der Export sie.");
+      throw VeluError(Compose(VELU_TR_NOOP("%1; mit --overwrite ersetzt der Export sie."), {ForeignFilesText(targets)}));
     // One seed draws the groups or the text and makes the conditions, so that an export with
     // --seed can be made again as it was.
     const std::uint64_t seed =

@@ -75,13 +75,10 @@ ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesy
   ExportTargets t{audio, TextFileBeside(audio), {}};
   for (const std::filesystem::path& file : {t.Audio, t.Text}) {
     if (!input.empty() && SameFile(file, input))
-      throw VeluError(Quoted(file) +
-                      " ist der Text, der gesendet wird; der Export ersetzt ihn nicht. Wählen "
-                      "Sie bitte einen anderen Namen für die Tondatei.");
+      throw VeluError(Compose(VELU_TR_NOOP("%1 ist der Text, der gesendet wird; der Export ersetzt ihn nicht. Wählen Sie bitte einen anderen Namen für die Tondatei."), {Quoted(file)}));
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
-      throw VeluError("Unter dem Namen " + Quoted(file) +
-                      " steht ein Ordner. Wählen Sie bitte einen anderen Namen für die Tondatei.");
+      throw VeluError(Compose(VELU_TR_NOOP("Unter dem Namen %1 steht ein Ordner. Wählen Sie bitte einen anderen Namen für die Tondatei."), {Quoted(file)}));
     const std::optional<std::filesystem::path> dataFile = DataFileAt(file, data);
     const std::filesystem::path existing = dataFile ? *dataFile : file;
     if (!std::filesystem::exists(std::filesystem::symlink_status(existing, ec))) continue;
@@ -89,9 +86,7 @@ ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesy
         file == t.Audio ? ExportMarkOf(existing).has_value() : IsExportText(existing, t.Audio);
     if (ours) continue;
     if (dataFile)
-      throw VeluError(Quoted(*dataFile) +
-                      " gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen "
-                      "Sie bitte einen anderen Namen oder Ordner für die Tondatei.");
+      throw VeluError(Compose(VELU_TR_NOOP("%1 gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen Sie bitte einen anderen Namen oder Ordner für die Tondatei."), {Quoted(*dataFile)}));
     t.Foreign.push_back(file);
   }
   return t;
@@ -117,10 +112,7 @@ ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::p
       format_(CheckedFormat(file_)),
       renderer_(script_) {
   if (format_ == AudioFormat::Wav && renderer_.TotalSamples() > kMaxWavSamples)
-    throw VeluError("Der Export dauert " + Hours(renderer_.TotalSamples()) +
-                    " Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (" +
-                    Hours(kMaxWavSamples) +
-                    " Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).");
+    throw VeluError(Compose(VELU_TR_NOOP("Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg)."), {Hours(renderer_.TotalSamples()), Hours(kMaxWavSamples)}));
   RemoveStaleTempFiles(file_.has_parent_path() ? file_.parent_path() : ".");
   // The text is written first: its check sum goes into the audio file's mark, which the
   // compressed formats write before the first samples.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -51,8 +52,7 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw VeluError(std::string("Die Zeichensatzumwandlung von ") + from + " nach " + to +
-                      " ist auf diesem System nicht verfügbar.");
+      throw VeluError(Compose(VELU_TR_NOOP("Die Zeichensatzumwandlung von %1 nach %2 ist auf diesem System nicht verfügbar."), {from, to}));
     }
   }
   ~Converter() { iconv_close(cd_); }

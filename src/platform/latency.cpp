@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/wavedevice.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -19,9 +20,7 @@ int ParseLatencyMs(const std::string& text, const std::string& source) {
     if (digits) ms = ms * 10 + (c - '0');
   }
   if (!digits || ms < kMinLatencyMs || ms > kMaxLatencyMs)
-    throw std::runtime_error("Die Latenz \"" + text + "\" (" + source +
-                             ") ist keine ganze Zahl von " + std::to_string(kMinLatencyMs) +
-                             " bis " + std::to_string(kMaxLatencyMs) + " ms.");
+    throw std::runtime_error(Compose(VELU_TR_NOOP("Die Latenz \"%1\" (%2) ist keine ganze Zahl von %3 bis %4 ms."), {text, source, std::to_string(kMinLatencyMs), std::to_string(kMaxLatencyMs)}));
   return ms;
 }
 

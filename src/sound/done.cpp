@@ -10,6 +10,7 @@
 #include "platform/datadir.h"
 #include "runs/runlogic.h"
 #include "sound/signal.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -59,8 +60,7 @@ std::string TAForm::SpokenFilePath(const std::string& wavName) {
   const std::string name = CodePageToUtf8(wavName, LangCodePage());
   if (!IsSafeBareName(name)) {
     if (S.Play.RefusedNames.insert(name).second)
-      P.dialogs.ShowMessage("Der Dateiname \"" + name +
-                            "\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.");
+      P.dialogs.ShowMessage(Compose(VELU_TR_NOOP("Der Dateiname \"%1\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet."), {name}));
     return {};
   }
   std::optional<std::filesystem::path> path;
