@@ -325,6 +325,14 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>Die Sprache Nr. %1 steht nicht in &quot;%2&quot; (dort sind %3 Sprachen eingetragen).</source>
         <translation>Language no. %1 is not in &quot;%2&quot; (it lists %3 languages).</translation>
     </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Das Format %1 kann diese Installation nicht schreiben (ihrer Bibliothek libsndfile fehlt es). Wählen Sie bitte .wav oder .flac.</source>
+        <translation>This installation cannot write the format %1 (its library libsndfile lacks it). Please choose .wav or .flac.</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>
@@ -438,6 +446,10 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
     <message>
         <source>Die Latenz &quot;%1&quot; (%2) ist keine ganze Zahl von %3 bis %4 ms.</source>
         <translation>The latency &quot;%1&quot; (%2) is not a whole number from %3 to %4 ms.</translation>
+    </message>
+    <message>
+        <source>Der Rauschabstand (SNR): die Leistung des Tons über der Leistung des Rauschens in einem 500 Hz breiten Band um den Ton, in dB. Bei 0 dB sind beide gleich stark.</source>
+        <translation>The signal-to-noise ratio (SNR): the power of the tone over the power of the noise in a band 500 Hz wide around the tone, in dB. At 0 dB both are equally strong.</translation>
     </message>
 </context>
 <context>
@@ -926,6 +938,18 @@ Listen closely</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Das Signal wird langsam leiser und wieder lauter: die Tiefe vom stärksten zum schwächsten Pegel, die Rate in Schwunden je Sekunde.</source>
+        <translation>The signal slowly grows quieter and louder again: the depth from the strongest to the weakest level, the rate in fades per second.</translation>
+    </message>
+    <message>
+        <source>Eine zweite Station neben der gesendeten: Rufe, CQ und QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt und geht. Der Pegel ist der ihres Tons gegen den gesendeten.</source>
+        <translation>A second station beside the one sent: calls, CQ and QSO lines from the QSO texts, at its own speed; it comes and goes. The level is that of its tone against the one sent.</translation>
+    </message>
+    <message>
+        <source>Jeder Punkt, Strich und jede Pause wird um eine zufällige Abweichung länger oder kürzer; die Streuung in Prozent eines Punkts. Bug: die Punkte gibt die Taste von selbst, die Striche sind länger.</source>
+        <translation>Every dot, dash and pause grows longer or shorter by a random deviation; the spread in per cent of a dot. Bug: the key gives the dots by itself, the dashes are longer.</translation>
+    </message>
 </context>
 <context>
     <name>velu::TExportDlg</name>
@@ -1223,6 +1247,13 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Die Sprachdatei &quot;%1&quot; wird nicht gespielt: ihr Format (%2 Hz, %3 Kanäle, %4 Bit) liegt außerhalb von %5 bis %6 Hz, 1 oder 2 Kanälen und 8 oder 16 Bit PCM.</source>
         <translation>The speech file &quot;%1&quot; is not played: its format (%2 Hz, %3 channels, %4 bit) lies outside %5 to %6 Hz, 1 or 2 channels and 8 or 16 bit PCM.</translation>
+    </message>
+</context>
+<context>
+    <name>velu::store</name>
+    <message>
+        <source>Die Fortschrittsdatei &quot;%1&quot; ist beschädigt (%2 statt 7 Bytes). Sie wurde als &quot;%3&quot; aufbewahrt; das Programm beginnt neu mit Lektion 1.</source>
+        <translation>The progress file &quot;%1&quot; is damaged (%2 instead of 7 bytes). It was kept as &quot;%3&quot;; the program begins afresh with lesson 1.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ namespace velu {
 
 namespace {
 
-const QString kSnrHelp = QStringLiteral(
+const char* const kSnrHelp = QT_TR_NOOP(
     "Der Rauschabstand (SNR): die Leistung des Tons über der Leistung des Rauschens in einem "
     "500 Hz breiten Band um den Ton, in dB. Bei 0 dB sind beide gleich stark.");
 
@@ -45,7 +45,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(NoiseCB, row, 0);
   value(1, tr("S&NR:"), SnrSE);
   for (QWidget* w : {static_cast<QWidget*>(NoiseCB), static_cast<QWidget*>(SnrSE)})
-    w->setToolTip(kSnrHelp);
+    w->setToolTip(tr(kSnrHelp));
   ++row;
 
   QsbCB = new QCheckBox(tr("&Fading (QSB)"), this);
@@ -60,7 +60,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   value(1, tr("&Tiefe:"), QsbDepthSE);
   value(3, tr("R&ate:"), QsbRateSE);
   QsbCB->setToolTip(
-      QStringLiteral("Das Signal wird langsam leiser und wieder lauter: die Tiefe "
+      tr("Das Signal wird langsam leiser und wieder lauter: die Tiefe "
                      "vom stärksten zum schwächsten Pegel, die Rate in Schwunden "
                      "je Sekunde."));
   ++row;
@@ -81,7 +81,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(QrmSideCB, row, 5);
   value(6, tr("T&empo:"), QrmSpeedSE);
   QrmCB->setToolTip(
-      QStringLiteral("Eine zweite Station neben der gesendeten: Rufe, CQ und "
+      tr("Eine zweite Station neben der gesendeten: Rufe, CQ und "
                      "QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt "
                      "und geht. Der Pegel ist der ihres Tons gegen den gesendeten."));
   ++row;
@@ -100,7 +100,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   value(1, tr("Stre&uung:"), FistPctSE);
   grid->addWidget(BugCB, row, 3, 1, 2);
   FistCB->setToolTip(
-      QStringLiteral("Jeder Punkt, Strich und jede Pause wird um eine zufällige "
+      tr("Jeder Punkt, Strich und jede Pause wird um eine zufällige "
                      "Abweichung länger oder kürzer; die Streuung in Prozent eines "
                      "Punkts. Bug: die Punkte gibt die Taste von selbst, die "
                      "Striche sind länger."));

@@ -54,7 +54,8 @@ std::string Lower(std::string s) {
 }
 
 std::string FileError(const std::filesystem::path& file, const std::string& why) {
-  return "Die Datei \"" + file.string() + "\" kann nicht geschrieben werden: " + why + ".";
+  return Compose(VELU_TR_NOOP("Die Datei \"%1\" kann nicht geschrieben werden: %2."),
+                 {file.string(), why});
 }
 
 constexpr std::string_view kMarkHead = "VELU-MTK-Export, Text ";
@@ -123,9 +124,9 @@ sf_count_t IoWrite(const void* ptr, sf_count_t count, void* user) {
 SF_VIRTUAL_IO kIo{IoLength, IoSeek, IoRead, IoWrite, IoTell};
 
 std::string NotWritable(AudioFormat format) {
-  return "Das Format " + FormatName(format) +
-         " kann diese Installation nicht schreiben (ihrer Bibliothek libsndfile fehlt es). "
-         "Wählen Sie bitte .wav oder .flac.";
+  return Compose(VELU_TR_NOOP("Das Format %1 kann diese Installation nicht schreiben (ihrer "
+                              "Bibliothek libsndfile fehlt es). Wählen Sie bitte .wav oder .flac."),
+                 {FormatName(format)});
 }
 
 AudioFormat CheckedWritable(AudioFormat format) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/recordfile.h"
+#include "platform/usertext.h"
 
 namespace velu::store {
 
@@ -37,9 +38,10 @@ ProgressRead ReadProgress(const DataDir& dir, std::string_view fileName) {
   if (bytes->size() < kProgressRecBytes) {
     const std::string copy = KeepDamagedCopy(file, *bytes);
     read.Status = ProgressRead::Result::Damaged;
-    read.Message = "Die Fortschrittsdatei \"" + file.filename().string() + "\" ist beschädigt (" +
-                   std::to_string(bytes->size()) + " statt 7 Bytes). Sie wurde als \"" + copy +
-                   "\" aufbewahrt; das Programm beginnt neu mit Lektion 1.";
+    read.Message = Compose(VELU_TR_NOOP("Die Fortschrittsdatei \"%1\" ist beschädigt (%2 statt 7 "
+                                        "Bytes). Sie wurde als \"%3\" aufbewahrt; das Programm "
+                                        "beginnt neu mit Lektion 1."),
+                           {file.filename().string(), std::to_string(bytes->size()), copy});
     return read;
   }
   ProgressBytes raw{};
