@@ -333,6 +333,10 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>Das Format %1 kann diese Installation nicht schreiben (ihrer Bibliothek libsndfile fehlt es). Wählen Sie bitte .wav oder .flac.</source>
         <translation>This installation cannot write the format %1 (its library libsndfile lacks it). Please choose .wav or .flac.</translation>
     </message>
+    <message>
+        <source>%1 statt %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>

@@ -317,7 +317,7 @@ void TAForm::ShowResult(int ErrorCount) {
     p->setText(p->text() + tr(" Bestanden"));
     return;
   }
-  const QString wrong = QString::fromStdString(runs::WrongClicksText(S.Run.WrongClicks));
+  const QString wrong = UserText(runs::WrongClicksText(S.Run.WrongClicks));
   p->setText(p->text() + tr(" Nicht bestanden") +
              (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
 }

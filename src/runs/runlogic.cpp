@@ -1,6 +1,7 @@
 #include "runs/runlogic.h"
 
 #include "sound/pcm.h"
+#include "platform/usertext.h"
 #include <algorithm>
 
 namespace velu::runs {
@@ -46,11 +47,12 @@ std::string WrongClicksText(const std::vector<std::pair<std::string, std::string
     else
       pairs.push_back({w, 1});
   }
+  // Composed piece by piece, so that the window shows each "statt" in the interface language.
   std::string text;
   for (const auto& [w, n] : pairs) {
-    if (!text.empty()) text += ", ";
-    text += w.second + " statt " + w.first;
-    if (n > 1) text += " (" + std::to_string(n) + "\xC3\x97)";  // ×
+    std::string item = Compose(VELU_TR_NOOP("%1 statt %2"), {w.second, w.first});
+    if (n > 1) item = Compose("%1 (%2\xC3\x97)", {item, std::to_string(n)});  // ×
+    text = text.empty() ? item : Compose("%1, %2", {text, item});
   }
   return text;
 }

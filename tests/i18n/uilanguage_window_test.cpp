@@ -17,6 +17,7 @@
 #include "platform/uilanguage.h"
 #include "platform/uitranslation.h"
 #include "platform/usertext.h"
+#include "runs/runlogic.h"
 #include "support/formfixture.h"
 
 using velu::test::FormFixture;
@@ -46,6 +47,7 @@ class UiLanguageWindowTest : public QObject {
   void messageBoxReadsInTheLanguage_data();
   void messageBoxReadsInTheLanguage();
   void menuKeepsTheChoice();
+  void composedListReadsInTheLanguage();
 };
 
 void UiLanguageWindowTest::builtInLanguages() {
@@ -157,6 +159,15 @@ void UiLanguageWindowTest::menuKeepsTheChoice() {
   QCOMPARE(velu::ChooseUiLanguage(std::string("de"), velu::KeptUiLanguage(F.Data), german,
                                   velu::AvailableUiLanguages()),
            std::string("de"));
+}
+
+// The status bar's list of wrong clicks is composed of pieces; each reads in the language.
+void UiLanguageWindowTest::composedListReadsInTheLanguage() {
+  const std::string german = velu::runs::WrongClicksText({{"d", "u"}, {"s", "e"}, {"d", "u"}});
+  QCOMPARE(german, std::string("u statt d (2\xC3\x97), e statt s"));
+  velu::UiTranslation ui;
+  ui.Install("en", velu::UiTranslationFile("en"));
+  QCOMPARE(velu::UserText(german), QStringLiteral("u instead of d (2\u00D7), e instead of s"));
 }
 
 QTEST_MAIN(UiLanguageWindowTest)
