@@ -455,6 +455,34 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>Der Rauschabstand (SNR): die Leistung des Tons über der Leistung des Rauschens in einem 500 Hz breiten Band um den Ton, in dB. Bei 0 dB sind beide gleich stark.</source>
         <translation>The signal-to-noise ratio (SNR): the power of the tone over the power of the noise in a band 500 Hz wide around the tone, in dB. At 0 dB both are equally strong.</translation>
     </message>
+    <message>
+        <source>, nicht &quot;%1&quot;</source>
+        <translation>, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--snr braucht den Rauschabstand in dB, von -10 bis 30</source>
+        <translation>--snr needs the signal-to-noise ratio in dB, from -10 to 30</translation>
+    </message>
+    <message>
+        <source>--qsb braucht TIEFE:RATE, die Tiefe in dB von 1 bis 40 und die Rate in Hz von 0.05 bis 1, etwa 10:0.2</source>
+        <translation>--qsb needs DEPTH:RATE, the depth in dB from 1 to 40 and the rate in Hz from 0.05 to 1, such as 10:0.2</translation>
+    </message>
+    <message>
+        <source>--qrm braucht PEGEL[:ABSTAND], den Pegel in dB zum gesendeten Signal von -30 bis 10 und den Abstand der Tonhöhe in ganzen Hz von 50 bis 600 darüber oder -50 bis -600 darunter (ohne Abstand ein zufälliger), etwa -6:300</source>
+        <translation>--qrm needs LEVEL[:OFFSET], the level in dB to the signal sent from -30 to 10 and the offset of the pitch in whole Hz from 50 to 600 above or -50 to -600 below (without an offset a random one), such as -6:300</translation>
+    </message>
+    <message>
+        <source>--qrn braucht die Krachen je Minute, von 1 bis 300</source>
+        <translation>--qrn needs the crashes per minute, from 1 to 300</translation>
+    </message>
+    <message>
+        <source>--fist braucht die Streuung der Zeichenteile in ganzen Prozent eines Dit, von 1 bis 50, mit :bug für eine halbautomatische Taste (etwa 10 oder 10:bug)</source>
+        <translation>--fist needs the spread of the elements in whole per cent of a dit, from 1 to 50, with :bug for a semi-automatic key (such as 10 or 10:bug)</translation>
+    </message>
+    <message>
+        <source>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615</source>
+        <translation>--seed needs a whole number from 0 to 18446744073709551615</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>

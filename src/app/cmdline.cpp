@@ -81,21 +81,19 @@ bool InRange(std::optional<double> x, double lo, double hi) { return x && *x >= 
 // The band conditions' options; each one switches its condition on.
 bool BandOption(const std::string& a, const std::string& value, audioexport::ExportOptions& o) {
   band::Conditions& c = o.Band;
-  const std::string given = ", nicht \"" + value + "\"";
+  const std::string given = Compose(VELU_TR_NOOP(", nicht \"%1\""), {value});
   if (a == "--snr") {
     const std::optional<double> x = NumberOf(value);
     if (!InRange(x, -10, 30))
-      Refuse("--snr braucht den Rauschabstand in dB, von -10 bis 30" + given);
+      Refuse(Compose("%1%2", {VELU_TR_NOOP("--snr braucht den Rauschabstand in dB, von -10 bis 30"), given}));
     c.Noise = true;
     c.SnrDb = *x;
   } else if (a == "--qsb") {
     const auto [depth, rate] = SplitAtColon(value);
     const std::optional<double> d = NumberOf(depth), r = NumberOf(rate);
     if (!InRange(d, 1, 40) || !InRange(r, 0.05, 1))
-      Refuse(
-          "--qsb braucht TIEFE:RATE, die Tiefe in dB von 1 bis 40 und die Rate in Hz von "
-          "0.05 bis 1, etwa 10:0.2" +
-          given);
+      Refuse(Compose("%1%2", {VELU_TR_NOOP("--qsb braucht TIEFE:RATE, die Tiefe in dB von 1 bis 40 und die Rate in Hz von "
+          "0.05 bis 1, etwa 10:0.2"), given}));
     c.Qsb = true;
     c.QsbDepthDb = *d;
     c.QsbRateHz = *r;
@@ -107,17 +105,15 @@ bool BandOption(const std::string& a, const std::string& value, audioexport::Exp
                           (*f == 0 || (std::abs(*f) >= band::kQrmMinOffsetHz &&
                                        std::abs(*f) <= band::kQrmMaxOffsetHz));
     if (!InRange(l, -30, 10) || !offsetOk || (!offset.empty() && *f == 0))
-      Refuse(
-          "--qrm braucht PEGEL[:ABSTAND], den Pegel in dB zum gesendeten Signal von -30 bis "
+      Refuse(Compose("%1%2", {VELU_TR_NOOP("--qrm braucht PEGEL[:ABSTAND], den Pegel in dB zum gesendeten Signal von -30 bis "
           "10 und den Abstand der Tonhöhe in ganzen Hz von 50 bis 600 darüber oder -50 bis "
-          "-600 darunter (ohne Abstand ein zufälliger), etwa -6:300" +
-          given);
+          "-600 darunter (ohne Abstand ein zufälliger), etwa -6:300"), given}));
     c.Qrm = true;
     c.QrmSet.LevelDb = *l;
     c.QrmSet.OffsetHz = static_cast<int>(*f);
   } else if (a == "--qrn") {
     const std::optional<double> x = NumberOf(value);
-    if (!InRange(x, 1, 300)) Refuse("--qrn braucht die Krachen je Minute, von 1 bis 300" + given);
+    if (!InRange(x, 1, 300)) Refuse(Compose("%1%2", {VELU_TR_NOOP("--qrn braucht die Krachen je Minute, von 1 bis 300"), given}));
     c.Qrn = true;
     c.QrnPerMinute = *x;
   } else if (a == "--fist") {
@@ -125,10 +121,8 @@ bool BandOption(const std::string& a, const std::string& value, audioexport::Exp
     const std::optional<double> p = NumberOf(pct);
     const bool bugOk = bug.empty() || bug == "bug";
     if (!InRange(p, 0, 50) || std::round(*p) != *p || !bugOk || (*p == 0 && bug.empty()))
-      Refuse(
-          "--fist braucht die Streuung der Zeichenteile in ganzen Prozent eines Dit, von 1 "
-          "bis 50, mit :bug für eine halbautomatische Taste (etwa 10 oder 10:bug)" +
-          given);
+      Refuse(Compose("%1%2", {VELU_TR_NOOP("--fist braucht die Streuung der Zeichenteile in ganzen Prozent eines Dit, von 1 "
+          "bis 50, mit :bug für eine halbautomatische Taste (etwa 10 oder 10:bug)"), given}));
     c.FistSet.JitterPct = static_cast<int>(*p);
     c.FistSet.Bug = !bug.empty();
   } else if (a == "--seed") {
@@ -139,7 +133,7 @@ bool BandOption(const std::string& a, const std::string& value, audioexport::Exp
     } catch (const std::exception&) {
       digits = false;
     }
-    if (!digits) Refuse("--seed braucht eine ganze Zahl von 0 bis 18446744073709551615" + given);
+    if (!digits) Refuse(Compose("%1%2", {VELU_TR_NOOP("--seed braucht eine ganze Zahl von 0 bis 18446744073709551615"), given}));
   } else {
     return false;
   }
