@@ -1185,6 +1185,14 @@ Listen closely</translation>
         <source>%1 gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen Sie bitte einen anderen Namen oder Ordner für die Tondatei.</source>
         <translation>%1 belongs to the data of the program; the export does not replace it. Please choose another name or folder for the sound file.</translation>
     </message>
+    <message>
+        <source>Exportieren: </source>
+        <translation>Exporting: </translation>
+    </message>
+    <message>
+        <source>Der Export ist abgebrochen; es ist keine Datei geschrieben.</source>
+        <translation>The export was cancelled; no file has been written.</translation>
+    </message>
 </context>
 <context>
     <name>velu::audioexport::ExportJob</name>

@@ -77,8 +77,9 @@ int ExportCommand(const std::vector<std::string>& args) {
         velu::DataDirSourcesFromEnvironment(velu::DataDirArgument(args), ShippedData())));
     std::signal(SIGINT, [](int) { exportCancelled = true; });
     std::signal(SIGTERM, [](int) { exportCancelled = true; });
-    return velu::audioexport::RunExport(options, data, std::cout, std::cerr, exportCancelled,
-                                        ::isatty(STDERR_FILENO) != 0);
+    return velu::audioexport::RunExport(
+        options, data, std::cout, std::cerr, exportCancelled, ::isatty(STDERR_FILENO) != 0,
+        [](const std::string& german) { return velu::UserText(german).toStdString(); });
   } catch (const std::exception& e) {
     std::cerr << velu::UserText(e.what()).toStdString() << "\n";
     return 2;

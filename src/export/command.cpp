@@ -229,7 +229,9 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
 }
 
 int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, std::ostream& err,
-              const std::atomic<bool>& cancel, bool progress) {
+              const std::atomic<bool>& cancel, bool progress,
+              const std::function<std::string(const std::string&)>& shown) {
+  const auto text = [&shown](const std::string& german) { return shown ? shown(german) : german; };
   try {
     const Learner L = LoadLearner(data);
     CheckedFormat(o.File);
@@ -255,20 +257,20 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     const bool done = RunJob(job, [&](double fraction) {
       const int percent = static_cast<int>(fraction * 100);
       if (progress && percent != shown) {
-        err << "\rExportieren: " << percent << " %" << std::flush;
+        err << "\r" << text(VELU_TR_NOOP("Exportieren: ")) << percent << " %" << std::flush;
         shown = percent;
       }
       return !cancel.load();
     });
     if (progress) err << "\n";
     if (!done) {
-      err << "Der Export ist abgebrochen; es ist keine Datei geschrieben.\n";
+      err << text(VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben.")) << "\n";
       return 130;
     }
-    out << job.Summary() << "\n";
+    out << text(job.Summary()) << "\n";
     return 0;
   } catch (const std::exception& e) {
-    err << e.what() << "\n";
+    err << text(e.what()) << "\n";
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <random>
@@ -104,8 +105,10 @@ ToneSettings ToneOf(const ExportOptions& o, const Learner& L);
 // Runs the command: the progress on err (when progress is set: err is a terminal), messages on
 // err, the summary on out. Files there that no export wrote are replaced only with Overwrite.
 // cancel, set from a signal handler, stops the export and leaves no file. Returns the exit
-// status: 0 done, 1 failed, 130 cancelled.
+// status: 0 done, 1 failed, 130 cancelled. Each message goes through shown on its way out (the
+// program puts it into the interface language); without it the German text is written.
 int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, std::ostream& err,
-              const std::atomic<bool>& cancel, bool progress = true);
+              const std::atomic<bool>& cancel, bool progress = true,
+              const std::function<std::string(const std::string&)>& shown = {});
 
 }  // namespace velu::audioexport
