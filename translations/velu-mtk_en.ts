@@ -337,6 +337,10 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>%1 statt %2</source>
         <translation>%1 instead of %2</translation>
     </message>
+    <message>
+        <source>%1, mit Abstand %2 WpM</source>
+        <translation>%1, with spacing %2 WpM</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>

@@ -9,6 +9,7 @@
 #include "app/tonesteps.h"
 #include "platform/mixer.h"
 #include "sound/wpm.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -42,7 +43,7 @@ void ShowSpeed(TAForm& F) {
   F.SPLabel->setToolTip(
       QStringLiteral("%1 Bpm = %2")
           .arg(T.Speed)
-          .arg(QString::fromStdString(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
+          .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
 }
 
 }  // namespace

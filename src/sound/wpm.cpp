@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/usertext.h"
+
 namespace velu::sound {
 
 double WordsPerMinute(double charsPerMinute) { return charsPerMinute / 5.0; }
@@ -25,7 +27,8 @@ std::string WpmNumber(double wpm) {
 std::string SpeedInWpm(int Speed, int Spacing, int Norm) {
   std::string text = WpmNumber(WordsPerMinute(Speed)) + " WpM";
   if (Spacing > 10)
-    text += ", mit Abstand " + WpmNumber(EffectiveWpm(Speed, Spacing, Norm)) + " WpM";
+    text = Compose(VELU_TR_NOOP("%1, mit Abstand %2 WpM"),
+                   {text, WpmNumber(EffectiveWpm(Speed, Spacing, Norm))});
   return text;
 }
 
