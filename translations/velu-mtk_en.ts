@@ -341,6 +341,24 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>%1, mit Abstand %2 WpM</source>
         <translation>%1, with spacing %2 WpM</translation>
     </message>
+    <message>
+        <source>
+Die Zeile %1 der Textdatei ist länger als %2 Bytes; gesendet sind nur ihre ersten %2 Bytes.</source>
+        <translation>
+Line %1 of the text file is longer than %2 bytes; only its first %2 bytes are sent.</translation>
+    </message>
+    <message>
+        <source>
+%1 Zeilen der Textdatei sind länger als %2 Bytes (die erste ist Zeile %3); gesendet sind von jeder nur die ersten %2 Bytes.</source>
+        <translation>
+%1 lines of the text file are longer than %2 bytes (the first is line %3); of each only the first %2 bytes are sent.</translation>
+    </message>
+    <message>
+        <source>
+Die Textdatei hat mehr als %1 Zeilen; gesendet sind nur die ersten %1.</source>
+        <translation>
+The text file has more than %1 lines; only the first %1 are sent.</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>

@@ -48,18 +48,19 @@ std::string Hours(std::int64_t samples) {
 
 std::string CutNotice(const LinesCut& cut) {
   std::string out;
-  const std::string bytes = std::to_string(kExportTextLimits.MaxLineBytes) + " Bytes";
+  const std::string bytes = std::to_string(kExportTextLimits.MaxLineBytes);
   if (cut.CutLines == 1)
-    out += "\nDie Zeile " + std::to_string(cut.FirstCutLine) + " der Textdatei ist länger als " +
-           bytes + "; gesendet sind nur ihre ersten " + bytes + ".";
+    out = Compose(VELU_TR_NOOP("\nDie Zeile %1 der Textdatei ist länger als %2 Bytes; gesendet "
+                                "sind nur ihre ersten %2 Bytes."),
+                   {std::to_string(cut.FirstCutLine), bytes});
   else if (cut.CutLines > 1)
-    out += "\n" + std::to_string(cut.CutLines) + " Zeilen der Textdatei sind länger als " + bytes +
-           " (die erste ist Zeile " + std::to_string(cut.FirstCutLine) +
-           "); gesendet sind von jeder nur die ersten " + bytes + ".";
+    out = Compose(VELU_TR_NOOP("\n%1 Zeilen der Textdatei sind länger als %2 Bytes (die erste ist "
+                                "Zeile %3); gesendet sind von jeder nur die ersten %2 Bytes."),
+                   {std::to_string(cut.CutLines), bytes, std::to_string(cut.FirstCutLine)});
   if (cut.Stopped)
-    out += "\nDie Textdatei hat mehr als " + std::to_string(kExportTextLimits.MaxLines) +
-           " Zeilen; gesendet sind nur die ersten " + std::to_string(kExportTextLimits.MaxLines) +
-           ".";
+    out = Joined(out, Compose(VELU_TR_NOOP("\nDie Textdatei hat mehr als %1 Zeilen; gesendet sind nur die "
+                                "ersten %1."),
+                   {std::to_string(kExportTextLimits.MaxLines)}));
   return out;
 }
 
@@ -145,9 +146,9 @@ std::string ExportJob::Summary() const {
   std::string extras;
   if (script_.Band.AnyOn()) extras += "\n" + ConditionsText(script_.Band) + ".";
   if (!script_.Missing.empty())
-    extras += Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
-                      {CodePageToUtf8(script_.Missing, cp_)});
-  extras += CutNotice(script_.Cut);
+    extras = Joined(extras, Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
+                                    {CodePageToUtf8(script_.Missing, cp_)}));
+  extras = Joined(extras, CutNotice(script_.Cut));
   return Compose(
       VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text steht in %7.%8"),
       {file_.filename().string(), FormatName(format_), length, std::to_string(script_.CharCount),

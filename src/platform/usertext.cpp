@@ -52,6 +52,12 @@ std::string Compose(const char* templ, std::initializer_list<std::string> args) 
   return message;
 }
 
+std::string Joined(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return Compose("%1%2", {first, second});
+}
+
 std::optional<ComposedText> HowComposed(const std::string& message) {
   Remembered& memory = Memory();
   const std::lock_guard<std::mutex> guard(memory.Lock);

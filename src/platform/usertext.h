@@ -22,6 +22,9 @@ struct ComposedText {
 // same message in the interface language with the same values.
 std::string Compose(const char* templ, std::initializer_list<std::string> args);
 
+// Two messages one after the other, composed so that the window translates each of them.
+std::string Joined(const std::string& first, const std::string& second);
+
 // The template and values a message was composed of, when it is one of the last composed.
 std::optional<ComposedText> HowComposed(const std::string& message);
 
