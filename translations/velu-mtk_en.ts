@@ -359,6 +359,50 @@ Die Textdatei hat mehr als %1 Zeilen; gesendet sind nur die ersten %1.</source>
         <translation>
 The text file has more than %1 lines; only the first %1 are sent.</translation>
     </message>
+    <message>
+        <source>Rauschen %1 dB SNR (in 500 Hz um den Ton)</source>
+        <translation>Noise %1 dB SNR (in 500 Hz around the tone)</translation>
+    </message>
+    <message>
+        <source>Fading (QSB) %1 dB tief, %2 Hz</source>
+        <translation>Fading (QSB) %1 dB deep, %2 Hz</translation>
+    </message>
+    <message>
+        <source>Abstand zufällig</source>
+        <translation>offset random</translation>
+    </message>
+    <message>
+        <source>%1 Hz höher</source>
+        <translation>%1 Hz higher</translation>
+    </message>
+    <message>
+        <source>%1 Hz tiefer</source>
+        <translation>%1 Hz lower</translation>
+    </message>
+    <message>
+        <source>zufällig</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>Störsender (QRM) %1 dB, %2, Tempo %3</source>
+        <translation>Interfering station (QRM) %1 dB, %2, speed %3</translation>
+    </message>
+    <message>
+        <source>Atmosphärische Störungen (QRN) %1 je Minute</source>
+        <translation>Atmospheric noise (QRN) %1 per minute</translation>
+    </message>
+    <message>
+        <source>Handschrift %1 % eines Dit, Bug</source>
+        <translation>Fist %1 % of a dit, bug</translation>
+    </message>
+    <message>
+        <source>Handschrift %1 % eines Dit</source>
+        <translation>Fist %1 % of a dit</translation>
+    </message>
+    <message>
+        <source>Bandbedingungen: %1; Startwert %2</source>
+        <translation>Band conditions: %1; seed %2</translation>
+    </message>
 </context>
 <context>
     <name>std::filesystem</name>

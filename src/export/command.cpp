@@ -72,27 +72,36 @@ std::vector<std::string> QrmLines(const DataDir& data, CodePage cp, const KeyPat
 }
 
 std::string ConditionsText(const band::Conditions& c) {
+  // Each part is composed, so that the window shows the summary in the interface language.
   std::vector<std::string> parts;
-  if (c.Noise) parts.push_back("Rauschen " + Number(c.SnrDb) + " dB SNR (in 500 Hz um den Ton)");
+  if (c.Noise)
+    parts.push_back(
+        Compose(VELU_TR_NOOP("Rauschen %1 dB SNR (in 500 Hz um den Ton)"), {Number(c.SnrDb)}));
   if (c.Qsb)
-    parts.push_back("Fading (QSB) " + Number(c.QsbDepthDb) + " dB tief, " + Number(c.QsbRateHz) +
-                    " Hz");
+    parts.push_back(Compose(VELU_TR_NOOP("Fading (QSB) %1 dB tief, %2 Hz"),
+                            {Number(c.QsbDepthDb), Number(c.QsbRateHz)}));
   if (c.Qrm) {
     const band::QrmSettings& q = c.QrmSet;
-    std::string offset = q.OffsetHz == 0 ? "Abstand zufällig"
-                                         : std::to_string(std::abs(q.OffsetHz)) + " Hz " +
-                                               (q.OffsetHz > 0 ? "höher" : "tiefer");
-    parts.push_back("Störsender (QRM) " + Number(q.LevelDb) + " dB, " + offset + ", Tempo " +
-                    (q.Speed > 0 ? std::to_string(q.Speed) + " Bpm" : "zufällig"));
+    const std::string offset =
+        q.OffsetHz == 0 ? VELU_TR_NOOP("Abstand zufällig")
+        : q.OffsetHz > 0
+            ? Compose(VELU_TR_NOOP("%1 Hz höher"), {std::to_string(q.OffsetHz)})
+            : Compose(VELU_TR_NOOP("%1 Hz tiefer"), {std::to_string(-q.OffsetHz)});
+    const std::string speed = q.Speed > 0 ? Compose("%1 Bpm", {std::to_string(q.Speed)})
+                                          : VELU_TR_NOOP("zufällig");
+    parts.push_back(Compose(VELU_TR_NOOP("Störsender (QRM) %1 dB, %2, Tempo %3"),
+                            {Number(q.LevelDb), offset, speed}));
   }
   if (c.Qrn)
-    parts.push_back("Atmosphärische Störungen (QRN) " + Number(c.QrnPerMinute) + " je Minute");
+    parts.push_back(Compose(VELU_TR_NOOP("Atmosphärische Störungen (QRN) %1 je Minute"),
+                            {Number(c.QrnPerMinute)}));
   if (c.FistSet.On())
-    parts.push_back("Handschrift " + std::to_string(c.FistSet.JitterPct) + " % eines Dit" +
-                    (c.FistSet.Bug ? ", Bug" : ""));
-  std::string text = "Bandbedingungen: ";
-  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "; " : "") + parts[i];
-  return text + "; Startwert " + std::to_string(c.Seed);
+    parts.push_back(Compose(c.FistSet.Bug ? VELU_TR_NOOP("Handschrift %1 % eines Dit, Bug")
+                                          : VELU_TR_NOOP("Handschrift %1 % eines Dit"),
+                            {std::to_string(c.FistSet.JitterPct)}));
+  std::string list;
+  for (const std::string& part : parts) list = list.empty() ? part : Compose("%1; %2", {list, part});
+  return Compose(VELU_TR_NOOP("Bandbedingungen: %1; Startwert %2"), {list, std::to_string(c.Seed)});
 }
 
 std::filesystem::path TextFilePath(const std::filesystem::path& text, const DataDir& data) {

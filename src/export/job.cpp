@@ -144,7 +144,7 @@ std::string ExportJob::Summary() const {
   const std::string length = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
                              std::to_string(seconds % 60) + " min";
   std::string extras;
-  if (script_.Band.AnyOn()) extras += "\n" + ConditionsText(script_.Band) + ".";
+  if (script_.Band.AnyOn()) extras = Compose("\n%1.", {ConditionsText(script_.Band)});
   if (!script_.Missing.empty())
     extras = Joined(extras, Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
                                     {CodePageToUtf8(script_.Missing, cp_)}));
