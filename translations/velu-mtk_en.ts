@@ -599,6 +599,13 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
     </message>
 </context>
 <context>
+    <name>velu::SdlWaveDevice</name>
+    <message>
+        <source>VELU-MTK: Die Tonausgabe kam nicht rechtzeitig nach; die Latenz steigt für diese Sitzung auf %1 ms.</source>
+        <translation>VELU-MTK: The sound output did not keep up; the latency rises to %1 ms for this session.</translation>
+    </message>
+</context>
+<context>
     <name>velu::TAForm</name>
     <message>
         <source>VELU-MTK</source>

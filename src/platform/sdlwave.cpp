@@ -14,6 +14,7 @@
 #include "platform/sdlconvert.h"
 #include "platform/steadyclock.h"
 #include "sound/signal.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -257,10 +258,11 @@ void SdlWaveDevice::CancelDone() {
 void SdlWaveDevice::SteppedUp(int latencyUs, bool growPeriod) {
   if (!toldStepUp_) {
     toldStepUp_ = true;
-    std::fprintf(stderr,
-                 "VELU-MTK: Die Tonausgabe kam nicht rechtzeitig nach; die Latenz steigt für "
-                 "diese Sitzung auf %d ms.\n",
-                 (latencyUs + 999) / 1000);
+    const QString text = UserText(
+        Compose(VELU_TR_NOOP("VELU-MTK: Die Tonausgabe kam nicht rechtzeitig nach; die Latenz "
+                             "steigt für diese Sitzung auf %1 ms."),
+                {std::to_string((latencyUs + 999) / 1000)}));
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
   }
   // A device that fell behind gets the longer period that the latency allows from the next
   // opening of the device: at once while nothing plays, else after the sound. A late write
