@@ -549,6 +549,10 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <source>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615</source>
         <translation>--seed needs a whole number from 0 to 18446744073709551615</translation>
     </message>
+    <message>
+        <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
+        <translation>Click a character to hear it!</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>
@@ -920,6 +924,10 @@ Listen closely</translation>
     <message>
         <source>Der Dateiname &quot;%1&quot; führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet.</source>
         <translation>The file name &quot;%1&quot; leads out of the data directory and is not opened.</translation>
+    </message>
+    <message>
+        <source>, schauen Sie dabei auf das Zeichen und wiederholen das Merkwort.</source>
+        <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1345,14 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Ergebnis:</source>
         <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
+        <translation>Click a character to hear it!</translation>
+    </message>
+    <message>
+        <source>Klicken Sie das gehörte Zeichen an!</source>
+        <translation>Click the character you heard!</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "platform/translate.h"
+#include "platform/usertext.h"
 
 namespace velu {
 
@@ -16,7 +18,7 @@ namespace {
 
 constexpr unsigned kRed = 0x0000FF;
 constexpr unsigned kYellow = 0x00FFFF;
-const char* const kClickToHear = "Klicken Sie ein Zeichen an, um es zu hören!";
+const char* const kClickToHear = VELU_TR_NOOP("Klicken Sie ein Zeichen an, um es zu hören!");
 
 bool FirstOfClass(const FormState& S, int lekt) {
   const CourseState& C = S.Course;
@@ -207,7 +209,7 @@ void TAForm::NormalRBClick(QObject* /*Sender*/) {
     if (TMorseButton* b = S.Keys.CharButtons[k]; b && b->FontColor() == kYellow)
       b->SetFontColor(kRed);
   update();
-  if (!S.Run.RunActive) Label8->setText(QString::fromUtf8(kClickToHear));
+  if (!S.Run.RunActive) Label8->setText(Tr(kClickToHear));
 }
 
 void TAForm::x2RBClick(QObject* /*Sender*/) {

@@ -192,7 +192,7 @@ void TAForm::ShowClickHint() {
   else if (OnlyRB->isChecked())
     OnlyRBClick(OnlyRB);
   else
-    Label8->setText(QString::fromUtf8(runs::kClickToHear));
+    Label8->setText(Tr(runs::kClickToHear));
 }
 
 void TAForm::SetIdleMode(bool idle) {
@@ -240,7 +240,7 @@ void TAForm::RunEnd() {
   MerkLabel->clear();
   ArrangeStageIcons();
   ShowClickHint();
-  Label11->setText(QString::fromUtf8(runs::kClickToHear));
+  Label11->setText(Tr(runs::kClickToHear));
   GBMemo->setEnabled(false);
   const int ub = S.Course.CurUb;
   if (TestBtn->text() == QLatin1String("Stop")) {

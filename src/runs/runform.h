@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "app/aunit.h"
+#include "platform/usertext.h"
 
 namespace velu::runs {
 
 inline constexpr unsigned kRed = 0x0000FF;  // 0x00BBGGRR
 inline constexpr unsigned kBlue = 0xFF0000;
-inline constexpr char kClickToHear[] = "Klicken Sie ein Zeichen an, um es zu hören!";
-inline constexpr char kClickHeard[] = "Klicken Sie das gehörte Zeichen an!";
+inline constexpr const char* kClickToHear =
+    VELU_TR_NOOP("Klicken Sie ein Zeichen an, um es zu hören!");
+inline constexpr const char* kClickHeard = VELU_TR_NOOP("Klicken Sie das gehörte Zeichen an!");
 // From Start, a right answer or the end of a replay to the next character of a click stage.
 inline constexpr int kAskMs = 500;
 

@@ -30,8 +30,8 @@ void TAForm::Ub1Start() {
   // MerkCB is shown under the Merkwörter method only.
   Label11->setText(tr("Die Vorstellung der neuen Zeichen.\nHören Sie konzentriert zu") +
                    (MerkCB->isVisibleTo(this)
-                        ? QStringLiteral(", schauen Sie dabei auf das Zeichen und wiederholen "
-                                         "das Merkwort.")
+                        ? tr(", schauen Sie dabei auf das Zeichen und wiederholen "
+                             "das Merkwort.")
                         : tr(" und schauen Sie dabei auf das Zeichen")));
   R.RunStep = 1;
   R.RunRepeat = 1;

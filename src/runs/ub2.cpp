@@ -7,6 +7,7 @@
 #include "charset/morsebutton.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -29,7 +30,7 @@ void TAForm::Ub2Start() {
   Ub2Sequence(R.RunCount);
   ArrangeStageIcons();
   MerkLabel->clear();
-  Label11->setText(QString::fromUtf8(runs::kClickHeard));
+  Label11->setText(Tr(runs::kClickHeard));
   R.RunStep = 0;
   SetTimerEvent(&TAForm::UB2Timer);
   R.ErrorCount = 0;

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
+#include "platform/translate.h"
 
 namespace velu {
 
@@ -40,7 +41,7 @@ void TAForm::Ub3Start() {
   R.ErrorCount = 0;
   R.WrongClicks.clear();
   ArrangeStageIcons();
-  Label8->setText(QString::fromUtf8(runs::kClickHeard));
+  Label8->setText(Tr(runs::kClickHeard));
   R.RunStep = 0;
   runs::ShowRunStart(*this, R.RunCount - R.RunStep);
   R.SavedEnabled.assign(S.Keys.ButtonCount + 1, false);
