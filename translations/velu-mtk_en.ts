@@ -1312,6 +1312,20 @@ The text sent is in %7.%8</translation>
         <source>Die Tastaturdatei &quot;%1&quot; enthält keine Tasten.</source>
         <translation>The keyboard file &quot;%1&quot; holds no keys.</translation>
     </message>
+    <message>
+        <source>Die Sprache &quot;%1&quot; lässt sich mit der Methode &quot;%2&quot; nicht lernen. %3
+Wählen Sie bitte eine andere Sprache oder Methode.</source>
+        <translation>The language &quot;%1&quot; cannot be learnt with the method &quot;%2&quot;. %3
+Please choose another language or method.</translation>
+    </message>
+    <message>
+        <source>Klangbilder</source>
+        <translation>Sound images</translation>
+    </message>
+    <message>
+        <source>Merkwörter</source>
+        <translation>Mnemonic words</translation>
+    </message>
 </context>
 <context>
     <name>velu::course</name>
@@ -1383,6 +1397,10 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Die Fortschrittsdatei &quot;%1&quot; ist beschädigt (%2 statt 7 Bytes). Sie wurde als &quot;%3&quot; aufbewahrt; das Programm beginnt neu mit Lektion 1.</source>
         <translation>The progress file &quot;%1&quot; is damaged (%2 instead of 7 bytes). It was kept as &quot;%3&quot;; the program begins afresh with lesson 1.</translation>
+    </message>
+    <message>
+        <source>Die Statistikdatei &quot;%1&quot; ist beschädigt (%2 statt 720 Bytes). Sie wurde als &quot;%3&quot; aufbewahrt; die Zählung beginnt neu.</source>
+        <translation>The statistics file &quot;%1&quot; is damaged (%2 instead of 720 bytes). It was kept as &quot;%3&quot;; the count begins afresh.</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,11 @@ int LangIndexOf(int LangMethod) { return LangMethod < 100 ? LangMethod : LangMet
 
 const std::string& LangName(const LangList& list, int langIndex) {
   if (langIndex < 0 || static_cast<std::size_t>(langIndex) >= list.Names.size()) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Sprache Nr. %1 steht nicht in \"%2\" (dort sind %3 Sprachen eingetragen)."), {std::to_string(langIndex), std::string(kLangListFileName), std::to_string(list.Names.size())}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP(
+            "Die Sprache Nr. %1 steht nicht in \"%2\" (dort sind %3 Sprachen eingetragen)."),
+        {std::to_string(langIndex), std::string(kLangListFileName),
+         std::to_string(list.Names.size())}));
   }
   return list.Names[static_cast<std::size_t>(langIndex)];
 }
@@ -100,13 +104,16 @@ std::optional<std::string> LanguageProblem(const DataDir& dir, const LangList& l
         course::ReadCharFile(dir, CharFileName(langName, cp), cp, klangbilder);
     if (klangbilder &&
         !course::ReadLessonFile(dir, cp, chars.Chars.CharList, LessonFileName(langName, cp))) {
-      throw VeluError(Compose(VELU_TR_NOOP("Es gibt weder \"%1\" noch \"%2\"."), {LessonFileName(langName, cp), std::string(course::kLessonFileName)}));
+      throw VeluError(
+          Compose(VELU_TR_NOOP("Es gibt weder \"%1\" noch \"%2\"."),
+                  {LessonFileName(langName, cp), std::string(course::kLessonFileName)}));
     }
     return std::nullopt;
   } catch (const VeluError& e) {
-    return "Die Sprache \"" + shown + "\" lässt sich mit der Methode \"" +
-           (klangbilder ? "Klangbilder" : "Merkwörter") + "\" nicht lernen. " + e.what() +
-           "\nWählen Sie bitte eine andere Sprache oder Methode.";
+    return Compose(
+        VELU_TR_NOOP("Die Sprache \"%1\" lässt sich mit der Methode \"%2\" nicht "
+                     "lernen. %3\nWählen Sie bitte eine andere Sprache oder Methode."),
+        {shown, klangbilder ? VELU_TR_NOOP("Klangbilder") : VELU_TR_NOOP("Merkwörter"), e.what()});
   }
 }
 
@@ -124,14 +131,17 @@ void ReadKeyRows(const DataDir& dir, std::string_view fileName, CodePage cp, Key
     SaveFileAtomic(file, JoinLinesCrLf(DefaultKeyRows()));
     lines = ReadTextLines(file, cp, limits);
     if (!lines) {
-      throw VeluError(Compose(VELU_TR_NOOP("Die Tastaturdatei \"%1\" wurde angelegt, ist aber nicht lesbar."), {file.filename().string()}));
+      throw VeluError(
+          Compose(VELU_TR_NOOP("Die Tastaturdatei \"%1\" wurde angelegt, ist aber nicht lesbar."),
+                  {file.filename().string()}));
     }
   }
   // A file without a single key would give an empty keyboard and no word of why.
   const int rowLines = std::min<int>(kKeyRowCount, static_cast<int>(lines->size()));
   if (std::all_of(lines->begin(), lines->begin() + rowLines,
                   [](const std::string& row) { return row.empty(); })) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Tastaturdatei \"%1\" enthält keine Tasten."), {file.filename().string()}));
+    throw VeluError(Compose(VELU_TR_NOOP("Die Tastaturdatei \"%1\" enthält keine Tasten."),
+                            {file.filename().string()}));
   }
   ParseKeyRows(*lines, KeyRows);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "store/recordfile.h"
+#include "platform/usertext.h"
 
 namespace velu::store {
 
@@ -63,9 +64,10 @@ StatRead LoadStatistics(const DataDir& dir) {
   }
   if (bytes->size() < kStatRecBytes) {
     const std::string copy = KeepDamagedCopy(file, *bytes);
-    read.Message = "Die Statistikdatei \"" + file.filename().string() + "\" ist beschädigt (" +
-                   std::to_string(bytes->size()) + " statt 720 Bytes). Sie wurde als \"" + copy +
-                   "\" aufbewahrt; die Zählung beginnt neu.";
+    read.Message = Compose(VELU_TR_NOOP("Die Statistikdatei \"%1\" ist beschädigt (%2 statt 720 "
+                                        "Bytes). Sie wurde als \"%3\" aufbewahrt; die Zählung "
+                                        "beginnt neu."),
+                           {file.filename().string(), std::to_string(bytes->size()), copy});
     return read;
   }
   StatBytes raw{};
