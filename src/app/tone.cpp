@@ -8,8 +8,8 @@
 #include "app/aunit.h"
 #include "app/tonesteps.h"
 #include "platform/mixer.h"
-#include "sound/wpm.h"
 #include "platform/translate.h"
+#include "sound/wpm.h"
 
 namespace velu {
 
@@ -40,10 +40,9 @@ void SetSpeed(TAForm& F, int newSpeed) {
 void ShowSpeed(TAForm& F) {
   const ToneState& T = F.S.Tone;
   F.SPLabel->setText(Text(tone::SpeedText(T.Speed, T.Spacing, T.Ratio)));
-  F.SPLabel->setToolTip(
-      QStringLiteral("%1 Bpm = %2")
-          .arg(T.Speed)
-          .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
+  F.SPLabel->setToolTip(QStringLiteral("%1 Bpm = %2")
+                            .arg(T.Speed)
+                            .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   };
 
   NoiseCB = new QCheckBox(tr("&Rauschen"), this);
-  SnrSE = Spin(this, static_cast<int>(band::kMinSnrDb), static_cast<int>(band::kMaxSnrDb),
-               tr(" dB"));
+  SnrSE =
+      Spin(this, static_cast<int>(band::kMinSnrDb), static_cast<int>(band::kMaxSnrDb), tr(" dB"));
   grid->addWidget(NoiseCB, row, 0);
   value(1, tr("S&NR:"), SnrSE);
   for (QWidget* w : {static_cast<QWidget*>(NoiseCB), static_cast<QWidget*>(SnrSE)})
@@ -61,8 +61,8 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   value(3, tr("R&ate:"), QsbRateSE);
   QsbCB->setToolTip(
       tr("Das Signal wird langsam leiser und wieder lauter: die Tiefe "
-                     "vom stärksten zum schwächsten Pegel, die Rate in Schwunden "
-                     "je Sekunde."));
+         "vom stärksten zum schwächsten Pegel, die Rate in Schwunden "
+         "je Sekunde."));
   ++row;
 
   QrmCB = new QCheckBox(tr("Stör&sender (QRM)"), this);
@@ -71,8 +71,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   QrmOffsetSE = Spin(this, band::kQrmMinOffsetHz, band::kQrmMaxOffsetHz, tr(" Hz"));
   QrmOffsetSE->setSingleStep(50);
   QrmSideCB = new QComboBox(this);
-  QrmSideCB->addItems(
-      {tr("höher"), tr("tiefer"), tr("zufällig")});
+  QrmSideCB->addItems({tr("höher"), tr("tiefer"), tr("zufällig")});
   QrmSpeedSE = Spin(this, band::kMinQrmSpeed - 1, band::kMaxQrmSpeed, tr(" Bpm"));
   QrmSpeedSE->setSpecialValueText(tr("zufällig"));
   grid->addWidget(QrmCB, row, 0);
@@ -82,8 +81,8 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   value(6, tr("T&empo:"), QrmSpeedSE);
   QrmCB->setToolTip(
       tr("Eine zweite Station neben der gesendeten: Rufe, CQ und "
-                     "QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt "
-                     "und geht. Der Pegel ist der ihres Tons gegen den gesendeten."));
+         "QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt "
+         "und geht. Der Pegel ist der ihres Tons gegen den gesendeten."));
   ++row;
 
   QrnCB = new QCheckBox(tr("Atm&osphärische Störungen (QRN)"), this);
@@ -101,13 +100,13 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(BugCB, row, 3, 1, 2);
   FistCB->setToolTip(
       tr("Jeder Punkt, Strich und jede Pause wird um eine zufällige "
-                     "Abweichung länger oder kürzer; die Streuung in Prozent eines "
-                     "Punkts. Bug: die Punkte gibt die Taste von selbst, die "
-                     "Striche sind länger."));
+         "Abweichung länger oder kürzer; die Streuung in Prozent eines "
+         "Punkts. Bug: die Punkte gibt die Taste von selbst, die "
+         "Striche sind länger."));
   ++row;
 
-  auto* note = new QLabel(
-      tr("Die Bandbedingungen gelten für den Export (Menü, Exportieren…)."), this);
+  auto* note =
+      new QLabel(tr("Die Bandbedingungen gelten für den Export (Menü, Exportieren…)."), this);
   grid->addWidget(note, row++, 0, 1, 8);
 
   OkBtn = new QPushButton(QStringLiteral("OK"), this);

@@ -119,7 +119,8 @@ void TAForm::BuildSignBlock(int first, int last) {
     if (picture) {
       const QIcon glyph = LoadGlyph(P.data, picture, 2);
       if (glyph.isNull())
-        throw VeluError(Compose(VELU_TR_NOOP("Das Bild \"%1\" fehlt oder ist nicht lesbar."), {std::string(picture)}));
+        throw VeluError(Compose(VELU_TR_NOOP("Das Bild \"%1\" fehlt oder ist nicht lesbar."),
+                                {std::string(picture)}));
       b->setIcon(glyph);
       b->setIconSize(QSize(kKeyW - 4, kKeyH - 4));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -21,7 +21,9 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 CharFile ParseCharFile(const std::vector<std::string>& lines, bool klangbilder,
                        std::string_view fileName) {
   if (lines.empty() || lines[0].empty()) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Lernreihenfolge in der ersten Zeile."), {Quoted(fileName)}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Lernreihenfolge in der ersten Zeile."),
+        {Quoted(fileName)}));
   }
   CharFile file;
   file.LangOrder = lines[0] + "'";
@@ -40,7 +42,8 @@ CharFile ParseCharFile(const std::vector<std::string>& lines, bool klangbilder,
     }
   }
   if (file.Chars.CharList.empty()) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Zeichen."), {Quoted(fileName)}));
+    throw VeluError(
+        Compose(VELU_TR_NOOP("Die Zeichendatei %1 enthält keine Zeichen."), {Quoted(fileName)}));
   }
   return file;
 }
@@ -50,7 +53,9 @@ CharFile ReadCharFile(const DataDir& dir, std::string_view fileName, CodePage cp
   const std::optional<std::vector<std::string>> lines =
       ReadTextLines(dir.Resolve(fileName), cp, kCharFileLimits);
   if (!lines) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Zeichendatei %1 wurde im Datenverzeichnis \"%2\" nicht gefunden."), {Quoted(fileName), dir.Path().string()}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP("Die Zeichendatei %1 wurde im Datenverzeichnis \"%2\" nicht gefunden."),
+        {Quoted(fileName), dir.Path().string()}));
   }
   return ParseCharFile(*lines, klangbilder, fileName);
 }
@@ -59,10 +64,14 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
                             CodePage cp, std::string_view fileName) {
   const int count = static_cast<int>(lines.size());
   if (count < 2) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1 enthält keine Lektion: sie braucht mindestens zwei Zeilen."), {Quoted(fileName)}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP(
+            "Die Lektionsdatei %1 enthält keine Lektion: sie braucht mindestens zwei Zeilen."),
+        {Quoted(fileName)}));
   }
   if (count > kMaxLessonLines) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1 hat mehr als %2 Zeilen."), {Quoted(fileName), std::to_string(kMaxLessonLines)}));
+    throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1 hat mehr als %2 Zeilen."),
+                            {Quoted(fileName), std::to_string(kMaxLessonLines)}));
   }
   LessonTable table;
   for (int k = 1; k <= count; ++k) table.LektTable[k] = lines[k - 1].substr(0, kLektChars);
@@ -70,7 +79,10 @@ LessonTable ParseLessonFile(const std::vector<std::string>& lines, std::string_v
   for (int k = 1; k <= table.LastLekt; ++k) {
     for (const char c : table.LektTable[k]) {
       if (CharList.find(c) == std::string_view::npos) {
-        throw VeluError(Compose(VELU_TR_NOOP("Die Lektionsdatei %1: das Zeichen \"%2\" in Lektion %3 fehlt in der Zeichendatei."), {Quoted(fileName), CodePageToUtf8(std::string(1, c), cp), std::to_string(k)}));
+        throw VeluError(
+            Compose(VELU_TR_NOOP("Die Lektionsdatei %1: das Zeichen \"%2\" in Lektion %3 fehlt in "
+                                 "der Zeichendatei."),
+                    {Quoted(fileName), CodePageToUtf8(std::string(1, c), cp), std::to_string(k)}));
       }
     }
   }

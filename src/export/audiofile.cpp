@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/wavedevice.h"
 #include "platform/usertext.h"
+#include "platform/wavedevice.h"
 
 namespace velu::audioexport {
 
@@ -153,7 +153,10 @@ bool CanWrite(AudioFormat format) {
 AudioFormat CheckedFormat(const std::filesystem::path& file) {
   const std::optional<AudioFormat> format = FormatOfName(file);
   if (!format)
-    throw VeluError(Compose(VELU_TR_NOOP("Die Endung von \"%1\" nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3."), {file.filename().string()}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP(
+            "Die Endung von \"%1\" nennt kein Tonformat. Möglich sind .wav, .flac, .ogg und .mp3."),
+        {file.filename().string()}));
   return CheckedWritable(*format);
 }
 

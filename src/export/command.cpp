@@ -67,7 +67,9 @@ std::vector<std::string> QrmLines(const DataDir& data, CodePage cp, const KeyPat
       if (std::string p = band::PatternLine(line, patternOf); !p.empty())
         lines.push_back(std::move(p));
   if (lines.empty())
-    throw VeluError(Compose(VELU_TR_NOOP("Der Störsender sendet die Texte aus \"%1\"; die Datei fehlt oder enthält keinen Text."), {plaintext::kQsoFileName}));
+    throw VeluError(Compose(VELU_TR_NOOP("Der Störsender sendet die Texte aus \"%1\"; die Datei "
+                                         "fehlt oder enthält keinen Text."),
+                            {plaintext::kQsoFileName}));
   return lines;
 }
 
@@ -83,12 +85,11 @@ std::string ConditionsText(const band::Conditions& c) {
   if (c.Qrm) {
     const band::QrmSettings& q = c.QrmSet;
     const std::string offset =
-        q.OffsetHz == 0 ? VELU_TR_NOOP("Abstand zufällig")
-        : q.OffsetHz > 0
-            ? Compose(VELU_TR_NOOP("%1 Hz höher"), {std::to_string(q.OffsetHz)})
-            : Compose(VELU_TR_NOOP("%1 Hz tiefer"), {std::to_string(-q.OffsetHz)});
-    const std::string speed = q.Speed > 0 ? Compose("%1 Bpm", {std::to_string(q.Speed)})
-                                          : VELU_TR_NOOP("zufällig");
+        q.OffsetHz == 0  ? VELU_TR_NOOP("Abstand zufällig")
+        : q.OffsetHz > 0 ? Compose(VELU_TR_NOOP("%1 Hz höher"), {std::to_string(q.OffsetHz)})
+                         : Compose(VELU_TR_NOOP("%1 Hz tiefer"), {std::to_string(-q.OffsetHz)});
+    const std::string speed =
+        q.Speed > 0 ? Compose("%1 Bpm", {std::to_string(q.Speed)}) : VELU_TR_NOOP("zufällig");
     parts.push_back(Compose(VELU_TR_NOOP("Störsender (QRM) %1 dB, %2, Tempo %3"),
                             {Number(q.LevelDb), offset, speed}));
   }
@@ -100,7 +101,8 @@ std::string ConditionsText(const band::Conditions& c) {
                                           : VELU_TR_NOOP("Handschrift %1 % eines Dit"),
                             {std::to_string(c.FistSet.JitterPct)}));
   std::string list;
-  for (const std::string& part : parts) list = list.empty() ? part : Compose("%1; %2", {list, part});
+  for (const std::string& part : parts)
+    list = list.empty() ? part : Compose("%1; %2", {list, part});
   return Compose(VELU_TR_NOOP("Bandbedingungen: %1; Startwert %2"), {list, std::to_string(c.Seed)});
 }
 
@@ -116,17 +118,20 @@ std::vector<std::string> TextLinesOf(const std::filesystem::path& text, std::opt
   const bool bare = !text.has_parent_path();
   std::optional<std::vector<std::string>> lines =
       ReadRawLines(TextFilePath(text, data), kExportTextLimits, cut);
-  if (!lines) throw VeluError(Compose(VELU_TR_NOOP("Die Textdatei \"%1\" gibt es nicht."), {text.string()}));
+  if (!lines)
+    throw VeluError(Compose(VELU_TR_NOOP("Die Textdatei \"%1\" gibt es nicht."), {text.string()}));
   LinesToCodePage(*lines, cp);
   // A text file of the program holds texts between empty lines; one of them is sent, the one
   // asked for or, as Start would, one drawn at random.
   if (!number && !(bare && IsProgramTextFile(text))) return *lines;
   const plaintext::TextFile file = plaintext::ParseTextFile(*lines);
   if (file.TextCount < 2)
-    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" steht kein Text zwischen zwei Leerzeilen."), {text.string()}));
+    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" steht kein Text zwischen zwei Leerzeilen."),
+                            {text.string()}));
   const int k = number ? *number : *plaintext::ChooseText(file, rng);
   if (k < 1 || k > file.TextCount - 1)
-    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" gibt es die Texte 1 bis %2."), {text.string(), std::to_string(file.TextCount - 1)}));
+    throw VeluError(Compose(VELU_TR_NOOP("In \"%1\" gibt es die Texte 1 bis %2."),
+                            {text.string(), std::to_string(file.TextCount - 1)}));
   return plaintext::TextOf(file, k);
 }
 
@@ -209,7 +214,9 @@ Script ScriptOf(const ExportOptions& o, const Learner& L, const DataDir& data, s
   const int lastLesson = L.Klangbilder ? L.LastLekt : L.LastLekt + 1;
   const int lekt = o.Lesson.value_or(L.CurLekt);
   if (lekt < 1 || lekt > lastLesson)
-    throw VeluError(Compose(VELU_TR_NOOP("Die Lektion %1 gibt es nicht; der Kurs hat die Lektionen 1 bis %2."), {std::to_string(lekt), std::to_string(lastLesson)}));
+    throw VeluError(
+        Compose(VELU_TR_NOOP("Die Lektion %1 gibt es nicht; der Kurs hat die Lektionen 1 bis %2."),
+                {std::to_string(lekt), std::to_string(lastLesson)}));
   course::LessonChars chars;
   if (L.Klangbilder) {
     chars = course::TableLesson(L.Lessons, lekt);
@@ -247,7 +254,8 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     const ExportTargets targets =
         CheckTargets(o.File, o.Text.empty() ? o.Text : TextFilePath(o.Text, data), data);
     if (!targets.Foreign.empty() && !o.Overwrite)
-      throw VeluError(Compose(VELU_TR_NOOP("%1; mit --overwrite ersetzt der Export sie."), {ForeignFilesText(targets)}));
+      throw VeluError(Compose(VELU_TR_NOOP("%1; mit --overwrite ersetzt der Export sie."),
+                              {ForeignFilesText(targets)}));
     // One seed draws the groups or the text and makes the conditions, so that an export with
     // --seed can be made again as it was.
     const std::uint64_t seed =
@@ -273,7 +281,8 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     });
     if (progress) err << "\n";
     if (!done) {
-      err << text(VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben.")) << "\n";
+      err << text(VELU_TR_NOOP("Der Export ist abgebrochen; es ist keine Datei geschrieben."))
+          << "\n";
       return 130;
     }
     out << text(job.Summary()) << "\n";

@@ -34,11 +34,10 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   grid->addWidget(FileEdit, 4, 1);
   grid->addWidget(FileBtn, 4, 2);
   grid->addWidget(new QLabel(tr("Das Format folgt der Endung: .wav, .flac, .ogg oder "
-                                            ".mp3. Der Text kommt als .txt daneben."),
+                                ".mp3. Der Text kommt als .txt daneben."),
                              this),
                   5, 1, 1, 2);
-  BandLabel =
-      new QLabel(tr("Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“."), this);
+  BandLabel = new QLabel(tr("Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“."), this);
   BandLabel->hide();
   grid->addWidget(BandLabel, 6, 1, 1, 2);
   auto* buttons = new QHBoxLayout;

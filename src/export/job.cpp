@@ -51,16 +51,17 @@ std::string CutNotice(const LinesCut& cut) {
   const std::string bytes = std::to_string(kExportTextLimits.MaxLineBytes);
   if (cut.CutLines == 1)
     out = Compose(VELU_TR_NOOP("\nDie Zeile %1 der Textdatei ist länger als %2 Bytes; gesendet "
-                                "sind nur ihre ersten %2 Bytes."),
-                   {std::to_string(cut.FirstCutLine), bytes});
+                               "sind nur ihre ersten %2 Bytes."),
+                  {std::to_string(cut.FirstCutLine), bytes});
   else if (cut.CutLines > 1)
     out = Compose(VELU_TR_NOOP("\n%1 Zeilen der Textdatei sind länger als %2 Bytes (die erste ist "
-                                "Zeile %3); gesendet sind von jeder nur die ersten %2 Bytes."),
-                   {std::to_string(cut.CutLines), bytes, std::to_string(cut.FirstCutLine)});
+                               "Zeile %3); gesendet sind von jeder nur die ersten %2 Bytes."),
+                  {std::to_string(cut.CutLines), bytes, std::to_string(cut.FirstCutLine)});
   if (cut.Stopped)
-    out = Joined(out, Compose(VELU_TR_NOOP("\nDie Textdatei hat mehr als %1 Zeilen; gesendet sind nur die "
-                                "ersten %1."),
-                   {std::to_string(kExportTextLimits.MaxLines)}));
+    out = Joined(
+        out, Compose(VELU_TR_NOOP("\nDie Textdatei hat mehr als %1 Zeilen; gesendet sind nur die "
+                                  "ersten %1."),
+                     {std::to_string(kExportTextLimits.MaxLines)}));
   return out;
 }
 
@@ -76,10 +77,15 @@ ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesy
   ExportTargets t{audio, TextFileBeside(audio), {}};
   for (const std::filesystem::path& file : {t.Audio, t.Text}) {
     if (!input.empty() && SameFile(file, input))
-      throw VeluError(Compose(VELU_TR_NOOP("%1 ist der Text, der gesendet wird; der Export ersetzt ihn nicht. Wählen Sie bitte einen anderen Namen für die Tondatei."), {Quoted(file)}));
+      throw VeluError(
+          Compose(VELU_TR_NOOP("%1 ist der Text, der gesendet wird; der Export ersetzt ihn nicht. "
+                               "Wählen Sie bitte einen anderen Namen für die Tondatei."),
+                  {Quoted(file)}));
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
-      throw VeluError(Compose(VELU_TR_NOOP("Unter dem Namen %1 steht ein Ordner. Wählen Sie bitte einen anderen Namen für die Tondatei."), {Quoted(file)}));
+      throw VeluError(Compose(VELU_TR_NOOP("Unter dem Namen %1 steht ein Ordner. Wählen Sie bitte "
+                                           "einen anderen Namen für die Tondatei."),
+                              {Quoted(file)}));
     const std::optional<std::filesystem::path> dataFile = DataFileAt(file, data);
     const std::filesystem::path existing = dataFile ? *dataFile : file;
     if (!std::filesystem::exists(std::filesystem::symlink_status(existing, ec))) continue;
@@ -87,7 +93,10 @@ ExportTargets CheckTargets(const std::filesystem::path& audio, const std::filesy
         file == t.Audio ? ExportMarkOf(existing).has_value() : IsExportText(existing, t.Audio);
     if (ours) continue;
     if (dataFile)
-      throw VeluError(Compose(VELU_TR_NOOP("%1 gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen Sie bitte einen anderen Namen oder Ordner für die Tondatei."), {Quoted(*dataFile)}));
+      throw VeluError(Compose(
+          VELU_TR_NOOP("%1 gehört zu den Daten des Programms; der Export ersetzt sie nicht. Wählen "
+                       "Sie bitte einen anderen Namen oder Ordner für die Tondatei."),
+          {Quoted(*dataFile)}));
     t.Foreign.push_back(file);
   }
   return t;
@@ -113,7 +122,11 @@ ExportJob::ExportJob(Script script, const ToneSettings& tone, std::filesystem::p
       format_(CheckedFormat(file_)),
       renderer_(script_) {
   if (format_ == AudioFormat::Wav && renderer_.TotalSamples() > kMaxWavSamples)
-    throw VeluError(Compose(VELU_TR_NOOP("Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg)."), {Hours(renderer_.TotalSamples()), Hours(kMaxWavSamples)}));
+    throw VeluError(Compose(
+        VELU_TR_NOOP(
+            "Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB "
+            "fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg)."),
+        {Hours(renderer_.TotalSamples()), Hours(kMaxWavSamples)}));
   RemoveStaleTempFiles(file_.has_parent_path() ? file_.parent_path() : ".");
   // The text is written first: its check sum goes into the audio file's mark, which the
   // compressed formats write before the first samples.
@@ -150,7 +163,8 @@ std::string ExportJob::Summary() const {
                                     {CodePageToUtf8(script_.Missing, cp_)}));
   extras = Joined(extras, CutNotice(script_.Cut));
   return Compose(
-      VELU_TR_NOOP("%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text steht in %7.%8"),
+      VELU_TR_NOOP(
+          "%1 (%2): %3, %4 Zeichen, Tempo %5 Bpm = %6.\nDer gesendete Text steht in %7.%8"),
       {file_.filename().string(), FormatName(format_), length, std::to_string(script_.CharCount),
        std::to_string(tone_.Speed), sound::SpeedInWpm(tone_.Speed, tone_.Spacing, tone_.Norm),
        TextFileBeside(file_).filename().string(), extras});

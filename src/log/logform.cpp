@@ -332,8 +332,8 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
   }
   extrasBefore(static_cast<int>(sc.Sent.size()) + 1);
   CopyView->setText(html);
-  CopyView->setToolTip(
-      tr("Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel"));
+  CopyView->setToolTip(tr(
+      "Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel"));
   GBMemo->setGeometry(kMemoBesideCopy);
   CopyView->show();
   AStB->Panels[2]->setText(AStB->Panels[2]->text() + tr("  Richtig: %1 %").arg(sc.RightPercent()));

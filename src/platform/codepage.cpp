@@ -52,7 +52,10 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw VeluError(Compose(VELU_TR_NOOP("Die Zeichensatzumwandlung von %1 nach %2 ist auf diesem System nicht verfügbar."), {from, to}));
+      throw VeluError(Compose(
+          VELU_TR_NOOP(
+              "Die Zeichensatzumwandlung von %1 nach %2 ist auf diesem System nicht verfügbar."),
+          {from, to}));
     }
   }
   ~Converter() { iconv_close(cd_); }

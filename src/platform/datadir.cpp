@@ -55,7 +55,10 @@ void CheckBareName(std::string_view name) {
   if (IsSafeBareName(name)) return;
   std::string shown;
   for (const char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-  throw VeluError(Compose(VELU_TR_NOOP("Der Dateiname \"%1\" ist ungültig: Datendateien müssen im Datenverzeichnis liegen."), {shown}));
+  throw VeluError(Compose(
+      VELU_TR_NOOP(
+          "Der Dateiname \"%1\" ist ungültig: Datendateien müssen im Datenverzeichnis liegen."),
+      {shown}));
 }
 
 DataDir::DataDir(std::filesystem::path dir) : dir_(std::move(dir)) {}
@@ -158,7 +161,9 @@ ShippedEntries ListShipped(const std::filesystem::path& shipped) {
       e.Folders.push_back(it->path());
   }
   if (ec) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die mitgelieferten Daten (\"%1\") können nicht gelesen werden: %2."), {shipped.string(), ec.message()}));
+    throw VeluError(
+        Compose(VELU_TR_NOOP("Die mitgelieferten Daten (\"%1\") können nicht gelesen werden: %2."),
+                {shipped.string(), ec.message()}));
   }
   std::sort(e.Files.begin(), e.Files.end());
   std::sort(e.Folders.begin(), e.Folders.end());
@@ -183,7 +188,8 @@ void CopyMissing(const std::filesystem::path& dir,
     if (target.Exists(name)) continue;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) {
-      throw VeluError(Compose(VELU_TR_NOOP("Die Datei \"%1\" kann nicht gelesen werden: %2."), {file.string(), ec.message()}));
+      throw VeluError(Compose(VELU_TR_NOOP("Die Datei \"%1\" kann nicht gelesen werden: %2."),
+                              {file.string(), ec.message()}));
     }
     const std::optional<std::string> bytes = ReadFileStart(file, size);
     if (bytes) SaveFileAtomic(dir / name, *bytes);
@@ -196,7 +202,9 @@ void FillFromShippedData(const std::filesystem::path& dir, const std::filesystem
   const DataDir source(shipped);
   const std::optional<std::filesystem::path> shippedList = source.Find(kLangListName);
   if (!IsDirectory(shipped) || !shippedList) {
-    throw VeluError(Compose(VELU_TR_NOOP("Die mitgelieferten Daten wurden nicht gefunden (\"%1\"). Geben Sie das Datenverzeichnis mit --data-dir an."), {shipped.string()}));
+    throw VeluError(Compose(VELU_TR_NOOP("Die mitgelieferten Daten wurden nicht gefunden (\"%1\"). "
+                                         "Geben Sie das Datenverzeichnis mit --data-dir an."),
+                            {shipped.string()}));
   }
   CreateDir(dir);
   ShippedEntries entries = ListShipped(shipped);

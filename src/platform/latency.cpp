@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/wavedevice.h"
 #include "platform/usertext.h"
+#include "platform/wavedevice.h"
 
 namespace velu {
 
@@ -20,7 +20,9 @@ int ParseLatencyMs(const std::string& text, const std::string& source) {
     if (digits) ms = ms * 10 + (c - '0');
   }
   if (!digits || ms < kMinLatencyMs || ms > kMaxLatencyMs)
-    throw std::runtime_error(Compose(VELU_TR_NOOP("Die Latenz \"%1\" (%2) ist keine ganze Zahl von %3 bis %4 ms."), {text, source, std::to_string(kMinLatencyMs), std::to_string(kMaxLatencyMs)}));
+    throw std::runtime_error(
+        Compose(VELU_TR_NOOP("Die Latenz \"%1\" (%2) ist keine ganze Zahl von %3 bis %4 ms."),
+                {text, source, std::to_string(kMinLatencyMs), std::to_string(kMaxLatencyMs)}));
   return ms;
 }
 

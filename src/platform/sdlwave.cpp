@@ -13,8 +13,8 @@
 
 #include "platform/sdlconvert.h"
 #include "platform/steadyclock.h"
-#include "sound/signal.h"
 #include "platform/translate.h"
+#include "sound/signal.h"
 
 namespace velu {
 

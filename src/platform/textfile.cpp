@@ -206,8 +206,9 @@ std::string WriteFailure(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT:
-      return VELU_TR_NOOP("der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch "
-             "einmal");
+      return VELU_TR_NOOP(
+          "der Datenträger ist voll. Machen Sie bitte Platz frei und versuchen Sie es noch "
+          "einmal");
     case EFBIG:
       return VELU_TR_NOOP("die Datei wird größer, als das Dateisystem erlaubt");
     case EACCES:

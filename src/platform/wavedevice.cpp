@@ -1,7 +1,8 @@
 #include "platform/wavedevice.h"
-#include "platform/usertext.h"
 
 #include <utility>
+
+#include "platform/usertext.h"
 
 namespace velu {
 

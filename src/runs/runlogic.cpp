@@ -1,8 +1,9 @@
 #include "runs/runlogic.h"
 
-#include "sound/pcm.h"
-#include "platform/usertext.h"
 #include <algorithm>
+
+#include "platform/usertext.h"
+#include "sound/pcm.h"
 
 namespace velu::runs {
 

@@ -5,9 +5,9 @@
 
 #include "app/controls.h"
 #include "charset/morsebutton.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
-#include "platform/translate.h"
 
 namespace velu {
 

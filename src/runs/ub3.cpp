@@ -6,9 +6,9 @@
 #include "charset/morsebutton.h"
 #include "course/coursefiles.h"
 #include "platform/codepage.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
-#include "platform/translate.h"
 
 namespace velu {
 

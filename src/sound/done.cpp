@@ -8,9 +8,9 @@
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "platform/usertext.h"
 #include "runs/runlogic.h"
 #include "sound/signal.h"
-#include "platform/usertext.h"
 
 namespace velu {
 
@@ -60,7 +60,10 @@ std::string TAForm::SpokenFilePath(const std::string& wavName) {
   const std::string name = CodePageToUtf8(wavName, LangCodePage());
   if (!IsSafeBareName(name)) {
     if (S.Play.RefusedNames.insert(name).second)
-      P.dialogs.ShowMessage(Compose(VELU_TR_NOOP("Der Dateiname \"%1\" führt aus dem Datenverzeichnis hinaus und wird nicht geöffnet."), {name}));
+      P.dialogs.ShowMessage(
+          Compose(VELU_TR_NOOP("Der Dateiname \"%1\" führt aus dem Datenverzeichnis hinaus und "
+                               "wird nicht geöffnet."),
+                  {name}));
     return {};
   }
   std::optional<std::filesystem::path> path;

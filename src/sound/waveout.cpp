@@ -1,9 +1,10 @@
 #include "sound/waveout.h"
-#include "platform/usertext.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+
+#include "platform/usertext.h"
 
 namespace velu::sound {
 
@@ -85,7 +86,13 @@ namespace {
 void RefuseFormat(WaveOut& W, const std::string& path) {
   if (!W.RefusedFiles.insert(path).second) return;
   const WaveFormat f = W.WavHeader.Format();
-  W.Dlg.ShowMessage(Compose(VELU_TR_NOOP("Die Sprachdatei \"%1\" wird nicht gespielt: ihr Format (%2 Hz, %3 Kanäle, %4 Bit) liegt außerhalb von %5 bis %6 Hz, 1 oder 2 Kanälen und 8 oder 16 Bit PCM."), {std::filesystem::path(path).filename().string(), std::to_string(f.SamplesPerSec), std::to_string(f.Channels), std::to_string(f.BitsPerSample), std::to_string(kMinWavRate), std::to_string(kMaxWavRate)}));
+  W.Dlg.ShowMessage(
+      Compose(VELU_TR_NOOP(
+                  "Die Sprachdatei \"%1\" wird nicht gespielt: ihr Format (%2 Hz, %3 Kanäle, %4 "
+                  "Bit) liegt außerhalb von %5 bis %6 Hz, 1 oder 2 Kanälen und 8 oder 16 Bit PCM."),
+              {std::filesystem::path(path).filename().string(), std::to_string(f.SamplesPerSec),
+               std::to_string(f.Channels), std::to_string(f.BitsPerSample),
+               std::to_string(kMinWavRate), std::to_string(kMaxWavRate)}));
 }
 
 }  // namespace

@@ -6,19 +6,21 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/usertext.h"
 #include "platform/wavedevice.h"
 #include "sound/signal.h"
-#include "platform/usertext.h"
 
 namespace velu::sound {
 
 inline constexpr int kWavHeaderBytes = 44;
 
 // What a failing device call was doing; the message names it before the device's own text.
-inline constexpr const char* kOpenFailed = VELU_TR_NOOP("Das Wiedergabegerät ließ sich nicht öffnen: ");
+inline constexpr const char* kOpenFailed =
+    VELU_TR_NOOP("Das Wiedergabegerät ließ sich nicht öffnen: ");
 inline constexpr const char* kPrepareFailed =
     VELU_TR_NOOP("Der Klang ließ sich nicht für die Wiedergabe vorbereiten: ");
-inline constexpr const char* kUnprepareFailed = VELU_TR_NOOP("Der Klangpuffer ließ sich nicht freigeben: ");
+inline constexpr const char* kUnprepareFailed =
+    VELU_TR_NOOP("Der Klangpuffer ließ sich nicht freigeben: ");
 inline constexpr const char* kWriteFailed = VELU_TR_NOOP("Der Klang ließ sich nicht abspielen: ");
 
 // The canonical header of a .wav file; fields little-endian, chunk tags not checked.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "store/recordfile.h"
 #include "platform/usertext.h"
+#include "store/recordfile.h"
 
 namespace velu::store {
 

@@ -1,7 +1,7 @@
 // The English help pages stand beside the German ones: the same pages, each link leads to a page
 // of the English folder, and the start dialog's keyword finds its page.
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
 

@@ -169,11 +169,11 @@ void UiLanguageWindowTest::composedListReadsInTheLanguage() {
   ui.Install("en", velu::UiTranslationFile("en"));
   QCOMPARE(velu::UserText(german), QStringLiteral("u instead of d (2\u00D7), e instead of s"));
   // Messages joined one after the other, as the export's summary joins its notes.
-  const std::string joined =
-      velu::Joined(VELU_TR_NOOP("Der Datenträger ist voll."),
-                   velu::Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"),
-                                 {"\xC3\xA4"}));
-  QCOMPARE(joined, std::string("Der Datenträger ist voll.\nAusgelassen, weil keine Taste sie gibt: ä"));
+  const std::string joined = velu::Joined(
+      VELU_TR_NOOP("Der Datenträger ist voll."),
+      velu::Compose(VELU_TR_NOOP("\nAusgelassen, weil keine Taste sie gibt: %1"), {"\xC3\xA4"}));
+  QCOMPARE(joined,
+           std::string("Der Datenträger ist voll.\nAusgelassen, weil keine Taste sie gibt: ä"));
   QCOMPARE(velu::UserText(joined),
            QStringLiteral("The disk is full.\nLeft out because no key gives them: \u00E4"));
 }
