@@ -100,8 +100,10 @@ void InstallUiLanguage(velu::UiTranslation& ui, const std::vector<std::string>& 
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
-  // --help and --version print and end without a window, also where there is no display.
-  if (const std::optional<velu::InfoRequest> info = velu::AskedForInfo(args)) {
+  // --help, --version and the export print and end without a window, also where there is no
+  // display.
+  const std::optional<velu::InfoRequest> info = velu::AskedForInfo(args);
+  if (info || velu::IsExportCommand(args)) {
     QCoreApplication core(argc, argv);
     velu::UiTranslation ui;
     try {
@@ -110,19 +112,9 @@ int main(int argc, char** argv) {
       std::cerr << velu::UserText(e.what()).toStdString() << "\n";
       return 2;
     }
+    if (!info) return ExportCommand(args);
     std::cout << velu::UserText(velu::InfoText(*info, ShippedData())).toStdString();
     return 0;
-  }
-  if (velu::IsExportCommand(args)) {
-    QCoreApplication core(argc, argv);
-    velu::UiTranslation ui;
-    try {
-      InstallUiLanguage(ui, args, std::nullopt);
-    } catch (const std::exception& e) {
-      std::cerr << velu::UserText(e.what()).toStdString() << "\n";
-      return 2;
-    }
-    return ExportCommand(args);
   }
   QApplication app(argc, argv);
   // The interface speaks the desktop's language where there is a translation for it, else

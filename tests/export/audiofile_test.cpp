@@ -22,14 +22,6 @@ std::vector<std::uint8_t> Bursts() {
   return s;
 }
 
-std::vector<std::string> Names(const test::TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(FormatOfName, FollowsTheExtensionInAnyCase) {
   struct Case {
     const char* Name;
@@ -83,7 +75,7 @@ TEST(AudioFileWriter, EveryWritableFormatRoundTrips) {
       w.Write(samples.data() + 1000, samples.size() - 1000);
       w.Commit();
     }
-    EXPECT_EQ(Names(dir), std::vector<std::string>{c.Name});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{c.Name});
     const test::ReadBack r = test::ReadAudio(dir.File(c.Name));
     EXPECT_EQ(r.SampleRate, 11025);
     EXPECT_EQ(r.Channels, 1);
@@ -123,7 +115,7 @@ TEST(AudioFileWriter, WithoutCommitNothingIsLeftAndAnOldFileStays) {
     w.Write(samples.data(), samples.size());
     w.Abandon();
   }
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"old.ogg"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"old.ogg"});
 }
 
 TEST(AudioFileWriter, ADirectoryThatCannotBeWrittenIsAnError) {

@@ -28,14 +28,6 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-std::vector<std::string> Names(const test::TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A text of e and t, some minutes long at 60 Bpm: enough for every format to write more than
 // the few kilobytes the disks of these tests hold.
 Script EtText(int words) {
@@ -91,7 +83,7 @@ TEST(ExportJob, AFullDiskLeavesNoFileAndSaysSo) {
       };
       const std::string message = Export(script, dir.File(name), calls);
       EXPECT_NE(message.find("der Datenträger ist voll"), std::string::npos) << message;
-      EXPECT_EQ(Names(dir), std::vector<std::string>{}) << message;
+      EXPECT_EQ(dir.Names(), std::vector<std::string>{}) << message;
     }
 }
 
@@ -116,7 +108,7 @@ TEST(ExportJob, AFileSizeLimitLeavesNoFileAndSaysSo) {
     test::TempDir dir;
     EXPECT_EXIT(ExportWithLimitedFileSize(script, dir.File(name)), testing::ExitedWithCode(3),
                 "kann nicht geschrieben werden: die Datei wird größer");
-    EXPECT_EQ(Names(dir), std::vector<std::string>{});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
   }
 }
 
@@ -160,7 +152,7 @@ TEST(ExportJob, AFailedTextLeavesNeitherFile) {
     if (earlier) {
       ASSERT_EQ(Export(EtText(4), file), "");
     }
-    const std::vector<std::string> before = Names(dir);
+    const std::vector<std::string> before = dir.Names();
     const std::string oldAudio = earlier ? Slurp(file) : "";
     const std::string oldText = earlier ? Slurp(dir.File("l.txt")) : "";
     SaveCalls calls;
@@ -173,7 +165,7 @@ TEST(ExportJob, AFailedTextLeavesNeitherFile) {
     };
     const std::string message = Export(EtText(6), file, calls);
     EXPECT_NE(message.find("l.txt"), std::string::npos) << message;
-    EXPECT_EQ(Names(dir), before);
+    EXPECT_EQ(dir.Names(), before);
     if (earlier) {
       EXPECT_EQ(Slurp(file), oldAudio);
       EXPECT_EQ(Slurp(dir.File("l.txt")), oldText);
@@ -194,7 +186,7 @@ TEST(ExportJob, RemovesStaleTemporaryFilesOfDeadExports) {
   dir.Write(".andere.ogg.tmp-" + livePid + "-0", "an export under way");
   dir.Write(".notiz.tmp-1a-0", "not of our naming");
   ASSERT_EQ(Export(EtText(2), dir.File("neu.flac")), "");
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{".andere.ogg.tmp-" + livePid + "-0",
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{".andere.ogg.tmp-" + livePid + "-0",
                                                   ".notiz.tmp-1a-0", "neu.flac", "neu.txt"}));
 }
 
@@ -215,7 +207,7 @@ TEST(ExportJob, WhatDoesNotFitAWavFileIsRefusedBeforeWriting) {
                  "Der Export dauert 400 Stunden; das passt nicht in eine WAV-Datei, die höchstens "
                  "4 GiB fasst (108 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).");
   }
-  EXPECT_EQ(Names(dir), std::vector<std::string>{});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{});
   ExportJob flac(script, ToneSettings{}, dir.File("lang.flac"), CodePage::Cp1252);
   EXPECT_GT(flac.TotalSamples(), kMaxWavSamples);
 }
