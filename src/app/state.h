@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -154,6 +155,8 @@ struct FormState {
   trainlog::LogState Log;
   // "Übung", "Bandbedingungen…": the conditions the export applies (Band.Applied()).
   band::BandChoice Band;
+  // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
+  std::optional<band::Conditions> BandOverride;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;
