@@ -929,6 +929,46 @@ Listen closely</translation>
         <source>, schauen Sie dabei auf das Zeichen und wiederholen das Merkwort.</source>
         <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
     </message>
+    <message>
+        <source>Mit der Tastatur antworten</source>
+        <translation>Answer with the keyboard</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Start / Stop / Prüfen</source>
+        <translation>Start / Stop / Check</translation>
+    </message>
+    <message>
+        <source>Textfeld schließen</source>
+        <translation>Close the text field</translation>
+    </message>
+    <message>
+        <source>Lektion höher</source>
+        <translation>Lesson up</translation>
+    </message>
+    <message>
+        <source>Lektion niedriger</source>
+        <translation>Lesson down</translation>
+    </message>
+    <message>
+        <source>Übung höher</source>
+        <translation>Exercise up</translation>
+    </message>
+    <message>
+        <source>Übung niedriger</source>
+        <translation>Exercise down</translation>
+    </message>
+    <message>
+        <source>Tempo höher</source>
+        <translation>Speed up</translation>
+    </message>
+    <message>
+        <source>Tempo niedriger</source>
+        <translation>Speed down</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>

@@ -111,6 +111,7 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
 bool TAForm::LoadCourse() {
   if (!StartLoad()) return false;
   BuildNewCharButtons();
+  ChainFocus();
   LektLabel->setText(QString::number(S.Course.CurLekt));
   LektBerechnen();
   if (S.Course.MaxLekt >= S.Course.LastLekt) CheckWithHandler(TimerCB, false);

@@ -18,6 +18,7 @@
 #include "sound/waveout.h"
 #include "store/progress.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -295,6 +296,24 @@ class TAForm : public QMainWindow {
   void CreateBandControls();
   void WireBandEvents();
 
+  // The window without a mouse: "Mit der Tastatur antworten" (menu "Übung") and the commands
+  // of the menu "Steuerung", each the click of a button or arrow by its shortcut.
+  struct KeyCommand {
+    QAction* Action = nullptr;
+    QAbstractButton* Target = nullptr;
+  };
+  void CreateKeyboardControls();
+  void WireKeyboardEvents();
+  void Tastatur1Click(QObject* Sender);
+  void KeyCommandClick(const KeyCommand& c);
+  // The Tab order of the controls, as the window lays them out; again after the keys are made.
+  void ChainFocus();
+  // A control the mouse could click now: enabled, shown and not behind the panel in front.
+  bool Clickable(const QWidget* w) const;
+  bool BehindFrontPanel(const QWidget* w) const;
+  // The key whose click a typed character gives while the option is on; nullptr for none.
+  TMorseButton* AnswerKey(const std::string& typed) const;
+
   // State and platform.
   FormState S;
   Platform P;
@@ -324,6 +343,9 @@ class TAForm : public QMainWindow {
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
   QAction* Bandbedingungen1 = nullptr;
+  QAction* Tastatur1 = nullptr;
+  QMenu* SteuerungMenu = nullptr;
+  std::vector<KeyCommand> KeyCommands;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
@@ -419,6 +441,7 @@ class TAForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void CreateControls();

@@ -378,6 +378,8 @@ void TAForm::CreateControls() {
 
   CreateLogControls();
   CreateBandControls();
+  CreateKeyboardControls();
+  ChainFocus();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -438,6 +440,7 @@ void TAForm::WireEvents() {
   WireUiLanguageEvents();
   WireLogEvents();
   WireBandEvents();
+  WireKeyboardEvents();
 }
 
 }  // namespace velu

@@ -1,8 +1,11 @@
 #include "app/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace velu {
 
@@ -17,6 +20,18 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
   return b;
 }
 
+// Presses the arrow button an arrow key names; false for any other key.
+bool ClickArrow(QKeyEvent* event, std::initializer_list<std::pair<int, QToolButton*>> arrows) {
+  if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier)
+    return false;
+  for (const auto& [key, button] : arrows)
+    if (event->key() == key) {
+      button->click();
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
@@ -24,7 +39,13 @@ TSpinButton::TSpinButton(QWidget* parent) : QWidget(parent) {
   DownButton = ArrowButton(Qt::DownArrow, this);
   connect(UpButton, &QToolButton::clicked, this, &TSpinButton::UpClick);
   connect(DownButton, &QToolButton::clicked, this, &TSpinButton::DownClick);
+  setFocusPolicy(Qt::TabFocus);
   resize(20, 25);
+}
+
+void TSpinButton::keyPressEvent(QKeyEvent* event) {
+  if (!ClickArrow(event, {{Qt::Key_Up, UpButton}, {Qt::Key_Down, DownButton}}))
+    QWidget::keyPressEvent(event);
 }
 
 void TSpinButton::resizeEvent(QResizeEvent* event) {
@@ -40,7 +61,13 @@ TUpDown::TUpDown(int min, int max, QWidget* parent)
   RightButton = ArrowButton(Qt::RightArrow, this);
   connect(LeftButton, &QToolButton::clicked, this, [this] { Step(-1); });
   connect(RightButton, &QToolButton::clicked, this, [this] { Step(+1); });
+  setFocusPolicy(Qt::TabFocus);
   resize(34, 18);
+}
+
+void TUpDown::keyPressEvent(QKeyEvent* event) {
+  if (!ClickArrow(event, {{Qt::Key_Left, LeftButton}, {Qt::Key_Right, RightButton}}))
+    QWidget::keyPressEvent(event);
 }
 
 void TUpDown::SetPosition(int p) { position_ = std::clamp(p, min_, max_); }

@@ -8,7 +8,7 @@
 namespace velu {
 
 // A pair of arrow buttons, up above down, each half the control's height, that report a click
-// on either.
+// on either. Reached by Tab, its arrow keys click the halves.
 class TSpinButton : public QWidget {
   Q_OBJECT
  public:
@@ -21,11 +21,12 @@ class TSpinButton : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A horizontal up-down control over a range, left arrow beside right arrow. Changing comes
 // before the position moves and may refuse the move; a click that would leave the range asks
-// nothing and changes nothing.
+// nothing and changes nothing. Reached by Tab, its arrow keys click the arrows.
 class TUpDown : public QWidget {
   Q_OBJECT
  public:
@@ -42,6 +43,7 @@ class TUpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Step(int delta);

@@ -1,7 +1,10 @@
 #include "charset/morsebutton.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <cstdlib>
+#include <limits>
 
 #include "app/vclcolor.h"
 
@@ -11,7 +14,9 @@ TMorseButton::TMorseButton(QWidget* parent) : QToolButton(parent) {
   setFixedSize(30, 30);
   setEnabled(false);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
-  setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab and the arrow keys; a click with the mouse leaves the focus where it was, so
+  // the characters typed go on reaching the window.
+  setFocusPolicy(Qt::TabFocus);
   ApplyLook();
 }
 
@@ -52,6 +57,64 @@ void TMorseButton::ApplyLook() {
   pal.setColor(QPalette::Active, QPalette::ButtonText, VclColor(fontColor_));
   pal.setColor(QPalette::Inactive, QPalette::ButtonText, VclColor(fontColor_));
   setPalette(pal);
+}
+
+void TMorseButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if (!event->isAutoRepeat()) click();
+    return;
+  }
+  if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) &&
+      event->modifiers() == Qt::NoModifier) {
+    // At the end of a row the focus stays on the key.
+    if (TMorseButton* next = NeighbourKey(this, key)) next->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  QToolButton::keyPressEvent(event);
+}
+
+void TMorseButton::focusOutEvent(QFocusEvent* event) {
+  focusLostToLock_ = !isEnabled() && event->reason() == Qt::OtherFocusReason;
+  QToolButton::focusOutEvent(event);
+}
+
+void TMorseButton::changeEvent(QEvent* event) {
+  QToolButton::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange || !isEnabled() || !focusLostToLock_) return;
+  focusLostToLock_ = false;
+  if (isVisible() && !window()->focusWidget()) setFocus(Qt::OtherFocusReason);
+}
+
+TMorseButton* NeighbourKey(const TMorseButton* from, int arrowKey) {
+  const QWidget* panel = from->parentWidget();
+  if (!panel) return nullptr;
+  const QRect at = from->geometry();
+  const int rowTolerance = at.height() / 2;
+  const bool sideways = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right;
+  const int sign = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Up ? -1 : +1;
+  TMorseButton* best = nullptr;
+  long bestScore = std::numeric_limits<long>::max();
+  for (TMorseButton* b : panel->findChildren<TMorseButton*>(Qt::FindDirectChildrenOnly)) {
+    if (b == from || !b->isVisibleTo(panel) || !b->isEnabled()) continue;
+    const QRect r = b->geometry();
+    const int dy = r.center().y() - at.center().y();
+    const int dx = r.center().x() - at.center().x();
+    long score;
+    if (sideways) {
+      if (std::abs(dy) > rowTolerance || dx * sign <= 0) continue;
+      score = std::abs(dx);
+    } else {
+      if (dy * sign <= rowTolerance) continue;
+      // The nearest row first, and in it the key nearest below or above.
+      score = static_cast<long>(std::abs(dy)) * 100'000 + std::abs(dx);
+    }
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
+  }
+  return best;
 }
 
 }  // namespace velu

@@ -39,11 +39,23 @@ class TMorseButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The keyboard reaches every key: Space or Enter presses the focused key, the arrow keys go
+  // to the next key of the row and to the rows above and below in the same panel.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ApplyLook();
   unsigned fontColor_ = 0x000000;
   bool flat_ = false;
+  // The focus was taken by the lock of the panel while a character sounds; it comes back when
+  // the panel is free again and nothing else has taken it.
+  bool focusLostToLock_ = false;
 };
+
+// The key the arrow key leads to from the key at `from`: the nearest usable key of the same
+// row to the left or right, or of the nearest row above or below; nullptr when there is none.
+TMorseButton* NeighbourKey(const TMorseButton* from, int arrowKey);
 
 }  // namespace velu

@@ -164,6 +164,7 @@ void TAForm::SaveLogSettings() {
   };
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()) ||
+      !save("keyboard-answers", Tastatur1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
       !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)))
     LogFailed();
@@ -181,6 +182,7 @@ void TAForm::LoadLogSettings() {
   for (QAction* a : WeiterAb1->actions())
     if (mark == std::to_string(a->data().toInt())) SetPassMark(a);
   Schwach1->setChecked(on("weighted"));
+  Tastatur1->setChecked(on("keyboard-answers"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
   if (on("log")) {

@@ -179,9 +179,14 @@ void TAForm::FormKeyUp(QObject* /*Sender*/, int Key, Qt::KeyboardModifiers /*Shi
   S.Play.KeyIndex =
       S.Play.KeyChar.size() == 1 ? course::PosIn(S.Play.KeyChar[0], S.Keys.KeyString) : 0;
   S.Play.KeyLatch = false;
+  if (S.Play.KeyIndex > 0) S.Keys.CharButtons[S.Play.KeyIndex]->SetFlat(false);
+  // With "Mit der Tastatur antworten" a character typed in a click run is the click on its key.
+  if (TMorseButton* answer = AnswerKey(S.Play.KeyChar)) {
+    answer->click();
+    return;
+  }
   if (S.Play.KeyIndex > 0) {
     TMorseButton* b = S.Keys.CharButtons[S.Play.KeyIndex];
-    b->SetFlat(false);
     // A key let go while an idle key still sounds waits in the queue; in a run it is not
     // played: one sound at a time.
     FreiClick(b);

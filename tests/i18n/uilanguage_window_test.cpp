@@ -63,12 +63,14 @@ void UiLanguageWindowTest::windowReadsInTheLanguage_data() {
   QTest::addColumn<QStringList>("menus");
   QTest::addColumn<QStringList>("captions");  // Weiter, the status bar's first panel, a label
   QTest::addColumn<QStringList>("startDialog");
-  QTest::newRow("de") << "de" << QStringList{"Menü", "Übung", "Methode", "Oberfläche", "Hilfe"}
+  QTest::newRow("de") << "de"
+                      << QStringList{"Menü", "Übung", "Methode", "Oberfläche", "Steuerung", "Hilfe"}
                       << QStringList{"Weiter",
                                      "Übrig:", "Klicken Sie ein Zeichen an, um es zu hören!"}
                       << QStringList{" Wählen Sie bitte die Methode aus! ", "Merkwörter",
                                      "Klangbilder", "Hilfe"};
-  QTest::newRow("en") << "en" << QStringList{"Menu", "Exercise", "Method", "Interface", "Help"}
+  QTest::newRow("en") << "en"
+                      << QStringList{"Menu", "Exercise", "Method", "Interface", "Controls", "Help"}
                       << QStringList{"Next", "Left:", "Click a character to hear it!"}
                       << QStringList{" Please choose the method! ", "Mnemonic words",
                                      "Sound images", "Help"};
