@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolButton>
 #include <vector>
@@ -54,6 +55,11 @@ void TAForm::CreateKeyboardControls() {
   // The plus of a keyboard without its own plus key is the shifted equals sign.
   add(tr("Tempo höher"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, SpeedSB->UpButton);
   add(tr("Tempo niedriger"), {Qt::CTRL | Qt::Key_Minus}, SpeedSB->DownButton);
+
+  // F10 opens the menu bar, whatever the style makes of the Alt key.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  QObject::connect(menuKey, &QShortcut::activated, this,
+                   [this] { menuBar()->setActiveAction(MenuMenu->menuAction()); });
 }
 
 void TAForm::WireKeyboardEvents() {

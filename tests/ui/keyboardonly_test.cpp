@@ -277,6 +277,16 @@ class KeyboardOnlyTest : public QObject {
       if (!a->isSeparator()) QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->text()));
   }
 
+  // F10 opens the menu bar at its first menu.
+  void f10OpensTheMenuBar() {
+    Learner F(3);
+    Activate(F.W());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QCOMPARE(F.W().menuBar()->activeAction(), F.W().MenuMenu->menuAction());
+    QVERIFY(F.W().MenuMenu->isVisible());
+    QTest::keyClick(F.W().MenuMenu, Qt::Key_Escape);
+  }
+
   // The option is kept with the log's settings, as the other choices of the menu "Übung".
   void theOptionIsKeptWithTheLog() {
     {
