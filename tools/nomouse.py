@@ -13,6 +13,9 @@ dahs.
 
   tools/nomouse.py [BUILD_DIR] [OUT_DIR]
 
+The results are read from the status bar's text as the run ends; the announcements that the
+program sends for them as AT-SPI events are not recorded here yet.
+
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and python3-pyatspi; exits with 77 (skipped)
 and says what is missing where one is not there.
 """

@@ -56,6 +56,9 @@ void TAForm::CreateKeyboardControls() {
   add(tr("Tempo höher"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, SpeedSB->UpButton);
   add(tr("Tempo niedriger"), {Qt::CTRL | Qt::Key_Minus}, SpeedSB->DownButton);
 
+  // Tab leaves the memo as it leaves every other control.
+  GBMemo->setTabChangesFocus(true);
+
   // F10 opens the menu bar, whatever the style makes of the Alt key.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   QObject::connect(menuKey, &QShortcut::activated, this,

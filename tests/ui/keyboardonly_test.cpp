@@ -156,12 +156,22 @@ class KeyboardOnlyTest : public QObject {
                                                      "key k",  "key n", "key m",  "key §", "key $",
                                                      "key \\", "key @", "key IRR"} +
                                        bottom;
+    // After the groups of a writing run: the memo in front with its close button; the course's
+    // controls are locked until the memo is closed.
+    QTest::newRow("the memo after writing")
+        << 4 << QStringList{"StartBtn", "TimerCB",      "UpDown1", "SpeedSB", "VerRB",
+                            "AbstSB",   "SpeedButton1", "ActCB",   "MerkCB"};
   }
   void tabGoesRoundInTheLayoutsOrder() {
     QFETCH(int, ub);
     QFETCH(QStringList, chain);
     Learner F(ub);
     Activate(F.W());
+    if (ub == 4) {
+      F.Start();
+      for (int i = 0; i < 100'000 && F.W().StartBtn->text() != QStringLiteral("Prüfen"); ++i)
+        F.Clock.Advance(10);
+    }
     F.W().StartBtn->setFocus();
     QStringList seen;
     for (int i = 0; i < 100 && (seen.isEmpty() || QApplication::focusWidget() != F.W().StartBtn);
