@@ -79,13 +79,17 @@ const std::initializer_list<const char*> kSteps[] = {
         " WHERE COALESCE(r.copy_right + r.copy_wrong + r.copy_extra, 1) > 0"
         " GROUP BY r.method, r.language, c.char",
         "INSERT INTO day_totals SELECT substr(started, 1, 10), COUNT(*), SUM(speed),"
-        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent ELSE 0 END),"
-        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent - errors ELSE 0 END)"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > "
+        "0 THEN chars_sent ELSE 0 END),"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > "
+        "0 THEN chars_sent - errors ELSE 0 END)"
         " FROM runs GROUP BY 1",
         "CREATE TRIGGER runs_counted AFTER INSERT ON runs BEGIN"
         " INSERT INTO day_totals VALUES (substr(NEW.started, 1, 10), 1, NEW.speed,"
-        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0 THEN NEW.chars_sent ELSE 0 END,"
-        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + "
+        "NEW.copy_extra, 1) > 0 THEN NEW.chars_sent ELSE 0 END,"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + "
+        "NEW.copy_extra, 1) > 0"
         " THEN NEW.chars_sent - NEW.errors ELSE 0 END)"
         " ON CONFLICT (day) DO UPDATE SET runs = runs + 1, speed_sum = speed_sum + NEW.speed,"
         " judged = judged + excluded.judged, judged_right = judged_right + excluded.judged_right;"
@@ -99,9 +103,11 @@ const std::initializer_list<const char*> kSteps[] = {
         // A run the learner deletes with a tool of their own leaves the totals with it.
         "CREATE TRIGGER runs_uncounted BEFORE DELETE ON runs BEGIN"
         " UPDATE day_totals SET runs = runs - 1, speed_sum = speed_sum - OLD.speed,"
-        " judged = judged - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " judged = judged - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + "
+        "OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " THEN OLD.chars_sent ELSE 0 END,"
-        " judged_right = judged_right - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " judged_right = judged_right - CASE WHEN OLD.errors IS NOT NULL AND "
+        "COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " THEN OLD.chars_sent - OLD.errors ELSE 0 END"
         " WHERE day = substr(OLD.started, 1, 10);"
         " UPDATE char_totals SET"
@@ -109,9 +115,14 @@ const std::initializer_list<const char*> kSteps[] = {
         " WHERE c.run_id = OLD.id AND c.char = char_totals.char),"
         " wrong = wrong - (SELECT c.wrong FROM run_chars c"
         " WHERE c.run_id = OLD.id AND c.char = char_totals.char)"
-        " WHERE method = OLD.method AND language = OLD.language AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " WHERE method = OLD.method AND language = OLD.language AND COALESCE(OLD.copy_right + "
+        "OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " AND char IN (SELECT char FROM run_chars WHERE run_id = OLD.id);"
         " END",
+    },
+    {
+        // The band conditions a run was heard under; NULL for clean sound.
+        "ALTER TABLE runs ADD COLUMN band TEXT",
     },
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
@@ -257,14 +268,15 @@ bool TrainLog::Record(const RunRecord& run, int busyMs) {
   Bound ins(db,
             "INSERT INTO runs (started, method, language, lesson, exercise, speed, ratio, spacing,"
             " norm, chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-            " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            " duration_ms, band) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {Text(run.Started), int(run.Klangbilder), run.Language, run.Lesson, run.Exercise,
              run.Speed, run.Ratio, run.Spacing, run.Norm, run.CharsSent, Opt(run.Errors),
              run.Passed ? QVariant(int(*run.Passed)) : QVariant(),
              Opt(c ? std::optional(c->Right) : std::nullopt),
              Opt(c ? std::optional(c->Wrong) : std::nullopt),
              Opt(c ? std::optional(c->Missed) : std::nullopt),
-             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs)});
+             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs),
+             run.Band.empty() ? QVariant() : QVariant(Text(run.Band))});
   if (!ins.ok) return abandon(ins.Q);
   const QVariant id = ins.Q.lastInsertId();
   for (const CharTally& t : run.Chars) {
@@ -290,7 +302,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
   if (!q.exec(QStringLiteral(
           "SELECT id, started, method, language, lesson, exercise, speed, ratio, spacing, norm,"
           " chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-          " duration_ms FROM runs ORDER BY id"))) {
+          " duration_ms, band FROM runs ORDER BY id"))) {
     Fail(q.lastError());
     return {};
   }
@@ -313,6 +325,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
       r.Copy = CopyTotals{q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt(),
                           q.value(16).toInt()};
     r.DurationMs = q.value(17).toLongLong();
+    r.Band = Utf8(q.value(18));
     runs.push_back(std::move(r));
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {

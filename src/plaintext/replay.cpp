@@ -17,6 +17,7 @@ void TAForm::WiederClick() {
   WeiterBTN->setEnabled(false);
   S.Run.RunStep = 1;
   S.Run.RepeatPass = true;
+  BandRunBegins();
   if (GBMemo->textCursor().hasSelection()) {
     SetTimerEvent(&TAForm::SelTTimer);
     S.Text.MarkShift = 0;
@@ -60,6 +61,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
   const std::string& text = S.Text.ReplayText;
   if (R.RunStep > static_cast<int>(text.size())) {
     SetTimerEvent(nullptr);
+    BandRunEnds();
     EDPanel->setEnabled(true);
     SelectInMemo(S.Text.ReplaySelStart, S.Text.ReplaySelLength);
     if (WeiterBTN->text() == tr("Wieder.")) {
