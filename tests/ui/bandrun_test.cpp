@@ -177,6 +177,14 @@ class BandRunTest : public QObject {
     F.RunUntil(QStringLiteral("Prüfen"));
     QVERIFY(!F.W().RunBand_);
     QCOMPARE(F.Wave.WrittenBuffers().size(), 2 * passBuffers);
+    // The check pass's highlight went over the memo as in clean sound.
+    clean.Start();
+    clean.RunUntil(QStringLiteral("Prüfen"));
+    QCOMPARE(F.W().GBMemo->textCursor().selectionStart(),
+             clean.W().GBMemo->textCursor().selectionStart());
+    QCOMPARE(F.W().GBMemo->textCursor().selectionEnd(),
+             clean.W().GBMemo->textCursor().selectionEnd());
+    QCOMPARE(F.W().GBMemo->toPlainText(), clean.W().GBMemo->toPlainText());
 
     const std::vector<trainlog::RunRecord> runs = F.Logged();
     QCOMPARE(runs.size(), std::size_t(1));
