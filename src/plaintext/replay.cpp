@@ -35,6 +35,8 @@ void TAForm::GBMemoMouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                              Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {
   if (!S.Run.KlartextMode) return;
   SetTimerEvent(nullptr);
+  // Nothing is sent any more: the band ends with the text.
+  BandRunEnds();
 }
 
 // A selection is widened to whole notations and replayed at once; a plain click starts

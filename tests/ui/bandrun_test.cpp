@@ -240,6 +240,13 @@ class BandRunTest : public QObject {
       QVERIFY(!std::equal(heard.begin(), heard.begin() + F.Wave.Stream().size(),
                           F.Wave.Stream().begin()));
       QCOMPARE(F.W().GBMemo->toPlainText(), QStringLiteral("<KA> cq de dk0vlu tnx fer qso = 73 <SK> "));
+      // "Wieder." hears the text under the band again; a click into the memo stops it, and the
+      // band with it.
+      F.Click(F.W().WeiterBTN);
+      QVERIFY(F.W().RunBand_);
+      F.Clock.Advance(1000);
+      QTest::mousePress(F.W().GBMemo->viewport(), Qt::LeftButton);
+      QVERIFY(!F.W().RunBand_);
     }
     Copying F(1);
     F.W().S.Band.Set.Noise = true;
