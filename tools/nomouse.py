@@ -30,7 +30,7 @@ SKIP = 77
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 RATE = 11025  # [samples/s] the Morse format of the stream
-SPEED = 120  # [characters per minute] the tempo the run is raised to
+SPEED = 160  # [characters per minute] the tempo the run is raised to
 SPEED_STEP = 5  # one Ctrl+Plus
 
 MORSE = {
@@ -113,6 +113,7 @@ class Screen:
     def __init__(self):
         import pyatspi
         self.at = pyatspi
+        self.known = {}  # (role, pattern): the control found last time
 
     def app(self):
         for a in self.at.Registry.getDesktop(0):
@@ -159,9 +160,17 @@ class Screen:
         return walk(a, 0) if a else None
 
     def find(self, role, pattern):
+        # The control found before is asked first: a walk of the whole window is slow.
+        n = self.known.get((role, pattern))
+        try:
+            if n is not None and n.getRole() == role and re.match(pattern, n.name or ""):
+                return n
+        except Exception:
+            pass
         for n in self.nodes():
             try:
                 if n.getRole() == role and re.match(pattern, n.name or ""):
+                    self.known[(role, pattern)] = n
                     return n
             except Exception:
                 pass
@@ -338,14 +347,16 @@ def run(s, scr, ear):
                     s.key("F5")
                     wait(lambda: scr.start_caption() == "Stop", 10)
             s.key("F8")
-            outcome = "memo closed"
-            print("lesson %d, exercise 4: groups, check pass, memo closed" % lekt)
+            time.sleep(0.5)
+            outcome = "groups, check pass, memo closed (F8)"
+            print("lesson %d, exercise 4: %s" % (lekt, outcome))
         else:
             wait(lambda: scr.start_caption() == "Start", 600, 0.5)
             outcome = "presented"
             print("lesson %d, exercise 1: presented" % lekt)
         weiter = scr.find(at.ROLE_PUSH_BUTTON, "^Weiter")
         if scr.enabled(weiter):
+            print("lesson %d, exercise %d: Weiter (F6)" % (lekt, ub))
             s.key("F6")
             time.sleep(0.5)
             results.append((lekt, ub, outcome))

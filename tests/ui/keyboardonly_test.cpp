@@ -297,6 +297,21 @@ class KeyboardOnlyTest : public QObject {
     QTest::keyClick(F.W().MenuMenu, Qt::Key_Escape);
   }
 
+  // The menu "Steuerung" greys the commands that a click could not give now; their shortcuts
+  // stay, and do nothing while the click could not be given.
+  void theMenuGreysWhatCannotBeClicked() {
+    Learner F(3);
+    QMenu* menu = F.W().SteuerungMenu;
+    emit menu->aboutToShow();
+    QStringList greyed;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator() && !a->isEnabled()) greyed << a->text();
+    // Weiter is not open, and the memo's close button lies behind the keyboard.
+    QCOMPARE(greyed, (QStringList{"Weiter", "Textfeld schließen"}));
+    emit menu->aboutToHide();
+    for (QAction* a : menu->actions()) QVERIFY(a->isEnabled());
+  }
+
   // The option is kept with the log's settings, as the other choices of the menu "Übung".
   void theOptionIsKeptWithTheLog() {
     {
