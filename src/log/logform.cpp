@@ -245,6 +245,8 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
           UserText(trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
+  // The session's test is shown also when the log is not kept.
+  if (!S.Snr.Rounds.empty()) data.Snr = S.Snr.Rounds;
   if (!Statistik) Statistik = new TStatistik(this);
   Statistik->Fill(data);
   P.showModal(*Statistik);
@@ -384,8 +386,9 @@ void TAForm::LogRunFinished() {
           trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
       CopyEdit->hide();
       // A line left empty is no copy: the learner wrote on paper, and the run is logged as one
-      // without typed copy, with nothing to count against its characters.
-      if (copy.empty()) break;
+      // without typed copy, with nothing to count against its characters. In a round of the
+      // SNR test it is copy that heard nothing: every character missed.
+      if (copy.empty() && !S.Snr.RoundRunning) break;
       const std::vector<std::string> groups =
           trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
       ShowTypedCopy(groups, copy);
@@ -403,8 +406,39 @@ void TAForm::LogRunFinished() {
   for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
   for (const auto& [pair, n] : tally.Confusions())
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
+  // A round of the SNR test is kept apart from the runs: the test decides whether it counts.
+  if (S.Snr.RoundRunning) {
+    S.Snr.Scored = SnrRoundOf(rec);
+    return;
+  }
   if (!L.Log || !Protokoll1->isChecked()) return;
   L.Unwritten.push_back(std::move(rec));
+  WriteUnwrittenRuns();
+}
+
+trainlog::SnrRound TAForm::SnrRoundOf(const trainlog::RunRecord& rec) const {
+  trainlog::SnrRound r;
+  r.Test = S.Snr.Test;
+  r.Started = rec.Started;
+  r.Klangbilder = rec.Klangbilder;
+  r.Language = rec.Language;
+  r.Lesson = rec.Lesson;
+  r.Speed = rec.Speed;
+  r.Ratio = rec.Ratio;
+  r.Spacing = rec.Spacing;
+  r.Norm = rec.Norm;
+  r.SnrDb = S.Snr.SnrDb;
+  r.CharsSent = rec.CharsSent;
+  r.Copy = rec.Copy.value_or(trainlog::CopyTotals{0, 0, rec.CharsSent, 0});
+  r.DurationMs = rec.DurationMs;
+  return r;
+}
+
+void TAForm::LogSnrRound(const trainlog::SnrRound& round) {
+  trainlog::LogState& L = S.Log;
+  S.Snr.Rounds.push_back(round);
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  L.UnwrittenSnr.push_back(round);
   WriteUnwrittenRuns();
 }
 
@@ -412,14 +446,21 @@ void TAForm::LogRunFinished() {
 // holds longer than the wait keeps the log on: the runs wait for the next record.
 void TAForm::WriteUnwrittenRuns() {
   trainlog::LogState& L = S.Log;
-  std::size_t written = 0;
-  for (; L.Log && written < L.Unwritten.size(); ++written) {
-    if (L.Log->Record(L.Unwritten[written], L.RecordBusyMs)) continue;
-    if (L.Log->Problem() != trainlog::LogProblem::Locked) LogFailed();
-    break;
-  }
-  L.Unwritten.erase(L.Unwritten.begin(),
-                    L.Unwritten.begin() + static_cast<std::ptrdiff_t>(written));
+  const auto writeAll = [&](auto& unwritten, auto record) {
+    std::size_t written = 0;
+    for (; L.Log && written < unwritten.size(); ++written) {
+      if (record(*L.Log, unwritten[written])) continue;
+      if (L.Log->Problem() != trainlog::LogProblem::Locked) LogFailed();
+      break;
+    }
+    unwritten.erase(unwritten.begin(), unwritten.begin() + static_cast<std::ptrdiff_t>(written));
+  };
+  writeAll(L.Unwritten, [&L](trainlog::TrainLog& log, const trainlog::RunRecord& r) {
+    return log.Record(r, L.RecordBusyMs);
+  });
+  writeAll(L.UnwrittenSnr, [&L](trainlog::TrainLog& log, const trainlog::SnrRound& r) {
+    return log.RecordSnrRound(r, L.RecordBusyMs);
+  });
 }
 
 std::optional<std::array<double, 256>> TAForm::HardWeights() {

@@ -15,6 +15,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "band/snrtest.h"
 #include "platform/translate.h"
 
 namespace velu {
@@ -174,14 +175,53 @@ QChart* DaysChart(const StatData& data) {
   return chart;
 }
 
+QChart* SnrChart(const StatData& data) {
+  const QDateTime when = QDateTime::fromString(QString::fromStdString(data.Snr.front().Test),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  QChart* chart = NewChart(
+      when.isValid() ? Tr("SNR-Test vom %1").arg(when.toString(QStringLiteral("d.M.yyyy HH:mm")))
+                     : Tr("SNR-Test"));
+  auto* right = new QLineSeries;
+  right->setName(Tr("Richtig (%)"));
+  right->setPointsVisible(true);
+  int low = band::kSnrLastDb, high = band::kSnrFirstDb;
+  for (const trainlog::SnrRound& r : data.Snr) {
+    right->append(r.SnrDb, r.RightPercent());
+    low = std::min(low, r.SnrDb);
+    high = std::max(high, r.SnrDb);
+  }
+  chart->addSeries(right);
+  auto* x = new QValueAxis;
+  // A dB to either side, the labels on whole even steps.
+  x->setRange(low - 1, high + 1);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(2);
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setTitleText(Tr("SNR (dB)"));
+  auto* y = new QValueAxis;
+  y->setRange(0, 100);
+  y->setLabelFormat(QStringLiteral("%d %%"));
+  y->setTitleText(Tr("Richtig"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  right->attachAxis(x);
+  right->attachAxis(y);
+  return chart;
+}
+
 }  // namespace
 
 void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, StatData& data) {
   if (!log) return;
   data.Rates = log->ErrorRates(Klangbilder, Language);
   if (log->Problem() == trainlog::LogProblem::None) data.Days = log->Days();
+  if (log->Problem() == trainlog::LogProblem::None)
+    data.Snr = trainlog::LastSnrTest(log->SnrRounds());
   if (log->Problem() == trainlog::LogProblem::None) return;
   data.Rates.clear();
+  data.Days.clear();
+  data.Snr.clear();
   data.Unreadable = UserText(
       trainlog::LogUnreadableMessage(log->Problem(), trainlog::kLogFileName, log->Error()));
 }
@@ -194,22 +234,27 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   PlaysView = new QChartView(this);
   RatesView = new QChartView(this);
   DaysView = new QChartView(this);
-  for (QChartView* v : {PlaysView, RatesView, DaysView}) v->setRenderHint(QPainter::Antialiasing);
+  SnrView = new QChartView(this);
+  for (QChartView* v : {PlaysView, RatesView, DaysView, SnrView})
+    v->setRenderHint(QPainter::Antialiasing);
+  SnrView->hide();
   EmptyLabel = new QLabel(tr("noch keine Übungen"), this);
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setWordWrap(true);
   auto* close = new QPushButton(tr("Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  grid->addWidget(PlaysView, 0, 0, 1, 2);
+  grid->addWidget(PlaysView, 0, 0, 1, 3);
   grid->addWidget(RatesView, 1, 0);
   grid->addWidget(DaysView, 1, 1);
   grid->addWidget(EmptyLabel, 1, 0, 1, 2);
-  grid->addWidget(close, 2, 1, Qt::AlignRight);
+  grid->addWidget(SnrView, 1, 2);
+  grid->addWidget(close, 2, 0, 1, 3, Qt::AlignRight);
   grid->setRowStretch(0, 2);
   grid->setRowStretch(1, 3);
   PlaysView->setObjectName(QStringLiteral("PlaysView"));
   RatesView->setObjectName(QStringLiteral("RatesView"));
   DaysView->setObjectName(QStringLiteral("DaysView"));
+  SnrView->setObjectName(QStringLiteral("SnrView"));
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
 }
 
@@ -227,6 +272,13 @@ void TStatistik::Fill(const StatData& data) {
   DaysView->setVisible(!empty);
   SetChart(RatesView, empty ? NewChart(QString()) : RatesChart(data));
   SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
+  // The SNR test's curve stands beside the others, the window wider for it.
+  const bool snr = !data.Snr.empty();
+  if (snr && SnrView->isHidden()) resize(width() + 400, height());
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, snr ? 1 : 0);
+  SnrView->setVisible(snr);
+  SetChart(SnrView, snr ? SnrChart(data) : NewChart(QString()));
 }
 
 }  // namespace velu

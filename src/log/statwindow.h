@@ -18,6 +18,8 @@ struct StatData {
   std::vector<std::pair<QString, int>> Plays;  // in the table's order
   std::vector<trainlog::CharRate> Rates;       // the hardest first
   std::vector<trainlog::DayFigures> Days;
+  // The rounds of the latest SNR test; none when no test was made.
+  std::vector<trainlog::SnrRound> Snr;
   // Why the log cannot be read; empty when it was read or there is none.
   QString Unreadable;
 };
@@ -36,6 +38,8 @@ class TStatistik : public QDialog {
   QChartView* PlaysView = nullptr;
   QChartView* RatesView = nullptr;
   QChartView* DaysView = nullptr;
+  // The latest SNR test's curve: the share right over the SNR; shown only after a test.
+  QChartView* SnrView = nullptr;
   // In place of the log's charts: "noch keine Übungen" while the log holds no run, or why the
   // log cannot be read.
   QLabel* EmptyLabel = nullptr;

@@ -215,6 +215,7 @@ void TAForm::RunLock() {
 
 void TAForm::RunEnd() {
   RunState& R = S.Run;
+  if (S.Snr.RoundRunning) SnrRoundAbandoned();
   LogRunEnds();
   const int newCount = runs::NewCount(S);
   if (StartBtn->text() == QLatin1String("Stop")) StartBtn->setText(QStringLiteral("Start"));
