@@ -259,7 +259,10 @@ int TrainLog::SchemaVersion() const {
 std::vector<SnrRound> LastSnrTest(const std::vector<SnrRound>& rounds) {
   std::vector<SnrRound> last;
   for (const SnrRound& r : rounds) {
-    if (!last.empty() && last.back().Test != r.Test) last.clear();
+    // Within a test the SNR only falls: a round that does not begins a test of its own, also
+    // one begun within the same second.
+    if (!last.empty() && (last.back().Test != r.Test || r.SnrDb >= last.back().SnrDb))
+      last.clear();
     last.push_back(r);
   }
   return last;

@@ -252,6 +252,9 @@ TEST(LastSnrTest, IsTheRoundsOfTheLatestTest) {
   EXPECT_EQ(LastSnrTest(rounds),
             (std::vector<SnrRound>{Round("b", 9, 120), Round("b", 8, 110), Round("b", 7, 100)}));
   EXPECT_TRUE(LastSnrTest({}).empty());
+  // Two tests begun within the same second.
+  EXPECT_EQ(LastSnrTest({Round("a", 9, 100), Round("a", 8, 90), Round("a", 9, 80)}),
+            std::vector<SnrRound>{Round("a", 9, 80)});
 }
 
 // The totals the statistics and the weighting read stay what the runs themselves add up to, as
