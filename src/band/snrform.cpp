@@ -96,6 +96,12 @@ void TAForm::SnrApply(const band::SnrStep& step) {
     return;
   }
   if (step.StartRound) {
+    // Typed copy switched off during the test: the rounds done stand, no further one follows.
+    if (const char* why = band::SnrStartRefusal({.TypedCopy = Mitschreiben1->isChecked()})) {
+      P.dialogs.ShowMessage(why);
+      SnrApply(band::NextSnrStep(T.SnrDb, band::SnrEvent::LearnerStops));
+      return;
+    }
     CloseWritingMemo(false);
     SnrStartRound(step.NextSnrDb);
     return;

@@ -196,6 +196,20 @@ class SnrTestTest : public QObject {
     QVERIFY(!F.W().S.BandOverride);
   }
 
+  // Typed copy switched off in a round: that round still counts, and the test ends after it.
+  void TypedCopyOffEndsTheTestAfterTheRound() {
+    Learner F(4);
+    F.W().Mitschreiben1->trigger();
+    F.W().SnrTest1->trigger();
+    F.W().Mitschreiben1->trigger();
+    PlayRound(F, F.Groups().join(QLatin1Char(' ')));
+    QVERIFY(!F.W().S.Snr.Active);
+    QVERIFY(!F.W().S.BandOverride);
+    QCOMPARE(F.Dialogs.Messages.size(), std::size_t(1));
+    QCOMPARE(CurvePoints(F.W().Statistik), (QList<QPointF>{{9, 100}}));
+    QCOMPARE(F.W().StartBtn->text(), QStringLiteral("Start"));
+  }
+
   // All fifteen rounds, the log not kept: the test ends by itself after -5 dB and the curve
   // shows the session's rounds; no log file is made.
   void TheWholeTestWithoutALog() {
