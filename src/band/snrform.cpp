@@ -51,8 +51,8 @@ void TAForm::SnrStartRound(int snrDb) {
   StartBtnClick(StartBtn);
   // A run that could not begin has ended the test already.
   if (!T.RoundRunning) return;
-  Label8->setText(Label8->text() + QStringLiteral("  ") +
-                  tr("SNR-Test, Runde %1 von %2: %3")
+  // The copy line asks for the copy; the instruction line names the round.
+  Label8->setText(tr("SNR-Test, Runde %1 von %2: %3")
                       .arg(band::SnrRoundNumber(snrDb))
                       .arg(band::kSnrRounds)
                       .arg(QString::fromStdString(band::SnrText(snrDb))));

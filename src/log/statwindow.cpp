@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -274,7 +275,10 @@ void TStatistik::Fill(const StatData& data) {
   SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
   // The SNR test's curve stands beside the others, the window wider for it.
   const bool snr = !data.Snr.empty();
-  if (snr && SnrView->isHidden()) resize(width() + 400, height());
+  if (snr && SnrView->isHidden()) {
+    const int room = screen() ? screen()->availableGeometry().width() : width() + 400;
+    resize(std::max(width(), std::min(width() + 400, room)), height());
+  }
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
     for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, snr ? 1 : 0);
   SnrView->setVisible(snr);
