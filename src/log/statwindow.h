@@ -18,6 +18,7 @@ struct StatData {
   std::vector<std::pair<QString, int>> Plays;  // in the table's order
   std::vector<trainlog::CharRate> Rates;       // the hardest first
   std::vector<trainlog::DayFigures> Days;
+  std::vector<trainlog::SendingDay> Sending;
   // The rounds of the latest SNR test; none when no test was made.
   std::vector<trainlog::SnrRound> Snr;
   // Why the log cannot be read; empty when it was read or there is none.
@@ -38,6 +39,9 @@ class TStatistik : public QDialog {
   QChartView* PlaysView = nullptr;
   QChartView* RatesView = nullptr;
   QChartView* DaysView = nullptr;
+  // "Geben": the speed and evenness of the learner's keying; shown once the log holds a line
+  // of the sending window.
+  QChartView* SendingView = nullptr;
   // The latest SNR test's curve: the share right over the SNR; shown only after a test.
   QChartView* SnrView = nullptr;
   // In place of the log's charts: "noch keine Übungen" while the log holds no run, or why the
