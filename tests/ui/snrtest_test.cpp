@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/controls.h"
+#include "band/live.h"
 #include "learner.h"
 #include "log/statwindow.h"
 #include "log/trainlog.h"
@@ -35,12 +36,14 @@ void ChooseOwnConditions(TAForm& f) {
 // notes the conditions the runs had meanwhile.
 struct Round {
   std::optional<band::Conditions> During;
+  std::optional<band::Conditions> Heard;  // what the round's sound was made under
   int WriteTotal = 0;
 };
 
 Round PlayRound(Learner& F, const QString& copy) {
   Round r;
   r.During = F.W().S.BandOverride;
+  if (F.W().RunBand_) r.Heard = F.W().RunBand_->Set();
   r.WriteTotal = F.W().S.Write.WriteTotal;
   QTest::keyClicks(F.W().CopyEdit, copy);
   const band::SnrTestState& T = F.W().S.Snr;
@@ -132,6 +135,9 @@ class SnrTestTest : public QObject {
       QVERIFY(c.Noise);
       QCOMPARE(c.SnrDb, double(db));
       QVERIFY(!c.Qrm && !c.Qsb && !c.Qrn && !c.FistSet.On());
+      QVERIFY(rounds[i].Heard);
+      QVERIFY(rounds[i].Heard->Noise && !rounds[i].Heard->Qrm && !rounds[i].Heard->Qsb);
+      QCOMPARE(rounds[i].Heard->SnrDb, double(db));
       QCOMPARE(rounds[i].WriteTotal, 125);
     }
     QCOMPARE(F.Dialogs.Questions.size(), std::size_t(3));
@@ -172,6 +178,9 @@ class SnrTestTest : public QObject {
     F.Start();
     QCOMPARE(F.W().S.Write.WriteTotal, 50);
     QVERIFY(!F.W().S.BandOverride);
+    QVERIFY(F.W().RunBand_);
+    QVERIFY(F.W().RunBand_->Set().Qrm);
+    QCOMPARE(F.W().RunBand_->Set().SnrDb, 20.0);
   }
 
   // Stop in a round ends the test: the round counts for nothing, the conditions and the group
