@@ -325,6 +325,7 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Statistik",
                                         "-",
                                         "Bandbedingungen…",
+                                        "SNR-Test",
                                         "-",
                                         "Mit der Tastatur antworten"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
