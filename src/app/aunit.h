@@ -294,6 +294,8 @@ class TAForm : public QMainWindow {
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // Accessible names of the controls that show no text of their own, and the tooltips.
+  void NameControls();
 
   // State and platform.
   FormState S;
