@@ -29,7 +29,8 @@ constexpr char kValueCaption[] = "valueCaption";
 // ("Lektion 2"), so that the value is never a bare number.
 class TValueLabelAccessible : public QAccessibleWidget {
  public:
-  explicit TValueLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit TValueLabelAccessible(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text t) const override {
     const auto* label = static_cast<const QLabel*>(widget());
@@ -39,6 +40,8 @@ class TValueLabelAccessible : public QAccessibleWidget {
       return value.isEmpty() ? caption : caption + QStringLiteral(": ") + value;
     }
     if (t == QAccessible::Value) return label->text().simplified();
+    // The tooltip says more of the value (the speed in WpM and whether the gap was kept).
+    if (t == QAccessible::Description && !label->toolTip().isEmpty()) return label->toolTip();
     return QAccessibleWidget::text(t);
   }
 };
@@ -56,6 +59,11 @@ void InstallValueLabelAccessible() {
 
 void ValueCaption(QLabel* label, const QString& caption) {
   label->setProperty(kValueCaption, caption);
+  // An interface made while the label was plain (its first text may have made one) is made
+  // again as the value's.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+  if (made && !dynamic_cast<TValueLabelAccessible*>(made))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void Named(QWidget* w, const QString& name, const QString& tip = QString()) {
@@ -93,12 +101,16 @@ void TAForm::NameControls() {
   Tip(RadioButton1, tr("Gruppen zu fünf Zeichen"));
   Tip(RadioButton2, tr("Gruppen von wechselnder Länge"));
 
-  const std::pair<QLabel*, QString> values[] = {
-      {GrLabel, tr("Gruppen")},        {LektLabel, tr("Lektion")},
-      {UBLabel, tr("Übung")},          {SPLabel, tr("Tempo")},
-      {VerLb, QStringLiteral("Dah/Dit")}, {AbstLB, tr("Abstand")},
-      {SpNLb, tr("Norm")},             {SkrLabel, tr("Erreichtes Tempo")},
-      {TimePanel, tr("Countdown")},    {MerkLabel, tr("Zeichen und Merkwort")}};
+  const std::pair<QLabel*, QString> values[] = {{GrLabel, tr("Gruppen")},
+                                                {LektLabel, tr("Lektion")},
+                                                {UBLabel, tr("Übung")},
+                                                {SPLabel, tr("Tempo")},
+                                                {VerLb, QStringLiteral("Dah/Dit")},
+                                                {AbstLB, tr("Abstand")},
+                                                {SpNLb, tr("Norm")},
+                                                {SkrLabel, tr("Erreichtes Tempo")},
+                                                {TimePanel, tr("Countdown")},
+                                                {MerkLabel, tr("Zeichen und Merkwort")}};
   for (const auto& [label, caption] : values) ValueCaption(label, caption);
   NameSettingSpin(SpinButton6, tr("Gruppen"));
   NameSettingSpin(LektSB, tr("Lektion"));

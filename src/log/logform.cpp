@@ -329,11 +329,9 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
                              : what == trainlog::Mark::Wrong ? kWrongColor
                                                              : kMissedColor));
     // Not by colour alone: a wrong character is underlined, a missed one underlined with dots.
-    if (what != trainlog::Mark::Right) {
-      f.setFontUnderline(true);
+    if (what != trainlog::Mark::Right)
       f.setUnderlineStyle(what == trainlog::Mark::Wrong ? QTextCharFormat::SingleUnderline
                                                         : QTextCharFormat::DotLine);
-    }
     c.mergeCharFormat(f);
   }
 

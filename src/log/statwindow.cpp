@@ -73,10 +73,8 @@ QString PlaysInWords(const StatData& data) {
 QString RatesInWords(const StatData& data) {
   QStringList parts;
   for (const trainlog::CharRate& r : data.Rates)
-    parts << Tr("%1: %2 von %3 falsch")
-                 .arg(QString::fromStdString(r.Char))
-                 .arg(r.Wrong)
-                 .arg(r.Asked);
+    parts
+        << Tr("%1: %2 von %3 falsch").arg(QString::fromStdString(r.Char)).arg(r.Wrong).arg(r.Asked);
   return parts.join(QStringLiteral(", "));
 }
 
