@@ -4,7 +4,8 @@
 Starts the program on a virtual X server with its own session bus and a temporary data
 directory, then walks the start dialog, the main window (with the keyboard panel and with the
 tone panel) and each dialog the menus open. Lists every control without a name and fails when a
-focusable control has an empty name or a Morse key has no character at the start of its name.
+focusable control has an empty name or a Morse key has no character at the start of its name;
+lists the controls a mouse uses that have no tooltip.
 
   tools/a11ycheck.py [BUILD_DIR]
 
@@ -60,6 +61,12 @@ CONTAINERS = {
     pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU,
     pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_TOOL_BAR,
     pyatspi.ROLE_VIEWPORT, pyatspi.ROLE_GROUPING, pyatspi.ROLE_LAYERED_PANE,
+}
+# What a mouse uses: each of these should carry a tooltip (listed, not failed).
+MOUSE_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
 }
 MORSE_KEY_DESCRIPTIONS = ("Morsetaste", "Morse key")
 
@@ -140,7 +147,7 @@ class Report:
         self.faults = 0
 
     def check(self, title, window):
-        controls = unnamed = keys = 0
+        controls = unnamed = keys = untipped = 0
         lines = []
         for obj, _ in walk(window):
             role = obj.getRole()
@@ -148,6 +155,10 @@ class Report:
                 continue
             controls += 1
             name = (obj.name or "").strip()
+            # Qt gives a control without a description of its own its tooltip as description.
+            if role in MOUSE_ROLES and not (obj.description or "").strip():
+                untipped += 1
+                lines.append("  no tooltip: %r %s" % (name, describe(obj)))
             focusable = obj.getState().contains(pyatspi.STATE_FOCUSABLE)
             if is_morse_key(obj):
                 keys += 1
@@ -163,8 +174,8 @@ class Report:
                 self.faults += 1
             lines.append("  no name%s: %s" % (" (focusable)" if focusable else "",
                                               describe(obj)))
-        print("%s: %d controls, %d without a name, %d Morse keys" % (title, controls, unnamed,
-                                                                    keys))
+        print("%s: %d controls, %d without a name, %d Morse keys, %d without a tooltip" % (
+            title, controls, unnamed, keys, untipped))
         for line in lines:
             print(line)
         return controls, unnamed
@@ -250,6 +261,8 @@ def stop_program(proc, data):
 
 def main_window(app):
     win = wait_for("main window", lambda: window_named(app, pyatspi.ROLE_FRAME, "VELU-MTK"))
+    # The window is on the bus before its controls show.
+    wait_for("controls of the main window", lambda: sum(1 for _ in walk(win)) > 50)
     time.sleep(1.0)
     return win
 

@@ -1107,7 +1107,7 @@ Listen closely</translation>
     </message>
     <message>
         <source>Öffnet die Lautstärkeregelung des Desktops</source>
-        <translation>Opens the desktop's volume control</translation>
+        <translation>Opens the desktop&apos;s volume control</translation>
     </message>
     <message>
         <source>Gesendeter Text</source>
@@ -1331,6 +1331,30 @@ Listen closely</translation>
         <source>Jeder Punkt, Strich und jede Pause wird um eine zufällige Abweichung länger oder kürzer; die Streuung in Prozent eines Punkts. Bug: die Punkte gibt die Taste von selbst, die Striche sind länger.</source>
         <translation>Every dot, dash and pause grows longer or shorter by a random deviation; the spread in per cent of a dot. Bug: the key gives the dots by itself, the dashes are longer.</translation>
     </message>
+    <message>
+        <source>Kurzes Krachen wie von fernen Gewittern, so oft je Minute.</source>
+        <translation>Short crashes as from distant thunderstorms, this many per minute.</translation>
+    </message>
+    <message>
+        <source>Lage des Störsenders</source>
+        <translation>Position of the interfering station</translation>
+    </message>
+    <message>
+        <source>Der Störsender höher oder tiefer als der Ton, oder zufällig</source>
+        <translation>The interfering station above or below the tone, or at random</translation>
+    </message>
+    <message>
+        <source>Eine halbautomatische Taste: die Punkte gibt sie von selbst, die Striche sind länger.</source>
+        <translation>A semi-automatic key: it gives the dots by itself, the dashes are longer.</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen übernehmen</source>
+        <translation>Apply the band conditions</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen lassen, wie sie waren</source>
+        <translation>Leave the band conditions as they were</translation>
+    </message>
 </context>
 <context>
     <name>velu::TExportDlg</name>
@@ -1404,7 +1428,7 @@ Listen closely</translation>
     </message>
     <message>
         <source>Die Gruppen der Lektion, wie beim Mitschreiben</source>
-        <translation>The lesson's groups, as in copying</translation>
+        <translation>The lesson&apos;s groups, as in copying</translation>
     </message>
     <message>
         <source>Den zuletzt gesendeten Klartext</source>

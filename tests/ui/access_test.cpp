@@ -43,24 +43,31 @@ Q_DECLARE_METATYPE(CopyFault)
 class AccessTest : public QObject {
   Q_OBJECT
  private slots:
-  // Each key of the keyboard is named by its character, then its mnemonic word, or its
-  // pattern in words where the key has no word; a picture key by its prosign's notation.
+  // Each key is named by its character, then its mnemonic word, or its pattern in words where
+  // the key has no word; a picture key by its prosign's notation. A big key of the new
+  // characters (bigKey > 0, in exercise 1) is named as the keyboard's keys are.
   void KeyIsNamedByCharacterAndWord_data() {
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("bigKey");
     QTest::addColumn<int>("character");
     QTest::addColumn<QString>("name");
-    QTest::newRow("letter with its word") << int('a') << QStringLiteral("a, Ach-so");
+    QTest::newRow("letter with its word") << 4 << 0 << int('a') << QStringLiteral("a, Ach-so");
     QTest::newRow("two letters on one key")
-        << int('#') << QStringLiteral("ch, Koch-topf-voll-Kohl");
+        << 4 << 0 << int('#') << QStringLiteral("ch, Koch-topf-voll-Kohl");
     QTest::newRow("sign without a word")
-        << int('/') << QStringLiteral("/, lang kurz kurz lang kurz");
-    QTest::newRow("prosign shown as a picture") << int(static_cast<unsigned char>('\xA7'))
+        << 4 << 0 << int('/') << QStringLiteral("/, lang kurz kurz lang kurz");
+    QTest::newRow("prosign shown as a picture") << 4 << 0 << int(static_cast<unsigned char>('\xA7'))
                                                 << QStringLiteral("<KA>, lang kurz lang kurz lang");
+    QTest::newRow("big key of a new character") << 1 << 1 << 0 << QStringLiteral("i, I-gel");
   }
   void KeyIsNamedByCharacterAndWord() {
+    QFETCH(int, exercise);
+    QFETCH(int, bigKey);
     QFETCH(int, character);
     QFETCH(QString, name);
-    Learner F(4);
-    TMorseButton* key = F.KeyOf(static_cast<char>(character));
+    Learner F(exercise, bigKey ? 2 : 3);
+    TMorseButton* key =
+        bigKey ? F.W().S.Keys.NewCharButtons[bigKey] : F.KeyOf(static_cast<char>(character));
     QVERIFY(key);
     QAccessibleInterface* a = Accessible(key);
     QVERIFY(a);
