@@ -16,7 +16,6 @@ TMorseButton::TMorseButton(QWidget* parent) : QToolButton(parent) {
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   setFocusPolicy(Qt::NoFocus);
   ApplyLook();
-  InstallKeyAccessible();
 }
 
 void TMorseButton::SetFontColor(unsigned bgr) {
