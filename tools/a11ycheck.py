@@ -15,6 +15,7 @@ python3-pyatspi (measuring tools, not build dependencies).
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -37,7 +38,10 @@ def relaunch():
     if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
         skip("at-spi2-core (the AT-SPI bus) is not installed")
     env = dict(os.environ, VELU_A11YCHECK_INNER="1")
-    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "dbus-run-session", "--",
+    # Other virtual servers may start at the same moment: look for a free display from a
+    # number of our own.
+    cmd = ["xvfb-run", "-a", "-n", str(random.randint(100, 30000)), "-s", "-screen 0 1024x768x24",
+           "dbus-run-session", "--",
            sys.executable, os.path.abspath(__file__)] + sys.argv[1:]
     sys.exit(subprocess.call(cmd, env=env))
 
