@@ -310,7 +310,8 @@ def keyboard_and_dialogs(report, program, build):
             print("main window with the tone panel: not reached (its switch has no name)")
 
         for menu, item in (("Menü", "Exportieren…"), ("Übung", "Bandbedingungen…"),
-                           ("Übung", "Statistik"), ("Methode", "Sprache…"), ("Hilfe", "About")):
+                           ("Übung", "Statistik"), ("Methode", "Sprache…"), ("Hilfe", "VELU-Hilfe"),
+                           ("Hilfe", "About")):
             title = "%s > %s" % (menu, item)
             it = menu_item(main_win, menu, item)
             if it is None:
@@ -324,7 +325,8 @@ def keyboard_and_dialogs(report, program, build):
             do_action(it, ("Press", "press", "click", "Trigger", "trigger"))
             dlg = wait_for("window of " + title, lambda: next(
                 (w for w in top_windows(app)
-                 if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+                 if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW,
+                                    pyatspi.ROLE_FILLER)
                  and w.name != "VELU-MTK" and w.name not in before), None), 10)
             time.sleep(0.5)
             report.check(title, dlg)

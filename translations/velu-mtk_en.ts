@@ -630,6 +630,26 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <source>VELU-Hilfe – </source>
         <translation>VELU Help – </translation>
     </message>
+    <message>
+        <source>Hilfeseite</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Bildlauf der Hilfeseite</source>
+        <translation>Scrolling of the help page</translation>
+    </message>
+    <message>
+        <source>Zum Inhalt der Hilfe</source>
+        <translation>To the contents of the help</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite</source>
+        <translation>To the previous page</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite</source>
+        <translation>To the next page</translation>
+    </message>
 </context>
 <context>
     <name>velu::QtExportProgress</name>
