@@ -3,11 +3,14 @@
 // captions, and the scored copy marked in the text, not by colour alone.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/controls.h"
@@ -116,6 +119,11 @@ class AccessTest : public QObject {
     QCOMPARE(bool(s.selected), selected);
     QCOMPARE(bool(s.pressed), pressed);
     QCOMPARE(KeyToolTip(*key).endsWith(QStringLiteral("(ausgewählt)")), selected);
+    // The mouse resting on the key shows the same text.
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), key->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(key, &rest);
+    QCOMPARE(QToolTip::text(), KeyToolTip(*key));
+    QToolTip::hideText();
   }
 
   // The press of the screen reader is the learner's click: the key sounds; a locked key
