@@ -56,8 +56,11 @@ if os.environ.get("VELU_A11YCHECK_INNER") != "1":
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
-# A press that opens a modal dialog is answered only when the dialog closes: wait briefly.
-Atspi.set_timeout(1500, 15000)
+# A busy machine answers slowly; a press that opens a modal dialog is answered only when the
+# dialog closes, so that one press waits briefly (see do_action).
+CALL_TIMEOUT_MS = 20000
+MODAL_PRESS_TIMEOUT_MS = 1500
+Atspi.set_timeout(CALL_TIMEOUT_MS, 30000)
 
 # Containers and decoration: what a screen reader passes through, not a control.
 CONTAINERS = {
@@ -185,7 +188,7 @@ class Report:
         return controls, unnamed
 
 
-def do_action(obj, wanted=("Press", "press", "click", "Toggle", "toggle")):
+def do_action(obj, wanted=("Press", "press", "click", "Toggle", "toggle"), modal=False):
     action = obj.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in wanted:
@@ -194,11 +197,16 @@ def do_action(obj, wanted=("Press", "press", "click", "Toggle", "toggle")):
         if not action.nActions:
             return
         i = 0
+    if modal:
+        Atspi.set_timeout(MODAL_PRESS_TIMEOUT_MS, 30000)
     try:
         action.doAction(i)
     except GLib.Error:
-        # A modal dialog answers the press only when it closes; it is open meanwhile.
-        pass
+        if not modal:
+            raise
+        # The modal dialog answers the press only when it closes; it is open meanwhile.
+    finally:
+        Atspi.set_timeout(CALL_TIMEOUT_MS, 30000)
 
 
 def find_named(window, name, roles=None):
@@ -322,7 +330,7 @@ def keyboard_and_dialogs(report, program, build):
                 press_escape()
                 continue
             before = {w.name for w in top_windows(app)}
-            do_action(it, ("Press", "press", "click", "Trigger", "trigger"))
+            do_action(it, ("Press", "press", "click", "Trigger", "trigger"), modal=True)
             dlg = wait_for("window of " + title, lambda: next(
                 (w for w in top_windows(app)
                  if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW,
