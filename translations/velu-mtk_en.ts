@@ -601,6 +601,14 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <source>%1: %2 Übungen, %3 Bpm, %4 % richtig</source>
         <translation>%1: %2 exercises, %3 cpm, %4 % right</translation>
     </message>
+    <message>
+        <source>%1: %2 Zeilen, %3 Bpm</source>
+        <translation>%1: %2 lines, %3 cpm</translation>
+    </message>
+    <message>
+        <source>, Streuung %1 %</source>
+        <translation>, spread %1 %</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>

@@ -82,6 +82,19 @@ QString RatesInWords(const StatData& data) {
   return parts.join(QStringLiteral(", "));
 }
 
+QString SendingInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::SendingDay& d : data.Sending) {
+    QString day = Tr("%1: %2 Zeilen, %3 Bpm")
+                      .arg(QString::fromStdString(d.Day))
+                      .arg(d.Lines)
+                      .arg(qRound(d.Bpm()));
+    if (d.SpreadPct >= 0) day += Tr(", Streuung %1 %").arg(qRound(d.SpreadPct));
+    parts << day;
+  }
+  return parts.join(QStringLiteral("; "));
+}
+
 QString DaysInWords(const StatData& data) {
   QStringList parts;
   for (const trainlog::DayFigures& d : data.Days)
@@ -320,6 +333,7 @@ void TStatistik::Fill(const StatData& data) {
   PlaysView->setAccessibleDescription(PlaysInWords(data));
   RatesView->setAccessibleDescription(empty ? QString() : RatesInWords(data));
   DaysView->setAccessibleDescription(empty ? QString() : DaysInWords(data));
+  SendingView->setAccessibleDescription(sending ? SendingInWords(data) : QString());
 }
 
 }  // namespace velu

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include "charset/keyaccess.h"
 #include "charset/morsebutton.h"
 #include "learner.h"
+#include "log/statwindow.h"
 
 using namespace velu;
 using test::Learner;
@@ -232,6 +235,30 @@ class AccessTest : public QObject {
     QCOMPARE(MemoUnderline(F.W().GBMemo, markedAt), expected);
     // The characters copied right keep no mark.
     QCOMPARE(MemoUnderline(F.W().GBMemo, 1), QTextCharFormat::NoUnderline);
+  }
+
+  // The charts of the statistics are pictures: each is named by its title and says its figures.
+  void ChartsSayTheirFigures() {
+    StatData data;
+    data.Plays = {{QStringLiteral("e"), 12}, {QStringLiteral("t"), 3}};
+    data.Rates = {{"t", 10, 2}};
+    data.Days = {{"2026-12-01", 2, 60, 50, 45}};
+    data.Sending = {{"2026-12-01", 4, 12, 8}};
+    TStatistik window;
+    window.Fill(data);
+    const struct {
+      QChartView* View;
+      QString Said;
+    } charts[] = {
+        {window.PlaysView, QStringLiteral("e: 12, t: 3")},
+        {window.RatesView, QStringLiteral("t: 2 von 10 falsch")},
+        {window.DaysView, QStringLiteral("2026-12-01: 2 Übungen, 60 Bpm, 90 % richtig")},
+        {window.SendingView, QStringLiteral("2026-12-01: 4 Zeilen, 60 Bpm, Streuung 8 %")}};
+    for (const auto& c : charts) {
+      QVERIFY(!c.View->accessibleName().isEmpty());
+      QCOMPARE(c.View->accessibleName(), c.View->chart()->title());
+      QCOMPARE(c.View->accessibleDescription(), c.Said);
+    }
   }
 
   // The colour of the speed during a run is also said: the gap was kept.
