@@ -324,7 +324,8 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "-",
                                         "Statistik",
                                         "-",
-                                        "Bandbedingungen…"};
+                                        "Bandbedingungen…",
+                                        "SNR-Test"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
