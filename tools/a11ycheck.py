@@ -318,7 +318,8 @@ def keyboard_and_dialogs(report, program, build):
             print("main window with the tone panel: not reached (its switch has no name)")
 
         for menu, item in (("Menü", "Exportieren…"), ("Übung", "Bandbedingungen…"),
-                           ("Übung", "Statistik"), ("Methode", "Sprache…"), ("Hilfe", "VELU-Hilfe"),
+                           ("Übung", "Statistik"), ("Übung", "SNR-Test"), ("Methode", "Sprache…"),
+                           ("Hilfe", "VELU-Hilfe"),
                            ("Hilfe", "About")):
             title = "%s > %s" % (menu, item)
             it = menu_item(main_win, menu, item)
@@ -329,13 +330,13 @@ def keyboard_and_dialogs(report, program, build):
                 print(title + ": disabled")
                 press_escape()
                 continue
-            before = {w.name for w in top_windows(app)}
+            before = {(w.getRole(), w.name) for w in top_windows(app)}
             do_action(it, ("Press", "press", "click", "Trigger", "trigger"), modal=True)
             dlg = wait_for("window of " + title, lambda: next(
                 (w for w in top_windows(app)
                  if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW,
-                                    pyatspi.ROLE_FILLER)
-                 and w.name != "VELU-MTK" and w.name not in before), None), 10)
+                                    pyatspi.ROLE_FILLER, pyatspi.ROLE_ALERT)
+                 and (w.getRole(), w.name) not in before), None), 10)
             time.sleep(0.5)
             report.check(title, dlg)
             press_escape()
