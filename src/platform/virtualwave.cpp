@@ -20,6 +20,41 @@ std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
 
 VirtualWaveDevice::~VirtualWaveDevice() {
   if (IsPlaying()) clock_.Cancel(doneId_);
+  if (liveArmed_) clock_.Cancel(liveId_);
+}
+
+bool VirtualWaveDevice::AddSource(sound::LiveSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) return false;
+  sources_.push_back(source);
+  if (liveArmed_) return true;
+  // Taken up again after a while without sources, the live sound goes on at the sample of now.
+  const std::int64_t now = clock_.NowMs();
+  if (live_.empty()) liveStartMs_ = now;
+  const auto at = static_cast<std::size_t>(MsToSamples(now - liveStartMs_));
+  if (live_.size() < at) live_.resize(at, kSilence);
+  RenderLive();
+  return true;
+}
+
+void VirtualWaveDevice::RemoveSource(sound::LiveSource* source) {
+  std::erase(sources_, source);
+  if (sources_.empty() && liveArmed_) {
+    clock_.Cancel(liveId_);
+    liveArmed_ = false;
+  }
+}
+
+void VirtualWaveDevice::RenderLive() {
+  const std::int64_t now = clock_.NowMs();
+  const auto to =
+      static_cast<std::size_t>(MsToSamples(now + kLivePeriodMs - liveStartMs_));
+  std::vector<std::int32_t> mix(to > live_.size() ? to - live_.size() : 0, 0);
+  const auto first = static_cast<std::int64_t>(live_.size());
+  for (sound::LiveSource* s : sources_)
+    s->Render(first, mix.data(), static_cast<int>(mix.size()));
+  for (const std::int32_t m : mix) live_.push_back(sound::MixToByte(m));
+  liveArmed_ = true;
+  liveId_ = clock_.CallAt(now + kLivePeriodMs, [this] { RenderLive(); });
 }
 
 int VirtualWaveDevice::Unavailable() {
@@ -69,8 +104,10 @@ std::string VirtualWaveDevice::ErrorText(int code) const { return WaveErrorText(
 
 Pcm8 VirtualWaveDevice::Stream() const {
   Pcm8 out;
-  if (written_.empty()) return out;
-  const std::int64_t originMs = written_.front().AtMs;
+  const bool live = !live_.empty();
+  if (written_.empty() && !live) return out;
+  std::int64_t originMs = written_.empty() ? liveStartMs_ : written_.front().AtMs;
+  if (live) originMs = std::min(originMs, liveStartMs_);
   for (const Written& w : written_) {
     const std::size_t at =
         static_cast<std::size_t>(std::max<std::int64_t>(MsToSamples(w.AtMs - originMs), 0));
@@ -80,6 +117,13 @@ Pcm8 VirtualWaveDevice::Stream() const {
     const std::size_t start = std::max(at, out.size());
     out.resize(start + len, kSilence);
     if (morse) std::copy(w.Data.begin(), w.Data.end(), out.begin() + start);
+  }
+  if (!live) return out;
+  const auto at = static_cast<std::size_t>(MsToSamples(liveStartMs_ - originMs));
+  if (out.size() < at + live_.size()) out.resize(at + live_.size(), kSilence);
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    const int sum = out[at + i] + live_[i] - 2 * kSilence;
+    out[at + i] = static_cast<std::uint8_t>(std::clamp(sum, -128, 127) + kSilence);
   }
   return out;
 }

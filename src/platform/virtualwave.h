@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/wavedevice.h"
+#include "sound/stream.h"
 
 namespace velu {
 
@@ -35,10 +36,21 @@ class VirtualWaveDevice : public WaveDeviceContract {
   bool KeptOpen() const { return keptOpen_; }
   bool StartsPromptly() const { return prompt_; }
 
-  // The stream as it would have sounded, from the first write on: each Morse-format buffer at
-  // the sample of its write time, silence between. Buffers in another format stand as silence
-  // of their duration.
+  // The stream as it would have sounded, from the first write or live source on: each
+  // Morse-format buffer at the sample of its write time, the live sources mixed in, silence
+  // between. Buffers in another format stand as silence of their duration.
   Pcm8 Stream() const;
+
+  // Live sources are rendered period by period on the clock, one period ahead of it, as a
+  // device asks for samples before it plays them: a change a source takes up at a clock time
+  // sounds from the start of the next period.
+  bool AddSource(sound::LiveSource* source) override;
+  void RemoveSource(sound::LiveSource* source) override;
+  static constexpr int kLivePeriodMs = 10;
+  // What the live sources sounded, in the Morse format, from LiveStartMs on; empty while none
+  // was ever added.
+  const Pcm8& LiveSound() const { return live_; }
+  std::int64_t LiveStartMs() const { return liveStartMs_; }
   // Writes Stream() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
   bool SaveStream(const std::string& path) const;
 
@@ -66,6 +78,13 @@ class VirtualWaveDevice : public WaveDeviceContract {
   int openCount_ = 0;
   Clock::TimerId doneId_ = 0;
   std::vector<Written> written_;
+
+  void RenderLive();
+  std::vector<sound::LiveSource*> sources_;
+  Pcm8 live_;
+  std::int64_t liveStartMs_ = 0;
+  Clock::TimerId liveId_ = 0;
+  bool liveArmed_ = false;
 };
 
 }  // namespace velu

@@ -9,6 +9,10 @@
 
 namespace velu {
 
+namespace sound {
+class LiveSource;
+}
+
 struct WaveFormat {
   std::uint16_t FormatTag = 1;
   std::uint16_t Channels = 1;
@@ -48,6 +52,11 @@ class WaveDevice {
   // constant latency after its write time: a key the learner presses has no rhythm to keep, and
   // only the schedule of a run needs every buffer at the same distance from its write.
   virtual void StartPromptly(bool /*prompt*/) {}
+  // A live source sounds in the device's stream beside the written buffers, from the next
+  // period on until it is removed; the device stays open meanwhile. False when the device has
+  // no stream or no room for another source.
+  virtual bool AddSource(sound::LiveSource* /*source*/) { return false; }
+  virtual void RemoveSource(sound::LiveSource* /*source*/) {}
 };
 
 // Error codes of our devices.

@@ -72,9 +72,14 @@ bool Stream::AddSource(LiveSource* source) {
   return false;
 }
 
-void Stream::RemoveSource(LiveSource* source) {
-  for (LiveSource*& s : sources_)
-    if (s == source) s = nullptr;
+bool Stream::RemoveSource(LiveSource* source) {
+  bool removed = false;
+  for (LiveSource*& s : sources_) {
+    if (s != source) continue;
+    s = nullptr;
+    removed = true;
+  }
+  return removed;
 }
 
 void Stream::Opened(const Device& device) {

@@ -104,7 +104,8 @@ class Stream {
   void Drop();
   bool HasBuffer() const { return hasBuffer_; }
   bool AddSource(LiveSource* source);
-  void RemoveSource(LiveSource* source);
+  // False when the source was not in the stream.
+  bool RemoveSource(LiveSource* source);
   void SetTap(StreamTap* tap) { tap_ = tap; }
   // The device opened with this period (its thread is not running yet).
   void Opened(const Device& device);
