@@ -436,4 +436,11 @@ std::optional<std::array<double, 256>> TAForm::HardWeights() {
   return trainlog::DrawWeights(rates);
 }
 
+void TAForm::LogSendingLine(trainlog::SendingLineRow row) {
+  trainlog::LogState& L = S.Log;
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  if (row.Time.empty() && L.Now) row.Time = L.Now();
+  if (!L.Log->RecordSendingLine(row)) LogFailed();
+}
+
 }  // namespace velu

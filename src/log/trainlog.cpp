@@ -376,4 +376,10 @@ bool TrainLog::SetSetting(std::string_view key, std::string_view value) {
   return b.ok || Fail(b.Q.lastError());
 }
 
+bool TrainLog::RecordSendingLine(const SendingLineRow& /*row*/) { return true; }
+
+std::vector<SendingLineRow> TrainLog::SendingLines() const { return {}; }
+
+std::vector<SendingDay> TrainLog::SendingDays() const { return {}; }
+
 }  // namespace velu::trainlog
