@@ -25,6 +25,7 @@
 #include "platform/datadir.h"
 #include "platform/translate.h"
 #include "runs/runform.h"
+#include "sending/sendchoice.h"
 #include "runs/runlogic.h"
 
 namespace velu {
@@ -165,7 +166,8 @@ void TAForm::SaveLogSettings() {
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
-      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)))
+      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)) ||
+      !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send)))
     LogFailed();
 }
 
@@ -183,6 +185,8 @@ void TAForm::LoadLogSettings() {
   Schwach1->setChecked(on("weighted"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
+  if (const std::optional<std::string> send = L.Log->Setting("sending"))
+    S.Send = sending::SendChoiceOfSetting(*send);
   if (on("log")) {
     Protokoll1->setChecked(true);
   } else {
