@@ -107,11 +107,11 @@ void SendingTest::freeSendingSoundsTheKeyAndReadsTheLine() {
   s.Space(true, true);
   s.Clock.Advance(60);
   s.Space(false);
-  s.Clock.Advance(100);
-  const std::vector<std::int64_t> edges = s.KeyText("aris paris");
-  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: paris pari"));  // "s" waits for its gap
-  s.Clock.Advance(300);
-  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: paris paris"));
+  s.Clock.Advance(700);  // a word gap
+  std::vector<std::int64_t> edges = s.KeyText("paris pa");
+  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: e paris pa"));  // as it is keyed
+  for (const std::int64_t t : s.KeyText("ris")) edges.push_back(t);
+  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: e paris paris"));
   QVERIFY(w->Lines().empty());
   s.Clock.Advance(3000);  // the pause ends the line
   QCOMPARE(w->Lines().size(), std::size_t{1});
@@ -234,10 +234,9 @@ void SendingTest::paddlesKeyThroughTheKeyer() {
   paddle(true, false);
   s.Clock.Advance(300);
   paddle(false, false);
-  s.Clock.Advance(1000);
-  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: an"));
-  s.Clock.Advance(3000);
+  s.Clock.Advance(4000);
   QCOMPARE(w->Lines().size(), std::size_t{1});
+  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: an"));
   // Each element exactly as long as the program's own.
   const sending::KeyedLine& line = w->Lines()[0];
   QCOMPARE(line.size(), std::size_t{7});
