@@ -1289,16 +1289,16 @@ Listen closely</translation>
         <translation>Session (%1 lines): </translation>
     </message>
     <message>
-        <source>%1: richtig %2, falsch %3, fehlend %4, zu viel %5 (%6 %)</source>
-        <translation>%1: right %2, wrong %3, missed %4, extra %5 (%6 %)</translation>
-    </message>
-    <message>
         <source>Richtig.</source>
         <translation>Right.</translation>
     </message>
     <message>
         <source>Gegeben: %1    zurück: %2</source>
         <translation>Sent: %1    back: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)</source>
+        <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
     </message>
 </context>
 <context>

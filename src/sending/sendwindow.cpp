@@ -494,8 +494,8 @@ void TSendWindow::FinishLine() {
   if (!target_.empty()) {
     const trainlog::CopyScore score = sending::ScoreSent(target_, decoded, host_.Cp());
     right = score.Wrong == 0 && score.Missed == 0 && score.Extra.empty();
-    ScoreLabel->setText(tr("%1: richtig %2, falsch %3, fehlend %4, zu viel %5 (%6 %)")
-                            .arg(Utf(TargetLine()))
+    ScoreLabel->setText(tr("%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)")
+                            .arg(Utf(TargetLine()), Utf(decoded))
                             .arg(score.Right)
                             .arg(score.Wrong)
                             .arg(score.Missed)

@@ -16,68 +16,13 @@
 #include "sending/sendchoice.h"
 #include "sending/sendwindow.h"
 #include "support/formfixture.h"
-#include "learner.h"
+#include "sender.h"
 
 using namespace velu;
+using test::kDitMs;
+using test::Sender;
 
 namespace {
-
-constexpr int kDitMs = 100;  // the speed of the tone settings of the record: 60 Bpm
-
-struct Sender : test::Learner {
-  Sender() : test::Learner(4) {}
-  TSendWindow* Open() {
-    Form.Geben1->trigger();
-    return Form.SendWindow;
-  }
-  TSendWindow& Win() { return *Form.SendWindow; }
-  void Choose(QComboBox* cb, int index) {
-    cb->setCurrentIndex(index);
-    emit cb->activated(index);
-  }
-  // A key of the keyboard pressed or let go in the sending window.
-  void KeyEvent(bool press, int key, quint32 native = 0, bool repeat = false) {
-    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 0, native, 0,
-                QString(), repeat);
-    QApplication::sendEvent(Win().KeyArea, &e);
-  }
-  void Space(bool press, bool repeat = false) { KeyEvent(press, Qt::Key_Space, 0, repeat); }
-  std::string Pattern(char c) {
-    const course::CharTable& t = Form.S.Charset.Chars;
-    std::string p;
-    for (const char x : t.CodeList[course::PosIn(c, t.CharList)])
-      if (x == '.' || x == '-') p += x;
-    return p;
-  }
-  // Keys a text (code page) with the straight key at a dit of ditMs, beginning now; returns
-  // the clock time of each key-down and key-up.
-  std::vector<std::int64_t> KeyText(const std::string& text, int ditMs = kDitMs) {
-    std::vector<std::int64_t> edges;
-    for (const char c : text) {
-      if (c == ' ') {
-        Clock.Advance(4 * ditMs);
-        continue;
-      }
-      for (const char e : Pattern(c)) {
-        edges.push_back(Clock.NowMs());
-        Space(true);
-        Clock.Advance(e == '-' ? 3 * ditMs : ditMs);
-        edges.push_back(Clock.NowMs());
-        Space(false);
-        Clock.Advance(ditMs);
-      }
-      Clock.Advance(2 * ditMs);
-    }
-    return edges;
-  }
-  QString Decoded() { return Win().DecodedLabel->text(); }
-  // Another character of the lesson than c.
-  char Other(char c) {
-    for (const char x : Form.S.Course.LektChars)
-      if (x != c && x != ' ' && !Pattern(x).empty()) return x;
-    return c;
-  }
-};
 
 class SendingTest : public QObject {
   Q_OBJECT
