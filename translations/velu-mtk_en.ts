@@ -557,6 +557,14 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
         <translation>Click a character to hear it!</translation>
     </message>
+    <message>
+        <source>Geben</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Streuung (%)</source>
+        <translation>Spread (%)</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>
@@ -1289,16 +1297,16 @@ Listen closely</translation>
         <translation>Session (%1 lines): </translation>
     </message>
     <message>
+        <source>%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)</source>
+        <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
+    </message>
+    <message>
         <source>Richtig.</source>
         <translation>Right.</translation>
     </message>
     <message>
         <source>Gegeben: %1    zurück: %2</source>
         <translation>Sent: %1    back: %2</translation>
-    </message>
-    <message>
-        <source>%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)</source>
-        <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
     </message>
 </context>
 <context>
@@ -1335,79 +1343,79 @@ Listen closely</translation>
     <name>velu::TimingStrip</name>
     <message>
         <source>Zeitbild der letzten Zeile</source>
-        <translation>Timing picture of the last line</translation>
+        <translation>Timing of the last line</translation>
     </message>
     <message>
         <source>Gegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyed</translation>
     </message>
     <message>
         <source>Ideal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal</translation>
     </message>
     <message>
         <source>über 25 % zu lang</source>
-        <translation type="unfinished"></translation>
+        <translation>over 25 % too long</translation>
     </message>
     <message>
         <source>über 25 % zu kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>over 25 % too short</translation>
     </message>
     <message>
         <source>Noch keine Zeile gegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>No line keyed yet.</translation>
     </message>
     <message>
         <source>Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>dit</translation>
     </message>
     <message>
         <source>Strich</source>
-        <translation type="unfinished"></translation>
+        <translation>dah</translation>
     </message>
     <message>
         <source>Pause im Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>gap inside the character</translation>
     </message>
     <message>
         <source>Buchstabenpause</source>
-        <translation type="unfinished"></translation>
+        <translation>letter gap</translation>
     </message>
     <message>
         <source>Wortpause</source>
-        <translation type="unfinished"></translation>
+        <translation>word gap</translation>
     </message>
     <message>
         <source>%1 % zu lang</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % too long</translation>
     </message>
     <message>
         <source>%1 % zu kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % too short</translation>
     </message>
     <message>
         <source>nach Zeichen %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>after character %1: %2 %3</translation>
     </message>
     <message>
         <source>Zeichen %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>character %1: %2 %3</translation>
     </message>
     <message>
         <source>Oben die gegebene Zeile, darunter dieselbe ideal im eigenen Tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Above, the line as keyed; below, the same line ideal at your own speed.</translation>
     </message>
     <message>
         <source>Keines der %1 Elemente weicht mehr als 25 % ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>None of the %1 elements is more than 25 % off.</translation>
     </message>
     <message>
         <source>Eines der %1 Elemente weicht mehr als 25 % ab: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>One of the %1 elements is more than 25 % off: %2.</translation>
     </message>
     <message>
         <source>%1 der %2 Elemente weichen mehr als 25 % ab: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of the %2 elements are more than 25 % off: %3.</translation>
     </message>
 </context>
 <context>

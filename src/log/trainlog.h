@@ -18,7 +18,7 @@ namespace velu::trainlog {
 
 inline constexpr char kLogFileName[] = "velu-log.sqlite";
 // The schema this program writes; an older one is brought up to it when the log is opened.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // How often one character was asked in a run and how often it was not answered right.
 struct CharTally {
@@ -96,10 +96,11 @@ struct SendingLineRow {
 struct SendingDay {
   std::string Day;  // "YYYY-MM-DD"
   int Lines = 0;
-  double Wpm = 0;
-  // The mean of the spreads of dits, dahs and inner gaps, the hand's evenness [% of the ideal];
-  // -1 where no line of the day has one.
+  double Wpm = 0;  // [words per minute by "PARIS"]
+  // The mean of the spreads of dits, dahs and gaps inside characters, the hand's evenness [% of
+  // the ideal]; -1 where no line of the day has one.
   double SpreadPct = -1;
+  double Bpm() const { return 5 * Wpm; }
   bool operator==(const SendingDay&) const = default;
 };
 
@@ -125,6 +126,7 @@ class TrainLog {
   // Read from totals kept beside the runs, so the cost does not grow with the log.
   std::vector<CharRate> ErrorRates(bool Klangbilder, int Language) const;
   std::vector<DayFigures> Days() const;
+  // Records one line of the sending window.
   bool RecordSendingLine(const SendingLineRow& row);
   // The sending lines in the order recorded.
   std::vector<SendingLineRow> SendingLines() const;
