@@ -178,11 +178,13 @@ void TAForm::SaveLogSettings() {
   const auto save = [&](const char* key, bool on) {
     return L.Log->SetSetting(key, on ? "1" : "0");
   };
+  // The sending window's choices come into the file only once the learner has made one.
+  const bool sendChosen = !(S.Send == sending::SendChoice{}) || L.Log->Setting("sending");
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
       !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)) ||
-      !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send)))
+      (sendChosen && !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send))))
     LogFailed();
 }
 

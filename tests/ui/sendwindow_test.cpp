@@ -32,6 +32,7 @@ class SendingTest : public QObject {
   void echoWaitsRepeatsWhenWrongAndGoesOnWhenRight();
   void paddlesKeyThroughTheKeyer();
   void keysAreChosenByPressingThemAndKept();
+  void unusedItLeavesTheLogAlone();
 };
 
 void SendingTest::freeSendingSoundsTheKeyAndReadsTheLine() {
@@ -228,6 +229,17 @@ void SendingTest::keysAreChosenByPressingThemAndKept() {
   QCOMPARE(w->Lines().size(), std::size_t{1});
   QCOMPARE(w->Lines()[0].size(), std::size_t{1});
   QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: t"));
+}
+
+void SendingTest::unusedItLeavesTheLogAlone() {
+  Sender s;
+  s.Form.Protokoll1->trigger();
+  s.Form.Mitschreiben1->trigger();  // the menu's choices are saved
+  QVERIFY(!s.Form.SendWindow);
+  trainlog::TrainLog log(s.Dir.Path() / trainlog::kLogFileName, 0);
+  QVERIFY(log.Open());
+  QCOMPARE(log.Setting("typed-copy").value_or(""), std::string("1"));
+  QVERIFY(!log.Setting("sending"));
 }
 
 }  // namespace
