@@ -19,7 +19,8 @@ namespace velu::test {
 constexpr int kDitMs = 100;  // the speed of the tone settings of the record: 60 Bpm
 
 struct Sender : test::Learner {
-  Sender() : test::Learner(4) {}
+  explicit Sender(const std::function<void(const TempDir&)>& before = {})
+      : test::Learner(4, 3, before) {}
   TSendWindow* Open() {
     Form.Geben1->trigger();
     return Form.SendWindow;

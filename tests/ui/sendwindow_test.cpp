@@ -216,6 +216,15 @@ void SendingTest::keysAreChosenByPressingThemAndKept() {
   trainlog::TrainLog log(s.Dir.Path() / trainlog::kLogFileName, 0);
   QVERIFY(log.Open());
   QCOMPARE(sending::SendChoiceOfSetting(log.Setting("sending").value_or("")) == want, true);
+  {
+    // The next start brings them back.
+    Sender next([&](const test::TempDir& dir) {
+      std::filesystem::copy_file(s.Dir.Path() / trainlog::kLogFileName,
+                                 dir.Path() / trainlog::kLogFileName);
+    });
+    QCOMPARE(next.Form.S.Send == want, true);
+    QCOMPARE(next.Open()->DitBtn->text(), QStringLiteral("P&unkt: ["));
+  }
   // The chosen key keys; Space no longer does.
   s.Choose(w->ModeCB, 0);
   QTest::mouseClick(w->StartBtn, Qt::LeftButton);
