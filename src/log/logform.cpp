@@ -25,8 +25,8 @@
 #include "platform/datadir.h"
 #include "platform/translate.h"
 #include "runs/runform.h"
-#include "sending/sendchoice.h"
 #include "runs/runlogic.h"
+#include "sending/sendchoice.h"
 
 namespace velu {
 

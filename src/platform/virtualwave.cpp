@@ -46,12 +46,10 @@ void VirtualWaveDevice::RemoveSource(sound::LiveSource* source) {
 
 void VirtualWaveDevice::RenderLive() {
   const std::int64_t now = clock_.NowMs();
-  const auto to =
-      static_cast<std::size_t>(MsToSamples(now + kLivePeriodMs - liveStartMs_));
+  const auto to = static_cast<std::size_t>(MsToSamples(now + kLivePeriodMs - liveStartMs_));
   std::vector<std::int32_t> mix(to > live_.size() ? to - live_.size() : 0, 0);
   const auto first = static_cast<std::int64_t>(live_.size());
-  for (sound::LiveSource* s : sources_)
-    s->Render(first, mix.data(), static_cast<int>(mix.size()));
+  for (sound::LiveSource* s : sources_) s->Render(first, mix.data(), static_cast<int>(mix.size()));
   for (const std::int32_t m : mix) live_.push_back(sound::MixToByte(m));
   liveArmed_ = true;
   liveId_ = clock_.CallAt(now + kLivePeriodMs, [this] { RenderLive(); });

@@ -107,7 +107,8 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   RunState& R = S.Run;
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
   const auto weights = HardWeights();
-  runs::Groups g = runs::MakeGroups(GroupDrawInput(n, runStart, weights ? &*weights : nullptr), S.Rng);
+  runs::Groups g =
+      runs::MakeGroups(GroupDrawInput(n, runStart, weights ? &*weights : nullptr), S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
   if (g.RunSeq.empty()) {

@@ -14,8 +14,7 @@ double SamplesMs(std::int64_t samples) { return samples * 1000.0 / kSampleRate; 
 
 }  // namespace
 
-HandInput::HandInput(const course::CharTable& chars, double startWpm)
-    : decoder_(chars, startWpm) {}
+HandInput::HandInput(const course::CharTable& chars, double startWpm) : decoder_(chars, startWpm) {}
 
 void HandInput::Press(std::int64_t atMs) {
   if (down_) return;
@@ -97,7 +96,8 @@ trainlog::CopyScore ScoreSent(const std::vector<std::string>& groups, std::strin
 
 bool TargetDone(const std::vector<std::string>& groups, std::string_view decoded, CodePage cp) {
   const std::string prepared = trainlog::PrepareCopy(decoded, cp);
-  const auto sent = std::count_if(prepared.begin(), prepared.end(), [](char c) { return c != ' '; });
+  const auto sent =
+      std::count_if(prepared.begin(), prepared.end(), [](char c) { return c != ' '; });
   return sent >= TargetChars(groups);
 }
 

@@ -1,7 +1,7 @@
 #include "sending/sendchoice.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 
 namespace velu::sending {
 
@@ -38,8 +38,7 @@ void ParseName(std::string_view text, const std::string_view (&names)[N], E& e) 
 
 std::string SendChoiceSetting(const SendChoice& c) {
   return "mode=" + std::string(kModes[static_cast<int>(c.Mode)]) +
-         ";straight=" + KeyText(c.Straight) + ";dit=" + KeyText(c.Dit) +
-         ";dah=" + KeyText(c.Dah) +
+         ";straight=" + KeyText(c.Straight) + ";dit=" + KeyText(c.Dit) + ";dah=" + KeyText(c.Dah) +
          ";exercise=" + std::string(kExercises[static_cast<int>(c.Exercise)]) +
          ";source=" + std::string(kSources[static_cast<int>(c.Source)]);
 }

@@ -114,8 +114,8 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
 
   KeyArea = new TKeyArea(this);
   KeyArea->setAccessibleName(tr("Taste"));
-  auto* areaText = new QLabel(tr("Taste: hier mit der Maus oder mit der gewählten Taste geben"),
-                              KeyArea);
+  auto* areaText =
+      new QLabel(tr("Taste: hier mit der Maus oder mit der gewählten Taste geben"), KeyArea);
   areaText->setAlignment(Qt::AlignCenter);
   areaText->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* areaLayout = new QVBoxLayout(KeyArea);
@@ -217,8 +217,8 @@ void TSendWindow::ShowChoice() {
   ModeCB->setCurrentIndex(static_cast<int>(choice_.Mode));
   const bool straight = choice_.Mode == sending::KeyMode::Straight;
   const auto caption = [this](int which, const QString& name, const sending::KeyBinding& k) {
-    return capturing_ == which ? name + tr(": Taste drücken…") : name + QStringLiteral(": ") +
-                                                                      KeyCaption(k);
+    return capturing_ == which ? name + tr(": Taste drücken…")
+                               : name + QStringLiteral(": ") + KeyCaption(k);
   };
   StraightBtn->setText(caption(kStraight, tr("&Handtaste"), choice_.Straight));
   DitBtn->setText(caption(kDit, tr("P&unkt"), choice_.Dit));
@@ -284,8 +284,9 @@ bool TSendWindow::KeyEvent(QKeyEvent* e) {
       return true;
     }
     const sending::KeyBinding k{e->key(), IsSidedModifier(e->key()) ? e->nativeVirtualKey() : 0};
-    (capturing_ == kStraight ? choice_.Straight : capturing_ == kDit ? choice_.Dit : choice_.Dah) =
-        k;
+    (capturing_ == kStraight ? choice_.Straight
+     : capturing_ == kDit    ? choice_.Dit
+                             : choice_.Dah) = k;
     capturing_ = -1;
     ShowChoice();
     if (host_.Changed) host_.Changed(choice_);

@@ -13,13 +13,20 @@ int RampSamples(const SidetoneSettings& s) {
   return s.Square ? 1 : std::max<int>(1, static_cast<int>(MsToSamples(s.Attack)));
 }
 
+// Elements of no length would keep the keyer deciding at one sample for ever.
+SidetoneSettings Sound(SidetoneSettings s, int maxPeriod) {
+  s.TonePeriod = std::clamp(s.TonePeriod, 2, maxPeriod);
+  s.DitLen = std::max(s.DitLen, 1);
+  s.DahLen = std::max(s.DahLen, 1);
+  return s;
+}
+
 }  // namespace
 
 Sidetone::Sidetone(const SidetoneSettings& settings)
-    : settings_(settings),
-      rampSamples_(RampSamples(settings)),
-      keyer_(settings.Iambic.value_or(IambicMode::SqueezeA), settings.DitLen, settings.DahLen) {
-  settings_.TonePeriod = std::clamp(settings_.TonePeriod, 2, static_cast<int>(kMaxPeriod));
+    : settings_(Sound(settings, static_cast<int>(kMaxPeriod))),
+      rampSamples_(RampSamples(settings_)),
+      keyer_(settings_.Iambic.value_or(IambicMode::SqueezeA), settings_.DitLen, settings_.DahLen) {
   for (int i = 0; i < settings_.TonePeriod; ++i) {
     const double s = std::sin(2.0 * i * std::numbers::pi / settings_.TonePeriod);
     if (settings_.Square)
@@ -79,8 +86,9 @@ void Sidetone::Render(std::int64_t firstSample, std::int32_t* mix, int count) {
       sending_ = true;
       sendFrom_ = i;
     }
-    const bool on = straightDown_ || (i >= keyerFrom_ && i < keyerOnTo_) ||
-                    (sending_ && i >= sendFrom_ && i < sendFrom_ + send_.MarkSamples - rampSamples_);
+    const bool on =
+        straightDown_ || (i >= keyerFrom_ && i < keyerOnTo_) ||
+        (sending_ && i >= sendFrom_ && i < sendFrom_ + send_.MarkSamples - rampSamples_);
     if (level_ > 0)
       mix[n] += static_cast<std::int32_t>(
           std::lround(wave_[phase_] * level_ / rampSamples_ * sound::kMixScale));

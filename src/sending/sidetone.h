@@ -15,12 +15,12 @@ namespace velu::sending {
 
 // How the sidetone sounds and how the keyer times its elements, as the tone settings have it.
 struct SidetoneSettings {
-  int TonePeriod = 12;                // [samples] per cycle of the tone
-  bool Square = false;                // square tone instead of a sine
-  int Attack = DefaultTone::Attack;   // [ms] of each ramp of the sine
-  int DitLen = 662;                   // [samples]
-  int DahLen = 1986;                  // [samples]
-  std::optional<IambicMode> Iambic;   // none: a straight key
+  int TonePeriod = 12;               // [samples] per cycle of the tone
+  bool Square = false;               // square tone instead of a sine
+  int Attack = DefaultTone::Attack;  // [ms] of each ramp of the sine
+  int DitLen = 662;                  // [samples]
+  int DahLen = 1986;                 // [samples]
+  std::optional<IambicMode> Iambic;  // none: a straight key
 };
 
 // What the sidetone tells the GUI thread, each with the stream sample it happened at.

@@ -83,8 +83,8 @@ TEST(Sidetone, StraightKeyStartsWithTheNextPeriodAndEndsWithTheReleaseRamp) {
   }
   for (std::size_t i = 0; i < r.Mix.size(); ++i) {
     const auto s = static_cast<std::int64_t>(i);
-    const bool sounding = (s > 2 * kPeriod && s < 5 * kPeriod + ramp) ||
-                          (s > 8 * kPeriod && s < 9 * kPeriod + ramp);
+    const bool sounding =
+        (s > 2 * kPeriod && s < 5 * kPeriod + ramp) || (s > 8 * kPeriod && s < 9 * kPeriod + ramp);
     if (!sounding) {
       ASSERT_EQ(r.Mix[i], 0) << "sample " << i;
     }
@@ -185,6 +185,18 @@ TEST(Sidetone, CancelledSendingFallsSilentWithTheNextPeriod) {
   ExpectElementAt(r.Mix, 8 * kPeriod, e.DitBuf, e.DitLen);
   ASSERT_EQ(r.Reports.size(), 1u);  // only the mark sent after the cancel tells its end
   EXPECT_EQ(r.Reports[0].AtSample, 8 * kPeriod + 2 * e.DitLen);
+}
+
+TEST(Sidetone, ElementsOfNoLengthStillLetThePeriodEnd) {
+  SidetoneSettings s;
+  s.DitLen = s.DahLen = 0;  // tone settings not made yet
+  s.Iambic = IambicMode::SqueezeB;
+  Sidetone tone(s);
+  const Rendered r = RenderPeriods(tone, 3, [&](int p) {
+    if (p == 1) tone.PaddleEvent(Paddle::Dit, true);
+  });
+  ASSERT_FALSE(r.Reports.empty());
+  EXPECT_EQ(r.Reports[0].Element.Length, 1);
 }
 
 }  // namespace

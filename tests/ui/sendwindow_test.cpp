@@ -1,6 +1,8 @@
 // Sending practice as a learner uses it, through the window on the virtual clock: the keys
 // pressed at chosen times, the sidetone heard on the virtual device, the line the decoder
 // reads, the score of "Vorgabe", the turns of "Echo", the keys chosen and kept, the log's row.
+#include "sending/sendwindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,10 +15,9 @@
 
 #include "course/coursefiles.h"
 #include "log/trainlog.h"
-#include "sending/sendchoice.h"
-#include "sending/sendwindow.h"
-#include "support/formfixture.h"
 #include "sender.h"
+#include "sending/sendchoice.h"
+#include "support/formfixture.h"
 
 using namespace velu;
 using test::kDitMs;
