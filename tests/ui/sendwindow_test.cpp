@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +123,17 @@ void SendingTest::vorgabeScoresTheLineAndLogsIt() {
   QCOMPARE(rows[0].Decoded, CodePageToUtf8(sent, s.Form.LangCodePage()));
   QCOMPARE(rows[0].Time, s.Today);
   QVERIFY(rows[0].Figures.Marks > 0);
+
+  // A line of the texts in place of the groups: words of Texte.txt, capitals as small letters.
+  QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+  s.Choose(w->SourceCB, 1);
+  QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+  const QString line = QString::fromLatin1(w->TargetLine());  // the German code page
+  QVERIFY(line.size() >= 20);
+  QFile file(QString::fromStdString((s.Dir.Path() / "Texte.txt").string()));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString texts = QString::fromLatin1(file.readAll()).toLower();
+  for (const QString& word : line.split(' ')) QVERIFY2(texts.contains(word), qPrintable(word));
 }
 
 void SendingTest::echoWaitsRepeatsWhenWrongAndGoesOnWhenRight() {
