@@ -7,11 +7,12 @@
 
 #include "sound/pcm.h"
 
-namespace velu {
-
-namespace sound {
+namespace velu::sound {
 class LiveSource;
-}
+class MixStage;
+}  // namespace velu::sound
+
+namespace velu {
 
 struct WaveFormat {
   std::uint16_t FormatTag = 1;
@@ -57,6 +58,9 @@ class WaveDevice {
   // no stream or no room for another source.
   virtual bool AddSource(sound::LiveSource* /*source*/) { return false; }
   virtual void RemoveSource(sound::LiveSource* /*source*/) {}
+  // While set, the whole stream passes through the stage, the gaps between the buffers too:
+  // the band a run is heard under. The stage must outlive its setting; nullptr removes it.
+  virtual void SetStage(sound::MixStage* /*stage*/) {}
 };
 
 // Error codes of our devices.

@@ -29,10 +29,24 @@ std::optional<double> TwoKinds(std::vector<double> v, double minRatio) {
   if (v.size() < 2) return std::nullopt;
   std::sort(v.begin(), v.end());
   if (v.front() <= 0) return std::nullopt;
-  std::size_t step = 0;
-  for (std::size_t i = 1; i + 1 < v.size(); ++i)
-    if (v[i + 1] / v[i] > v[step + 1] / v[step]) step = i;
-  double threshold = v[step + 1];
+  // The first split is the one that parts the logarithms of the lengths best (the most variance
+  // between the two parts), so that a single stray length does not make a kind of its own.
+  const std::size_t n = v.size();
+  std::vector<double> logSums(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) logSums[i + 1] = logSums[i] + std::log(v[i]);
+  std::size_t split = 1;
+  double best = -1;
+  for (std::size_t k = 1; k < n; ++k) {
+    const double shortLog = logSums[k] / static_cast<double>(k);
+    const double longLog = (logSums[n] - logSums[k]) / static_cast<double>(n - k);
+    const double between =
+        static_cast<double>(k * (n - k)) * (longLog - shortLog) * (longLog - shortLog);
+    if (between > best) {
+      best = between;
+      split = k;
+    }
+  }
+  double threshold = (v[split - 1] + v[split]) / 2;
   double shortMean = 0;
   double longMean = 0;
   for (int round = 0; round < 20; ++round) {
@@ -76,9 +90,11 @@ double DitOf(const std::vector<double>& marks, const std::vector<double>& spaces
   dah.assign(marks.size(), false);
   if (const std::optional<double> t = TwoKinds(marks, 2.0)) {
     for (std::size_t i = 0; i < marks.size(); ++i) dah[i] = marks[i] >= *t;
-  } else if (!spaces.empty() &&
-             Mean(marks) >= 2 * *std::min_element(spaces.begin(), spaces.end())) {
-    dah.assign(marks.size(), true);
+  } else if (!spaces.empty()) {
+    std::vector<double> sorted = spaces;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    if (*middle > 0 && Mean(marks) >= 2 * *middle) dah.assign(marks.size(), true);
   }
   std::vector<double> dits;
   std::vector<double> dahs;
@@ -139,6 +155,7 @@ HandFigures MeasureHand(const std::vector<KeyedLine>& lines) {
     totalMs += r.TotalMs;
     for (int k = 0; k < kKinds; ++k) {
       const double mean = Mean(r.Ms[k]);
+      if (mean <= 0) continue;
       for (const double ms : r.Ms[k]) {
         squares[k] += (ms - mean) * (ms - mean) / (mean * mean);
         dits[k] += ms / r.DitMs;

@@ -51,9 +51,9 @@ HandFigures MeasureHand(const std::vector<KeyedLine>& lines);
 enum class ElementKind { Dit, Dah, InnerGap, LetterGap, WordGap };
 
 // How the figures read a line, the whole line at once, on the rules the decoder applies mark by
-// mark. Marks that hold lengths at least twice apart are parted into dits and dahs at the
-// harmonic mean of the two kinds' means, found from the widest step between the sorted marks;
-// marks of one length are dahs when they are at least twice the shortest space (gaps of a dit
+// mark. Marks of two kinds at least twice apart are parted into dits and dahs at the harmonic
+// mean of the two kinds' means, found from the split that parts their logarithms best;
+// marks of one length are dahs when they are at least twice the median space (gaps of a dit
 // between dahs), else dits, so a line of one mark is a dit. A space below two dits is a gap
 // inside a character. The gaps between characters are parted into letter and word gaps in the
 // same way when the two kinds lie at least 1.8 apart (so letters spaced wide, Farnsworth, are

@@ -192,6 +192,21 @@ TEST(MeasureHand, EffectiveSpeedCountsTheLearnersGaps) {
               1200.0 * 93 / (62 * 60 + 8 * 654 + 1525), 1e-9);
 }
 
+TEST(MeasureHand, ALineOfNothingHasNoFigures) {
+  for (const KeyedLine& line :
+       {KeyedLine{}, KeyedLine{{true, 0}}, KeyedLine{{true, 0}, {false, 0}, {true, 0}}}) {
+    const HandFigures f = MeasureHand(line);
+    EXPECT_EQ(f.Marks, 0);
+    EXPECT_EQ(f.Wpm, 0);
+    EXPECT_EQ(f.DitSpreadPct, -1);
+  }
+  // A space of no length between marks is a gap like any other.
+  const HandFigures f = MeasureHand(KeyedLine{{true, 60}, {false, 0}, {true, 60}});
+  EXPECT_EQ(f.Marks, 2);
+  EXPECT_DOUBLE_EQ(f.Wpm, 20);
+  EXPECT_EQ(f.InnerGapSpreadPct, -1);
+}
+
 TEST(IdealLine, KeysTheTextAtTheDit) {
   const KeyedLine want = {{true, 50},  {false, 50},  {true, 200}, {false, 350},
                           {true, 200}, {false, 150}, {true, 50}};
@@ -217,6 +232,19 @@ TEST(Deviations, ElementByElementOrByKind) {
   ASSERT_EQ(byKind.size(), 3u);
   EXPECT_NEAR(byKind[0], 0, 1e-9);
   EXPECT_NEAR(byKind[2], 0.2, 1e-9);
+}
+
+TEST(ClassifyLine, AStrayShortMarkMakesNoKindOfItsOwn) {
+  // "cq" at 60 ms, its second mark cut to a third.
+  KeyedLine line = IdealLine({"-.-.", "--.-"}, 60);
+  line[2].Ms = 20;
+  using K = ElementKind;
+  const std::vector<K> marks = {K::Dah, K::Dit, K::Dah, K::Dit, K::Dah, K::Dah, K::Dit, K::Dah};
+  std::vector<K> read;
+  for (const K k : ClassifyLine(line))
+    if (k == K::Dit || k == K::Dah) read.push_back(k);
+  EXPECT_EQ(read, marks);
+  EXPECT_NEAR(MeasureHand(line).DitMs, (20 + 60 + 60) / 3.0, 1e-9);
 }
 
 const course::CharTable& German() {
@@ -255,7 +283,8 @@ TEST(ClassifyLine, ReadsAnUnevenHandAsTheDecoderDoes) {
     double LetterGapMs = 0;  // wide spacing when given
     double WordGapMs = 0;
   };
-  for (const Case c : {Case{12, 0.05}, Case{20, 0.10}, Case{30, 0.10}, Case{20, 0.05, 654, 1525}}) {
+  for (const Case c :
+       {Case{5, 0.20}, Case{12, 0.15}, Case{20, 0.15}, Case{30, 0.20}, Case{20, 0.15, 654, 1525}}) {
     SCOPED_TRACE(std::to_string(c.Wpm) + " wpm, sigma " + std::to_string(c.Sigma));
     std::mt19937 random(7);
     std::normal_distribution<double> n(0, 1);
