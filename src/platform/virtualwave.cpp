@@ -190,8 +190,8 @@ std::int64_t VirtualWaveDevice::RecordEnd() const {
           static_cast<std::int64_t>(morse ? w.Data.size() : MsToSamples(w.EndMs - w.AtMs));
   }
   if (!live_.empty())
-    end = std::max(end, MsToSamples(liveStartMs_ - originMs_) +
-                            static_cast<std::int64_t>(live_.size()));
+    end = std::max(end,
+                   MsToSamples(liveStartMs_ - originMs_) + static_cast<std::int64_t>(live_.size()));
   return end;
 }
 
