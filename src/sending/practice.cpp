@@ -101,6 +101,18 @@ bool TargetDone(const std::vector<std::string>& groups, std::string_view decoded
   return sent >= TargetChars(groups);
 }
 
+AfterLine AfterLineOf(SendExercise exercise, bool right) {
+  switch (exercise) {
+    case SendExercise::Frei:
+      return {};
+    case SendExercise::Vorgabe:
+      return {.NewTarget = true};
+    case SendExercise::Echo:
+      return {.NewTarget = right, .SendTarget = true, .ShowBoth = !right};
+  }
+  return {};
+}
+
 std::vector<std::string> DecodedPatterns(const std::vector<Decoded>& items) {
   std::vector<std::string> patterns;
   for (const Decoded& d : items) patterns.push_back(d.Ch == ' ' ? std::string() : d.Pattern);

@@ -13,6 +13,7 @@
 #include "sending/hand.h"
 #include "sending/keyer.h"
 #include "sending/keys.h"
+#include "sending/sendstate.h"
 
 namespace velu::sending {
 
@@ -68,6 +69,17 @@ trainlog::CopyScore ScoreSent(const std::vector<std::string>& groups, std::strin
 // The decoded text holds as many characters as the groups (blanks left out): the learner has
 // sent the whole target.
 bool TargetDone(const std::vector<std::string>& groups, std::string_view decoded, CodePage cp);
+
+// What follows a line the learner has sent.
+struct AfterLine {
+  bool NewTarget = false;   // the next target is drawn
+  bool SendTarget = false;  // the program sends the target, after a pause
+  bool ShowBoth = false;    // the target and what was read, side by side
+  bool operator==(const AfterLine&) const = default;
+};
+// "Frei" goes on as it is; "Vorgabe" gives the next line; "Echo" gives the next group after a
+// right answer, and after a wrong one shows both and sends the same group again.
+AfterLine AfterLineOf(SendExercise exercise, bool right);
 
 // The patterns of the decoded items, one per character, "" for a word space: the text as the
 // hand keyed it, for its ideal line.

@@ -513,16 +513,16 @@ void TSendWindow::FinishLine() {
   }
   DecodedLabel->setText(tr("Gelesen: ") + Utf(decoded));
   lineItems_.clear();
-  if (choice_.Exercise == sending::SendExercise::Frei) return;
-  if (choice_.Exercise == sending::SendExercise::Vorgabe) {
-    NewTarget();
+  const sending::AfterLine next = sending::AfterLineOf(choice_.Exercise, right);
+  if (choice_.Exercise == sending::SendExercise::Echo)
+    EchoLabel->setText(next.ShowBoth
+                           ? tr("Gegeben: %1    zurück: %2").arg(Utf(TargetLine()), Utf(decoded))
+                           : tr("Richtig."));
+  if (next.NewTarget) NewTarget();
+  if (!next.SendTarget) {
     TargetLabel->setText(tr("Vorgabe: ") + Utf(TargetLine()));
     return;
   }
-  // Echo: a right answer brings the next group; a wrong one shows both and the group again.
-  EchoLabel->setText(right ? tr("Richtig.")
-                           : tr("Gegeben: %1    zurück: %2").arg(Utf(TargetLine()), Utf(decoded)));
-  if (right) NewTarget();
   phase_ = Phase::EchoSending;
   echoArmed_ = true;
   echoId_ = host_.clock.CallAt(host_.clock.NowMs() + kEchoPauseMs, [this] {

@@ -76,6 +76,25 @@ TEST(TargetScoring, GroupsAsTypedCopyIsScored) {
   }
 }
 
+TEST(AfterLineOf, EachExerciseGoesOnAsItsTurnHasIt) {
+  struct Case {
+    SendExercise Exercise;
+    bool Right;
+    AfterLine Next;
+  } const cases[] = {
+      {SendExercise::Frei, true, {}},
+      {SendExercise::Frei, false, {}},
+      {SendExercise::Vorgabe, true, {.NewTarget = true}},
+      {SendExercise::Vorgabe, false, {.NewTarget = true}},
+      {SendExercise::Echo, true, {.NewTarget = true, .SendTarget = true}},
+      {SendExercise::Echo, false, {.SendTarget = true, .ShowBoth = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Exercise) * 2 + c.Right);
+    EXPECT_EQ(AfterLineOf(c.Exercise, c.Right), c.Next);
+  }
+}
+
 TEST(SendChoiceSetting, RoundTripsAndKeepsDefaultsForWhatIsMissingOrDamaged) {
   SendChoice c;
   c.Mode = KeyMode::SqueezeB;
