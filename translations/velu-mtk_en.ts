@@ -558,6 +558,22 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <translation>Click a character to hear it!</translation>
     </message>
     <message>
+        <source>SNR (dB)</source>
+        <translation>SNR (dB)</translation>
+    </message>
+    <message>
+        <source>SNR-Test vom %1</source>
+        <translation>SNR test of %1</translation>
+    </message>
+    <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
         <source>Geben</source>
         <translation>Sending</translation>
     </message>
@@ -942,6 +958,18 @@ Listen closely</translation>
         <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
     </message>
     <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>SNR-Test, Runde %1 von %2: %3</source>
+        <translation>SNR test, round %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Runde %1 von %2 bei %3: %4 % richtig. Weiter mit der nächsten Runde bei %5?</source>
+        <translation>Round %1 of %2 at %3: %4 % right. Go on with the next round at %5?</translation>
+    </message>
+    <message>
         <source>Geben üben…</source>
         <translation>Practise sending…</translation>
     </message>
@@ -1301,12 +1329,12 @@ Listen closely</translation>
         <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
     </message>
     <message>
-        <source>Richtig.</source>
-        <translation>Right.</translation>
-    </message>
-    <message>
         <source>Gegeben: %1    zurück: %2</source>
         <translation>Sent: %1    back: %2</translation>
+    </message>
+    <message>
+        <source>Richtig.</source>
+        <translation>Right.</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1554,21 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).</source>
         <translation>The export lasts %1 hours; that does not fit into a WAV file, which holds at most 4 GiB (%2 hours). Please choose FLAC or OGG (.flac or .ogg).</translation>
+    </message>
+</context>
+<context>
+    <name>velu::band</name>
+    <message>
+        <source>Der SNR-Test braucht das Mitschreiben am Rechner: Schalten Sie im Menü „Übung“ „Mitschreiben am Rechner“ ein.</source>
+        <translation>The SNR test needs copy on the computer: switch on “Copy on the computer” in the menu “Exercise”.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test beginnt, wenn keine Übung mehr läuft.</source>
+        <translation>The SNR test begins once no exercise is running.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test gibt die Gruppen der Übung 4 (Mitschreiben): Wählen Sie zuerst Übung 4 einer Lektion.</source>
+        <translation>The SNR test gives the groups of exercise 4 (copying): first choose exercise 4 of a lesson.</translation>
     </message>
 </context>
 <context>

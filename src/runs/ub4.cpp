@@ -108,9 +108,15 @@ void TAForm::CheckPassStart() {
 bool TAForm::MakeGroups(int n, bool runStart) {
   RunState& R = S.Run;
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
-  const auto weights = HardWeights();
-  runs::Groups g =
-      runs::MakeGroups(GroupDrawInput(n, runStart, weights ? &*weights : nullptr), S.Rng);
+  // The SNR test measures the whole lesson, every character alike.
+  const bool snrTest = S.Snr.Active;
+  const auto weights = snrTest ? std::nullopt : HardWeights();
+  runs::GroupInput in = GroupDrawInput(n, runStart, weights ? &*weights : nullptr);
+  if (snrTest) {
+    in.Intro = false;
+    in.Mode = runs::GroupMode::Normal;
+  }
+  runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
   if (g.RunSeq.empty()) {
@@ -318,9 +324,11 @@ void TAForm::EndGroup() {
 // The end of a pass: the memo in front for comparing, and "Prüfen" offers the check pass.
 void TAForm::WriteFinish() {
   RunState& R = S.Run;
+  const bool snrRound = !R.RepeatPass && S.Snr.RoundRunning;
   if (!R.RepeatPass) {
     LogRunFinished();
-    ShowPassMark();
+    // A round of the SNR test counts for no pass mark.
+    if (!snrRound) ShowPassMark();
   }
   BandRunEnds();
   RegPanel->setEnabled(false);
@@ -335,6 +343,7 @@ void TAForm::WriteFinish() {
   SelectInMemo(0, 0);
   R.RunActive = false;
   runs::SetPanelColor(ImPanel, runs::kBlue);
+  if (snrRound) SnrRoundDone();
 }
 
 void TAForm::ShowPassMark() {

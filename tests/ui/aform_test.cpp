@@ -325,6 +325,7 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Statistik",
                                         "-",
                                         "Bandbedingungen…",
+                                        "SNR-Test",
                                         "-",
                                         "Geben üben…"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
