@@ -7,10 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "sound/elements.h"
 #include "sound/stream.h"
+
+// Counts the allocations made while the audio side renders.
+namespace {
+bool gCounting = false;
+int gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (gCounting) ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace velu::sending {
 namespace {
@@ -185,6 +203,25 @@ TEST(Sidetone, CancelledSendingFallsSilentWithTheNextPeriod) {
   ExpectElementAt(r.Mix, 8 * kPeriod, e.DitBuf, e.DitLen);
   ASSERT_EQ(r.Reports.size(), 1u);  // only the mark sent after the cancel tells its end
   EXPECT_EQ(r.Reports[0].AtSample, 8 * kPeriod + 2 * e.DitLen);
+}
+
+TEST(Sidetone, RenderAllocatesNothing) {
+  const sound::Elements e = ProgramElements(false);
+  SidetoneSettings s = Settings(e);
+  s.Iambic = IambicMode::SqueezeB;
+  Sidetone tone(s);
+  std::vector<std::int32_t> mix(kPeriod);
+  for (int p = 0; p < 200; ++p) {
+    if (p % 7 == 1) tone.PaddleEvent(p % 2 ? Paddle::Dit : Paddle::Dah, p % 3 != 0);
+    if (p == 50) tone.Send(e.DahLen, e.DitLen, true);
+    gCounting = true;
+    tone.Render(static_cast<std::int64_t>(p) * kPeriod, mix.data(), kPeriod);
+    gCounting = false;
+    SidetoneReport r;
+    while (tone.TakeReport(r)) {
+    }
+  }
+  EXPECT_EQ(gAllocations, 0);
 }
 
 TEST(Sidetone, ElementsOfNoLengthStillLetThePeriodEnd) {
