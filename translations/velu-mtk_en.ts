@@ -1336,6 +1336,10 @@ Listen closely</translation>
         <source>Richtig.</source>
         <translation>Right.</translation>
     </message>
+    <message>
+        <source>Gedrückt gehalten gibt die Fläche wie eine Handtaste; bei Squeeze ist die linke Maustaste der Punkt, die rechte der Strich.</source>
+        <translation>Held down, the area keys like a straight key; with squeeze the left mouse button is the dit, the right one the dah.</translation>
+    </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>

@@ -114,6 +114,9 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
 
   KeyArea = new TKeyArea(this);
   KeyArea->setAccessibleName(tr("Taste"));
+  KeyArea->setAccessibleDescription(
+      tr("Gedrückt gehalten gibt die Fläche wie eine Handtaste; bei Squeeze ist die linke "
+         "Maustaste der Punkt, die rechte der Strich."));
   auto* areaText =
       new QLabel(tr("Taste: hier mit der Maus oder mit der gewählten Taste geben"), KeyArea);
   areaText->setAlignment(Qt::AlignCenter);
@@ -312,6 +315,8 @@ bool TSendWindow::KeyEvent(QKeyEvent* e) {
 void TSendWindow::Key(int which, bool down) {
   if (!started_ || held_[which] == down) return;
   held_[which] = down;
+  // The area shows a held key as pressed in.
+  KeyArea->setFrameShadow(held_[0] || held_[1] || held_[2] ? QFrame::Sunken : QFrame::Raised);
   // While the program sends, the learner listens.
   if (phase_ == Phase::EchoSending) return;
   if (which == kStraight) {
