@@ -204,124 +204,6 @@ Do you want to switch the method?</translation>
         <translation>The playback device is already open.</translation>
     </message>
     <message>
-        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
-
-Aufruf: velu-mtk [OPTION]...
-  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
-  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
-                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
-  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
-                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
-  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
-                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          zeigt diese Hilfe und endet
-  --version           zeigt die Version und endet
-
-Aufruf: velu-mtk export [OPTION]... DATEI
-  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
-  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
-  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
-  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
-  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
-  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
-  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
-  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
-  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
-  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
-  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
-                      des Datenverzeichnisses geben einen ihrer Texte
-  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
-  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
-  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
-  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
-  --spacing X         Abstand (1.0 bis 6.0)
-  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
-  --tone HZ           Tonhöhe in Hz (345 bis 2756)
-  --attack MS         Anstieg in ms (1 bis 11)
-  --form FORM         sinus oder rechteck
-  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):
-  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des
-                      Tons über der des Rauschens in 500 Hz um den Ton
-  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)
-  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal
-                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis
-                      -600 Hz; ohne: zufällig)
-  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)
-  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug
-                      für eine halbautomatische Taste mit längeren Dahs
-  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und
-                      Bedingungen noch einmal
-  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
-                      Dateien des Datenverzeichnisses und den Text von --text nie)
-  Strg+C bricht ab; dann bleibt keine Datei zurück.
-
-Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
-enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
-ersten Start aus den mitgelieferten Daten gefüllt wird:
-  %5
-
-Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
-%6</source>
-        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
-
-Usage: velu-mtk [OPTION]...
-  --data-dir DIR      works in the data directory DIR
-  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
-                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
-  --latency-ms MS     how long after its moment a character of an exercise comes,
-                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
-  --ui-language LANG  the language of the interface: de or en (default: the
-                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          shows this help and ends
-  --version           shows the version and ends
-
-Usage: velu-mtk export [OPTION]... FILE
-  writes the groups of a lesson or a text as a sound file, without a window and
-  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
-  The text sent is then in FILE with the extension .txt. What is not given comes
-  from the learning progress (lesson, speed, spacing, tone) and the defaults.
-  --lesson N          the groups of lesson N (default: the current lesson)
-  --groups G          G groups (1 to 2000, default 10)
-  --random-lengths    groups of 1 to 9 characters instead of 5
-  --x2 CHARS          these characters twice in a row (mode x2)
-  --only CHARS        only these characters (mode Only, from three characters)
-  --no-signs          without start and end signs (as with &quot;Timer&quot;)
-  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
-                      of the data directory give one of their texts
-  --text-nr K         the K-th text of this file (else a random one)
-  --exam              text in the spelling of the exam (ae, oe, ue, ch)
-  --speed BPM         speed in letters per minute (25 to 150)
-  --ratio X           ratio dah/dit (3.0 to 4.5)
-  --spacing X         spacing (1.0 to 6.0)
-  --norm NORM         paris, codex or real (a text sounds under real as codex)
-  --tone HZ           pitch in Hz (345 to 2756)
-  --attack MS         rise in ms (1 to 11)
-  --form FORM         sinus (sine) or rechteck (square)
-  Band conditions (each only when given; the .txt text names them):
-  --snr DB            noise: signal-to-noise ratio in dB (-10 to 30), the power of the
-                      tone over that of the noise in 500 Hz around the tone
-  --qsb DEPTH:RATE    fading: depth in dB (1 to 40), rate in Hz (0.05 to 1)
-  --qrm LEVEL[:HZ]    an interfering station with lines from QSOK.txt: level in dB to
-                      the signal (-30 to 10), offset of the pitch (50 to 600 or -50 to
-                      -600 Hz; without: random)
-  --qrn PER_MIN       atmospheric noise: crashes per minute (1 to 300)
-  --fist PERCENT      handwriting: spread in % of a dit (1 to 50); PERCENT:bug
-                      for a semi-automatic key with longer dahs
-  --seed N            seed of the random numbers: the same groups and
-                      conditions once more
-  --overwrite         also replaces files that no export wrote (never the files
-                      of the data directory and the text of --text)
-  Ctrl+C cancels; then no file is left behind.
-
-Without --data-dir the program works in the current directory when it holds a
-KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
-filled from the shipped data at the first start:
-  %5
-
-The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
-%6</translation>
-    </message>
-    <message>
         <source>Die Sprache Nr. %1 steht nicht in &quot;%2&quot; (dort sind %3 Sprachen eingetragen).</source>
         <translation>Language no. %1 is not in &quot;%2&quot; (it lists %3 languages).</translation>
     </message>
@@ -402,6 +284,128 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
     <message>
         <source>Bandbedingungen: %1; Startwert %2</source>
         <translation>Band conditions: %1; seed %2</translation>
+    </message>
+    <message>
+        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
+
+Aufruf: velu-mtk [OPTION]...
+  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
+  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
+                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
+  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
+                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
+  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
+                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
+  --send-window       öffnet beim Start das Fenster „Geben üben“ und startet die
+                      Übung dort: die gewählte Taste gibt sofort
+  -h, --help          zeigt diese Hilfe und endet
+  --version           zeigt die Version und endet
+
+Aufruf: velu-mtk export [OPTION]... DATEI
+  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
+  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
+  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
+  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
+  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
+  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
+  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
+  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
+  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
+  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
+  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
+                      des Datenverzeichnisses geben einen ihrer Texte
+  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
+  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
+  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
+  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
+  --spacing X         Abstand (1.0 bis 6.0)
+  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
+  --tone HZ           Tonhöhe in Hz (345 bis 2756)
+  --attack MS         Anstieg in ms (1 bis 11)
+  --form FORM         sinus oder rechteck
+  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):
+  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des
+                      Tons über der des Rauschens in 500 Hz um den Ton
+  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)
+  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal
+                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis
+                      -600 Hz; ohne: zufällig)
+  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)
+  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug
+                      für eine halbautomatische Taste mit längeren Dahs
+  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und
+                      Bedingungen noch einmal
+  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
+                      Dateien des Datenverzeichnisses und den Text von --text nie)
+  Strg+C bricht ab; dann bleibt keine Datei zurück.
+
+Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
+enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
+ersten Start aus den mitgelieferten Daten gefüllt wird:
+  %5
+
+Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
+%6</source>
+        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
+
+Usage: velu-mtk [OPTION]...
+  --data-dir DIR      works in the data directory DIR
+  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
+                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
+  --latency-ms MS     how long after its moment a character of an exercise comes,
+                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
+  --ui-language LANG  the language of the interface: de or en (default: the
+                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
+  --send-window       opens the window “Practise sending” at start and starts the
+                      exercise there: the chosen key sends at once
+  -h, --help          shows this help and ends
+  --version           shows the version and ends
+
+Usage: velu-mtk export [OPTION]... FILE
+  writes the groups of a lesson or a text as a sound file, without a window and
+  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
+  The text sent is then in FILE with the extension .txt. What is not given comes
+  from the learning progress (lesson, speed, spacing, tone) and the defaults.
+  --lesson N          the groups of lesson N (default: the current lesson)
+  --groups G          G groups (1 to 2000, default 10)
+  --random-lengths    groups of 1 to 9 characters instead of 5
+  --x2 CHARS          these characters twice in a row (mode x2)
+  --only CHARS        only these characters (mode Only, from three characters)
+  --no-signs          without start and end signs (as with &quot;Timer&quot;)
+  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
+                      of the data directory give one of their texts
+  --text-nr K         the K-th text of this file (else a random one)
+  --exam              text in the spelling of the exam (ae, oe, ue, ch)
+  --speed BPM         speed in letters per minute (25 to 150)
+  --ratio X           ratio dah/dit (3.0 to 4.5)
+  --spacing X         spacing (1.0 to 6.0)
+  --norm NORM         paris, codex or real (a text sounds under real as codex)
+  --tone HZ           pitch in Hz (345 to 2756)
+  --attack MS         rise in ms (1 to 11)
+  --form FORM         sinus (sine) or rechteck (square)
+  Band conditions (each only when given; the .txt text names them):
+  --snr DB            noise: signal-to-noise ratio in dB (-10 to 30), the power of the
+                      tone over that of the noise in 500 Hz around the tone
+  --qsb DEPTH:RATE    fading: depth in dB (1 to 40), rate in Hz (0.05 to 1)
+  --qrm LEVEL[:HZ]    an interfering station with lines from QSOK.txt: level in dB to
+                      the signal (-30 to 10), offset of the pitch (50 to 600 or -50 to
+                      -600 Hz; without: random)
+  --qrn PER_MIN       atmospheric noise: crashes per minute (1 to 300)
+  --fist PERCENT      handwriting: spread in % of a dit (1 to 50); PERCENT:bug
+                      for a semi-automatic key with longer dahs
+  --seed N            seed of the random numbers: the same groups and
+                      conditions once more
+  --overwrite         also replaces files that no export wrote (never the files
+                      of the data directory and the text of --text)
+  Ctrl+C cancels; then no file is left behind.
+
+Without --data-dir the program works in the current directory when it holds a
+KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
+filled from the shipped data at the first start:
+  %5
+
+The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
+%6</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1253,10 @@ Listen closely</translation>
         <source>Abstand gehalten</source>
         <translation>Gap kept</translation>
     </message>
+    <message>
+        <source>Geben üben…</source>
+        <translation>Practise sending…</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>
@@ -1575,6 +1583,149 @@ Listen closely</translation>
     <message>
         <source>Morsetaste</source>
         <translation>Morse key</translation>
+    </message>
+</context>
+<context>
+    <name>velu::TSendWindow</name>
+    <message>
+        <source>Strg links</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>Strg rechts</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Geben üben</source>
+        <translation>Practise sending</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bung:</source>
+        <translation>E&amp;xercise:</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichen aus:</source>
+        <translation>&amp;Characters from:</translation>
+    </message>
+    <message>
+        <source>Gruppen der Lektion</source>
+        <translation>Groups of the lesson</translation>
+    </message>
+    <message>
+        <source>Texten</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Gelesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Taste: hier mit der Maus oder mit der gewählten Taste geben</source>
+        <translation>Key: send here with the mouse or with the chosen key</translation>
+    </message>
+    <message>
+        <source>Zeitbild der letzten Zeile</source>
+        <translation>Timing picture of the last line</translation>
+    </message>
+    <message>
+        <source>&amp;Art:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Handtaste</source>
+        <translation>Straight key</translation>
+    </message>
+    <message>
+        <source>Squeeze A</source>
+        <translation>Squeeze A</translation>
+    </message>
+    <message>
+        <source>Squeeze B</source>
+        <translation>Squeeze B</translation>
+    </message>
+    <message>
+        <source>&amp;Paddeltasten:</source>
+        <translation>&amp;Paddle keys:</translation>
+    </message>
+    <message>
+        <source>: Taste drücken…</source>
+        <translation>: press a key…</translation>
+    </message>
+    <message>
+        <source>&amp;Handtaste</source>
+        <translation>Straight &amp;key</translation>
+    </message>
+    <message>
+        <source>P&amp;unkt</source>
+        <translation>&amp;Dit</translation>
+    </message>
+    <message>
+        <source>S&amp;trich</source>
+        <translation>D&amp;ah</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Gelesen: </source>
+        <translation>Read: </translation>
+    </message>
+    <message>
+        <source>Vorgabe: </source>
+        <translation>Target: </translation>
+    </message>
+    <message>
+        <source>%1 wpm (%2 Bpm), Strich/Punkt %3; Streuung: Punkte %4, Striche %5, in Zeichen %6, zwischen Zeichen %7, zwischen Wörtern %8</source>
+        <translation>%1 wpm (%2 Bpm), dah/dit %3; spread: dits %4, dahs %5, inside characters %6, between characters %7, between words %8</translation>
+    </message>
+    <message>
+        <source>Letzte Zeile: </source>
+        <translation>Last line: </translation>
+    </message>
+    <message>
+        <source>Sitzung (%1 Zeilen): </source>
+        <translation>Session (%1 lines): </translation>
+    </message>
+    <message>
+        <source>%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)</source>
+        <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
+    </message>
+    <message>
+        <source>Gegeben: %1    zurück: %2</source>
+        <translation>Sent: %1    back: %2</translation>
+    </message>
+    <message>
+        <source>Richtig.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Gedrückt gehalten gibt die Fläche wie eine Handtaste; bei Squeeze ist die linke Maustaste der Punkt, die rechte der Strich.</source>
+        <translation>Held down, the area keys like a straight key; with squeeze the left mouse button is the dit, the right one the dah.</translation>
     </message>
 </context>
 <context>

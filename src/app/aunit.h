@@ -48,6 +48,7 @@ class TMorseButton;
 class TSpinButton;
 class TStatistik;
 class TUpDown;
+class TSendWindow;
 class TStatusBar;
 class VolumeControl;
 
@@ -330,6 +331,17 @@ class TAForm : public QMainWindow {
   // with what the run means for Weiter.
   runs::WeiterHint CloseWritingMemo(bool judged);
 
+  // "Übung", "Geben üben…": the sending window, made when it is first opened.
+  void Geben1Click(QObject* Sender);
+  void CreateSendingControls();
+  void WireSendingEvents();
+  // What the sending window gives to send: a line of groups of the lesson, or a line of the
+  // texts (empty when there is none).
+  std::vector<std::string> SendingGroups();
+  std::string SendingTextLine();
+  // The input of the draw of a writing run's characters, as the run's controls set it.
+  runs::GroupInput GroupDrawInput(int n, bool runStart, const std::array<double, 256>* weights);
+
   // State and platform.
   FormState S;
   Platform P;
@@ -359,6 +371,8 @@ class TAForm : public QMainWindow {
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
   QAction* Bandbedingungen1 = nullptr;
+  QAction* Geben1 = nullptr;
+  TSendWindow* SendWindow = nullptr;
   QAction* SnrTest1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;

@@ -379,6 +379,7 @@ void TAForm::CreateControls() {
 
   CreateLogControls();
   CreateBandControls();
+  CreateSendingControls();
   NameControls();
   StartBtn->setFocus();
 
@@ -440,6 +441,7 @@ void TAForm::WireEvents() {
   WireUiLanguageEvents();
   WireLogEvents();
   WireBandEvents();
+  WireSendingEvents();
 }
 
 }  // namespace velu

@@ -17,6 +17,7 @@
 #include "log/logstate.h"
 #include "plaintext/texts.h"
 #include "runs/writing.h"
+#include "sending/sendstate.h"
 #include "sound/elements.h"
 #include "store/progress.h"
 #include "store/statistics.h"
@@ -159,6 +160,8 @@ struct FormState {
   // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
   std::optional<band::Conditions> BandOverride;
   band::SnrTestState Snr;
+  // "Übung", "Geben üben…": the keys and the exercise chosen there.
+  sending::SendChoice Send;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

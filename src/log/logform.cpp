@@ -29,6 +29,7 @@
 #include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
+#include "sending/sendchoice.h"
 
 namespace velu {
 
@@ -203,10 +204,13 @@ void TAForm::SaveLogSettings() {
   const auto save = [&](const char* key, bool on) {
     return L.Log->SetSetting(key, on ? "1" : "0");
   };
+  // The sending window's choices come into the file only once the learner has made one.
+  const bool sendChosen = !(S.Send == sending::SendChoice{}) || L.Log->Setting("sending");
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
-      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)))
+      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)) ||
+      (sendChosen && !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send))))
     LogFailed();
 }
 
@@ -224,6 +228,8 @@ void TAForm::LoadLogSettings() {
   Schwach1->setChecked(on("weighted"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
+  if (const std::optional<std::string> send = L.Log->Setting("sending"))
+    S.Send = sending::SendChoiceOfSetting(*send);
   if (on("log")) {
     Protokoll1->setChecked(true);
   } else {

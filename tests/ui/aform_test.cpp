@@ -325,7 +325,9 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Statistik",
                                         "-",
                                         "Bandbedingungen…",
-                                        "SNR-Test"};
+                                        "SNR-Test",
+                                        "-",
+                                        "Geben üben…"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
