@@ -929,6 +929,10 @@ Listen closely</translation>
         <source>, schauen Sie dabei auf das Zeichen und wiederholen das Merkwort.</source>
         <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
     </message>
+    <message>
+        <source>Ergebnisse ansagen</source>
+        <translation>Read results aloud</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>

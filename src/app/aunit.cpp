@@ -14,6 +14,7 @@
 #include "course/lesson.h"
 #include "platform/datadir.h"
 #include "platform/mixer.h"
+#include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
 #include "store/statistics.h"
@@ -37,6 +38,7 @@ TAForm::TAForm(Platform platform, QWidget* parent)
 
 TAForm::~TAForm() {
   *alive_ = false;
+  if (P.speech) P.speech->Done = nullptr;
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
   sound::CloseWaveOut(Wave);

@@ -378,6 +378,7 @@ void TAForm::CreateControls() {
 
   CreateLogControls();
   CreateBandControls();
+  CreateSpeechControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -438,6 +439,7 @@ void TAForm::WireEvents() {
   WireUiLanguageEvents();
   WireLogEvents();
   WireBandEvents();
+  WireSpeechEvents();
 }
 
 }  // namespace velu

@@ -17,6 +17,7 @@
 #include "plaintext/texts.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
+#include "sound/speechline.h"
 #include "store/progress.h"
 #include "store/statistics.h"
 
@@ -158,6 +159,7 @@ struct FormState {
   // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
   std::optional<band::Conditions> BandOverride;
   sound::Elements Elements;
+  sound::SpeechLine Speech;
   int LangMethod = 1;
   bool Loaded = false;
 };

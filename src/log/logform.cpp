@@ -163,7 +163,7 @@ void TAForm::SaveLogSettings() {
     return L.Log->SetSetting(key, on ? "1" : "0");
   };
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
-      !save("weighted", Schwach1->isChecked()) ||
+      !save("weighted", Schwach1->isChecked()) || !save("announce", Ansagen1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
       !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)))
     LogFailed();
@@ -181,6 +181,7 @@ void TAForm::LoadLogSettings() {
   for (QAction* a : WeiterAb1->actions())
     if (mark == std::to_string(a->data().toInt())) SetPassMark(a);
   Schwach1->setChecked(on("weighted"));
+  Ansagen1->setChecked(on("announce"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
   if (on("log")) {

@@ -56,6 +56,7 @@ void TAForm::WriteStart() {
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   Label8->setText(tr("Schreiben Sie bitte die gehörten Zeichen nieder!"));
+  Announce(Label8->text());
   W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars : R.GroupCount * 5;
   R.RunActive = true;
   if (!MakeGroups(W.WriteTotal, true)) {
@@ -313,6 +314,8 @@ void TAForm::WriteFinish() {
   if (!R.RepeatPass) {
     LogRunFinished();
     ShowPassMark();
+    // The speed reached and, with typed copy, its score.
+    Announce(AStB->Panels[2]->text());
   }
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
@@ -363,6 +366,7 @@ void TAForm::ShowWeiterHint(runs::WeiterHint hint) {
   else
     return;
   S.Run.WeiterHintShown = true;
+  Announce(Label8->text());
 }
 
 // A frame sign: "§" before the groups, "+" after them. A sign the keyboard lacks is left out and

@@ -324,7 +324,9 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "-",
                                         "Statistik",
                                         "-",
-                                        "Bandbedingungen…"};
+                                        "Bandbedingungen…",
+                                        "-",
+                                        "Ergebnisse ansagen"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
