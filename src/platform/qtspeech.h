@@ -6,13 +6,17 @@
 
 #include "platform/speech.h"
 
-class QTextToSpeech;
+class QThread;
 
 namespace velu {
 
-// The desktop's text-to-speech engine. It starts with the first text, so a learner who never
-// has results read aloud never starts one; a text it cannot read, or whose end it never
-// reports, is reported done after a while, so the sound it holds back is never held for ever.
+class SpeechEngine;
+
+// The desktop's text-to-speech engine, on a thread of its own: an engine that hangs (a speech
+// server without a sound output waits for ever) never holds up the window. It starts with the
+// first text, so a learner who never has results read aloud never starts one; a text it cannot
+// read, or whose end it never reports, is reported done after a while, so the sound it holds
+// back is never held for ever.
 class QtSpeech : public QObject, public Speech {
   Q_OBJECT
  public:
@@ -22,12 +26,11 @@ class QtSpeech : public QObject, public Speech {
 
  private:
   void Finish(std::uint64_t serial);
-  QTextToSpeech* tts_ = nullptr;
-  std::string language_;
+  QThread* thread_ = nullptr;
+  SpeechEngine* engine_ = nullptr;  // lives on thread_
   QTimer limit_;
   std::uint64_t serial_ = 0;  // the text being read
   bool speaking_ = false;
-  bool started_ = false;  // the engine has said that it reads the text
 };
 
 }  // namespace velu

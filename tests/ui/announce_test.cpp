@@ -141,7 +141,8 @@ class AnnounceTest : public QObject {
   }
 
   // A text that comes while a key sounds waits for its done report; a key let go while a text
-  // is read waits for its end and the letter gap. Switched off, what waits is not read.
+  // is read waits for its end and the letter gap. Switched off, what waits is not read; the
+  // voice speaks the interface language.
   void SpeechAndMorseTakeTurns() {
     Learner F(2);
     F.W().Ansagen1->trigger();
@@ -175,6 +176,13 @@ class AnnounceTest : public QObject {
     F.Clock.Advance(5000);
     QCOMPARE(F.Speech.Texts().size(), 2u);
     QCOMPARE(F.W().Ansage->Text(), QStringLiteral("drei"));
+
+    // With the English interface, the English voice.
+    F.W().ShowUiLanguage("en");
+    F.W().Ansagen1->trigger();
+    F.W().Announce(QStringLiteral("four"));
+    QCOMPARE(F.Speech.Texts().size(), 3u);
+    QCOMPARE(F.Speech.Texts()[2].Language, std::string("en"));
   }
 
   // The choice is kept with the log's settings, as the other choices of "Übung" are.
