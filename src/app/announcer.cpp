@@ -23,7 +23,6 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 }
 
 void TAnnouncer::Show(const QString& text) {
-  ++count_;
   // Shown anew even for the same text: a result that comes twice is read twice.
   hide();
   setAccessibleName(text);

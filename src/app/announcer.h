@@ -15,11 +15,6 @@ class TAnnouncer : public QWidget {
   explicit TAnnouncer(QWidget* parent = nullptr);
   void Show(const QString& text);
   QString Text() const { return accessibleName(); }
-  // How often a text was shown, for the record.
-  int Count() const { return count_; }
-
- private:
-  int count_ = 0;
 };
 
 }  // namespace velu
