@@ -282,6 +282,9 @@ class TAForm : public QMainWindow {
   void LogWrongAnswer(char asked, QObject* answered);
   void LogRunFinished();
   void LogRunEnds();
+  // A line keyed in the sending window; written while the log is kept. Time is filled in when
+  // empty.
+  void LogSendingLine(trainlog::SendingLineRow row);
   // Writes the finished runs the log has not taken yet.
   void WriteUnwrittenRuns();
   // The draw's weights of practice where it hurts; none when it is off or the log knows nothing.
