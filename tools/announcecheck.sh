@@ -68,11 +68,14 @@ def seen(start):
     kinds = sorted({e["event"] + (" detail1=%d" % e["detail1"] if "showing" in e["event"] else "")
                     for e in told if (e.get("name") or "").startswith(start)})
     names = sorted({e["name"] for e in told if (e.get("name") or "").startswith(start)})
-    return names, kinds
+    shown = [e["t"] for e in told if (e.get("name") or "").startswith(start)
+             and "showing" in e["event"] and e["detail1"] == 1]
+    return names, kinds, shown
 ok = True
 for what, start in (("prompt", "Klicken Sie das gehörte Zeichen an!"), ("result", "Ergebnis:")):
-    names, kinds = seen(start)
-    print("%s: %s" % (what, " / ".join(names) or "(none)"))
+    names, kinds, shown = seen(start)
+    print("%s: %s (shown at %s s)" % (what, " / ".join(names) or "(none)",
+                                     ", ".join("%.3f" % t for t in shown)))
     for k in kinds:
         print("    " + k)
     if "object:state-changed:showing detail1=1" not in kinds or not names:

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Writes the AT-SPI events of one application as lines of JSON, until it is stopped (SIGTERM)
-or the time given has passed: the event, the role and name of its source, its details.
+or the time given has passed: the event, the role and name of its source, its details and when
+it came (seconds since the listener began).
 
     atspi_events.py APP_NAME SECONDS > events.jsonl
 """
 import json
 import signal
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -16,6 +18,7 @@ EVENTS = [
     "object:property-change:accessible-value",
     "object:property-change:accessible-description",
     "object:state-changed:showing",
+    "object:state-changed:sensitive",
     "object:text-changed:insert",
     "object:announcement",
     "object:value-changed",
@@ -24,6 +27,7 @@ EVENTS = [
 
 def main():
     app_name, seconds = sys.argv[1], float(sys.argv[2])
+    begun = time.monotonic()
 
     def on_event(event):
         try:
@@ -32,6 +36,7 @@ def main():
             if app is None or app.name != app_name:
                 return
             record = {
+                "t": round(time.monotonic() - begun, 3),
                 "event": event.type,
                 "role": source.getRoleName(),
                 "name": source.name,
