@@ -1056,10 +1056,6 @@ Listen closely</translation>
         <translation>Sp&amp;read:</translation>
     </message>
     <message>
-        <source>Die Bandbedingungen gelten für den Export (Menü, Exportieren…).</source>
-        <translation>The band conditions apply to the export (Menu, Export…).</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -1074,6 +1070,10 @@ Listen closely</translation>
     <message>
         <source>Jeder Punkt, Strich und jede Pause wird um eine zufällige Abweichung länger oder kürzer; die Streuung in Prozent eines Punkts. Bug: die Punkte gibt die Taste von selbst, die Striche sind länger.</source>
         <translation>Every dot, dash and pause grows longer or shorter by a random deviation; the spread in per cent of a dot. Bug: the key gives the dots by itself, the dashes are longer.</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und die angeklickten Tasten bleiben sauber.</source>
+        <translation>The band conditions apply to copying (in both passes), to plain text and to the export (Menu, Export…). The presentation, hearing and clicking, the click test and the keys you click stay clean.</translation>
     </message>
 </context>
 <context>

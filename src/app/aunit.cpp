@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/conventions.h"
+#include "band/live.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/datadir.h"
@@ -41,6 +42,7 @@ TAForm::~TAForm() {
   if (P.speech) P.speech->Done = nullptr;
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
+  BandRunEnds();
   sound::CloseWaveOut(Wave);
 }
 

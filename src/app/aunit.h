@@ -18,6 +18,10 @@
 #include "sound/waveout.h"
 #include "store/progress.h"
 
+namespace velu::band {
+class RunBand;
+}
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -122,7 +126,8 @@ class TAForm : public QMainWindow {
   // While idle a key sounds at once, but never sooner than the letter gap after the sound
   // before it: a key that comes sooner waits its turn in the key queue.
   bool PromptKeys() const;
-  void PlayKey(TMorseButton* button);
+  // A run's character (runChar) is keyed by the fist of the run's band, when it has one.
+  void PlayKey(TMorseButton* button, bool runChar = false);
   void QueueKey(TMorseButton* button);
   void PlayQueuedKey();
   void ArmKeyTimer();
@@ -312,6 +317,14 @@ class TAForm : public QMainWindow {
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // The conditions the runs are heard under: a test round's while it imposes them, else the
+  // learner's choice.
+  band::Conditions BandInForce() const;
+  // A writing pass or a plain text begins or ends: its band, when conditions are on.
+  void BandRunBegins();
+  void BandRunEnds();
+  // The band of the run under way; none in clean sound.
+  std::unique_ptr<band::RunBand> RunBand_;
 
   // State and platform.
   FormState S;

@@ -18,6 +18,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "app/vclcolor.h"
+#include "band/live.h"
 #include "charset/morsebutton.h"
 #include "log/statwindow.h"
 #include "log/weights.h"
@@ -372,6 +373,7 @@ void TAForm::LogRunFinished() {
   rec.Spacing = S.Tone.Spacing;
   rec.Norm = S.Tone.Norm;
   rec.DurationMs = P.clock.NowMs() - L.StartMs;
+  if (RunBand_) rec.Band = band::ConditionsSetting(RunBand_->Set());
 
   trainlog::RunTally& tally = L.Tally;
   const std::string& chars = S.Charset.Chars.CharList;

@@ -145,6 +145,10 @@ const std::initializer_list<const char*> kSteps[] = {
         " word_gap_spread_pct REAL)",
         "CREATE INDEX sending_lines_time ON sending_lines(time)",
     },
+    {
+        // The band conditions a run was heard under; NULL for clean sound.
+        "ALTER TABLE runs ADD COLUMN band TEXT",
+    },
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
 
@@ -292,14 +296,15 @@ bool TrainLog::Record(const RunRecord& run, int busyMs) {
   Bound ins(db,
             "INSERT INTO runs (started, method, language, lesson, exercise, speed, ratio, spacing,"
             " norm, chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-            " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            " duration_ms, band) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {Text(run.Started), int(run.Klangbilder), run.Language, run.Lesson, run.Exercise,
              run.Speed, run.Ratio, run.Spacing, run.Norm, run.CharsSent, Opt(run.Errors),
              run.Passed ? QVariant(int(*run.Passed)) : QVariant(),
              Opt(c ? std::optional(c->Right) : std::nullopt),
              Opt(c ? std::optional(c->Wrong) : std::nullopt),
              Opt(c ? std::optional(c->Missed) : std::nullopt),
-             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs)});
+             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs),
+             run.Band.empty() ? QVariant() : QVariant(Text(run.Band))});
   if (!ins.ok) return abandon(ins.Q);
   const QVariant id = ins.Q.lastInsertId();
   for (const CharTally& t : run.Chars) {
@@ -325,7 +330,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
   if (!q.exec(QStringLiteral(
           "SELECT id, started, method, language, lesson, exercise, speed, ratio, spacing, norm,"
           " chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-          " duration_ms FROM runs ORDER BY id"))) {
+          " duration_ms, band FROM runs ORDER BY id"))) {
     Fail(q.lastError());
     return {};
   }
@@ -348,6 +353,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
       r.Copy = CopyTotals{q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt(),
                           q.value(16).toInt()};
     r.DurationMs = q.value(17).toLongLong();
+    r.Band = Utf8(q.value(18));
     runs.push_back(std::move(r));
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -18,7 +18,7 @@ namespace velu::trainlog {
 
 inline constexpr char kLogFileName[] = "velu-log.sqlite";
 // The schema this program writes; an older one is brought up to it when the log is opened.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 // How often one character was asked in a run and how often it was not answered right.
 struct CharTally {
@@ -59,6 +59,9 @@ struct RunRecord {
   std::optional<bool> Passed;      // hear and click, click test
   std::optional<CopyTotals> Copy;  // writing with typed copy
   std::int64_t DurationMs = 0;
+  // The band conditions the run was heard under, as band::ConditionsSetting gives them; empty:
+  // in clean sound.
+  std::string Band;
   std::vector<CharTally> Chars;
   std::vector<Confusion> Confusions;
   bool operator==(const RunRecord&) const = default;

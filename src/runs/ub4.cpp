@@ -63,6 +63,7 @@ void TAForm::WriteStart() {
     RunEnd();
     return;
   }
+  BandRunBegins();
   GBMemo->clear();
   EDPanel->setEnabled(false);
   ArrangeStageIcons();
@@ -96,6 +97,7 @@ void TAForm::CheckPassStart() {
   R.RunActive = true;
   R.RepeatPass = true;
   RunLock();
+  BandRunBegins();
   SelectInMemo(1, 0);
   W.FrameSigns = 1;
   W.GroupIdx = 1;
@@ -317,6 +319,7 @@ void TAForm::WriteFinish() {
     // The speed reached and, with typed copy, its score.
     Announce(AStB->Panels[2]->text());
   }
+  BandRunEnds();
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   EDPanel1->raise();

@@ -49,6 +49,7 @@ RunRecord TypedCopy() {
   r.Copy = CopyTotals{47, 2, 1, 4};
   r.Chars = {{"e", 30, 1}, {"ä", 20, 2}};
   r.Confusions = {{"e", "i", 1}, {"ä", "a", 1}};
+  r.Band = "noise=1;snr=3;seed=7";
   return r;
 }
 
@@ -182,6 +183,7 @@ TEST(TrainLog, AnOlderSchemaIsUpgradedAndKeepsItsRuns) {
   EXPECT_TRUE(runs[0].Klangbilder);
   EXPECT_EQ(runs[0].Passed, true);
   EXPECT_EQ(runs[0].Chars, (std::vector<CharTally>{{"k", 10, 1}}));
+  EXPECT_TRUE(runs[0].Band.empty());
   EXPECT_EQ(runs[1], ClickTest());
   // The totals of the runs from before the upgrade, and of the one after.
   const std::vector<CharRate> rates = log.ErrorRates(true, 0);
@@ -266,6 +268,7 @@ TEST(TrainLog, ALogOfTheRunsAloneGainsTheSendingLines) {
     // The log as the program wrote it before it kept sending lines.
     OtherProgram old(file);
     ASSERT_TRUE(old.Exec("DROP TABLE sending_lines"));
+    ASSERT_TRUE(old.Exec("ALTER TABLE runs DROP COLUMN band"));
     ASSERT_TRUE(old.Exec("PRAGMA user_version = 3"));
   }
   TrainLog log(file, 0);
