@@ -140,6 +140,20 @@ class AnnounceTest : public QObject {
     QVERIFY2(over.isEmpty(), qPrintable(over));
   }
 
+  // The first writing run after Weiter leaves it closed, and the instruction line says why.
+  void TheHintWhyWeiterStaysClosedIsAnnounced() {
+    Learner F(3);
+    F.Start();
+    F.Answer(0);
+    F.Click(F.W().WeiterBTN);
+    QCOMPARE(F.W().S.Course.CurUb, 4);
+    F.Start();
+    F.RunToEnd();
+    F.Click(F.W().SpeedButton1);
+    QCOMPARE(F.W().Ansage->Text(),
+             QStringLiteral("Der nächste Schreibdurchgang zählt für Weiter."));
+  }
+
   // A text that comes while a key sounds waits for its done report; a key let go while a text
   // is read waits for its end and the letter gap. Switched off, what waits is not read; the
   // voice speaks the interface language.
