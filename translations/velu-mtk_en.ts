@@ -554,6 +554,22 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <translation>Click a character to hear it!</translation>
     </message>
     <message>
+        <source>SNR (dB)</source>
+        <translation>SNR (dB)</translation>
+    </message>
+    <message>
+        <source>SNR-Test vom %1</source>
+        <translation>SNR test of %1</translation>
+    </message>
+    <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
         <source>Geben</source>
         <translation>Sending</translation>
     </message>
@@ -936,6 +952,18 @@ Listen closely</translation>
     <message>
         <source>, schauen Sie dabei auf das Zeichen und wiederholen das Merkwort.</source>
         <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
+    </message>
+    <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>SNR-Test, Runde %1 von %2: %3</source>
+        <translation>SNR test, round %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Runde %1 von %2 bei %3: %4 % richtig. Weiter mit der nächsten Runde bei %5?</source>
+        <translation>Round %1 of %2 at %3: %4 % right. Go on with the next round at %5?</translation>
     </message>
     <message>
         <source>Ergebnisse ansagen</source>
@@ -1383,6 +1411,21 @@ The text sent is in %7.%8</translation>
     <message>
         <source>Der Export dauert %1 Stunden; das passt nicht in eine WAV-Datei, die höchstens 4 GiB fasst (%2 Stunden). Wählen Sie bitte FLAC oder OGG (.flac oder .ogg).</source>
         <translation>The export lasts %1 hours; that does not fit into a WAV file, which holds at most 4 GiB (%2 hours). Please choose FLAC or OGG (.flac or .ogg).</translation>
+    </message>
+</context>
+<context>
+    <name>velu::band</name>
+    <message>
+        <source>Der SNR-Test braucht das Mitschreiben am Rechner: Schalten Sie im Menü „Übung“ „Mitschreiben am Rechner“ ein.</source>
+        <translation>The SNR test needs copy on the computer: switch on “Copy on the computer” in the menu “Exercise”.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test beginnt, wenn keine Übung mehr läuft.</source>
+        <translation>The SNR test begins once no exercise is running.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test gibt die Gruppen der Übung 4 (Mitschreiben): Wählen Sie zuerst Übung 4 einer Lektion.</source>
+        <translation>The SNR test gives the groups of exercise 4 (copying): first choose exercise 4 of a lesson.</translation>
     </message>
 </context>
 <context>

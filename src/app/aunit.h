@@ -325,6 +325,23 @@ class TAForm : public QMainWindow {
   void BandRunEnds();
   // The band of the run under way; none in clean sound.
   std::unique_ptr<band::RunBand> RunBand_;
+  // "Übung", "SNR-Test": writing rounds with typed copy from +9 dB down to -5 dB of noise.
+  void SnrTest1Click(QObject* Sender);
+  void SnrStartRound(int snrDb);
+  // A round's first pass has ended and its copy is scored.
+  void SnrRoundDone();
+  // The round's run ends before its first pass did: the test ends with it.
+  void SnrRoundAbandoned();
+  void SnrApply(const band::SnrStep& step);
+  void SnrEndTest();
+  void SetGroupCount(int count);
+  // The round of the SNR test that the finished run was, as the log keeps it.
+  trainlog::SnrRound SnrRoundOf(const trainlog::RunRecord& rec) const;
+  // A round counted: in the test's curve and, while the log is kept, in the log.
+  void LogSnrRound(const trainlog::SnrRound& round);
+  // Closes the memo of a finished writing run; judged: as the learner's close button does,
+  // with what the run means for Weiter.
+  runs::WeiterHint CloseWritingMemo(bool judged);
 
   // State and platform.
   FormState S;
@@ -355,6 +372,7 @@ class TAForm : public QMainWindow {
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
   QAction* Bandbedingungen1 = nullptr;
+  QAction* SnrTest1 = nullptr;
   QAction* Ansagen1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;

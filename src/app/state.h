@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "band/choice.h"
+#include "band/snrstate.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "log/logstate.h"
@@ -158,6 +159,7 @@ struct FormState {
   band::BandChoice Band;
   // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
   std::optional<band::Conditions> BandOverride;
+  band::SnrTestState Snr;
   sound::Elements Elements;
   sound::SpeechLine Speech;
   int LangMethod = 1;

@@ -262,6 +262,8 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
           UserText(trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
+  // The session's test is shown also when the log is not kept.
+  if (!S.Snr.Rounds.empty()) data.Snr = S.Snr.Rounds;
   if (!Statistik) Statistik = new TStatistik(this);
   Statistik->Fill(data);
   P.showModal(*Statistik);
@@ -402,8 +404,9 @@ void TAForm::LogRunFinished() {
           trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
       CopyEdit->hide();
       // A line left empty is no copy: the learner wrote on paper, and the run is logged as one
-      // without typed copy, with nothing to count against its characters.
-      if (copy.empty()) break;
+      // without typed copy, with nothing to count against its characters. In a round of the
+      // SNR test it is copy that heard nothing: every character missed.
+      if (copy.empty() && !S.Snr.RoundRunning) break;
       const std::vector<std::string> groups =
           trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
       ShowTypedCopy(groups, copy);
@@ -421,8 +424,39 @@ void TAForm::LogRunFinished() {
   for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
   for (const auto& [pair, n] : tally.Confusions())
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
+  // A round of the SNR test is kept apart from the runs: the test decides whether it counts.
+  if (S.Snr.RoundRunning) {
+    S.Snr.Scored = SnrRoundOf(rec);
+    return;
+  }
   if (!L.Log || !Protokoll1->isChecked()) return;
   L.Unwritten.push_back(std::move(rec));
+  WriteUnwrittenRuns();
+}
+
+trainlog::SnrRound TAForm::SnrRoundOf(const trainlog::RunRecord& rec) const {
+  trainlog::SnrRound r;
+  r.Test = S.Snr.Test;
+  r.Started = rec.Started;
+  r.Klangbilder = rec.Klangbilder;
+  r.Language = rec.Language;
+  r.Lesson = rec.Lesson;
+  r.Speed = rec.Speed;
+  r.Ratio = rec.Ratio;
+  r.Spacing = rec.Spacing;
+  r.Norm = rec.Norm;
+  r.SnrDb = S.Snr.SnrDb;
+  r.CharsSent = rec.CharsSent;
+  r.Copy = rec.Copy.value_or(trainlog::CopyTotals{0, 0, rec.CharsSent, 0});
+  r.DurationMs = rec.DurationMs;
+  return r;
+}
+
+void TAForm::LogSnrRound(const trainlog::SnrRound& round) {
+  trainlog::LogState& L = S.Log;
+  S.Snr.Rounds.push_back(round);
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  L.UnwrittenSnr.push_back(round);
   WriteUnwrittenRuns();
 }
 
@@ -432,6 +466,10 @@ void TAForm::WriteUnwrittenRuns() {
   trainlog::LogState& L = S.Log;
   if (L.Log && !WriteInOrder(*L.Log, L.Unwritten, [&](const trainlog::RunRecord& r) {
         return L.Log->Record(r, L.RecordBusyMs);
+      }))
+    LogFailed();
+  if (L.Log && !WriteInOrder(*L.Log, L.UnwrittenSnr, [&](const trainlog::SnrRound& r) {
+        return L.Log->RecordSnrRound(r, L.RecordBusyMs);
       }))
     LogFailed();
 }

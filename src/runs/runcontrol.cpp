@@ -216,6 +216,7 @@ void TAForm::RunLock() {
 
 void TAForm::RunEnd() {
   RunState& R = S.Run;
+  if (S.Snr.RoundRunning) SnrRoundAbandoned();
   LogRunEnds();
   BandRunEnds();
   const int newCount = runs::NewCount(S);

@@ -119,11 +119,17 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   in.Mode = x2RB->isChecked()     ? runs::GroupMode::Twice
             : OnlyRB->isChecked() ? runs::GroupMode::Only
                                   : runs::GroupMode::Normal;
+  // The SNR test measures the whole lesson, every character alike.
+  const bool snrTest = S.Snr.Active;
+  if (snrTest) {
+    in.Intro = false;
+    in.Mode = runs::GroupMode::Normal;
+  }
   in.GroupCount = R.GroupCount;
   in.CharList = S.Charset.Chars.CharList;
   in.CharSelected = &S.Keys.CharSelected;
   in.KeyString = S.Keys.KeyString;
-  const auto weights = HardWeights();
+  const auto weights = snrTest ? std::nullopt : HardWeights();
   in.Weights = weights ? &*weights : nullptr;
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
@@ -313,9 +319,11 @@ void TAForm::EndGroup() {
 // The end of a pass: the memo in front for comparing, and "Prüfen" offers the check pass.
 void TAForm::WriteFinish() {
   RunState& R = S.Run;
+  const bool snrRound = !R.RepeatPass && S.Snr.RoundRunning;
   if (!R.RepeatPass) {
     LogRunFinished();
-    ShowPassMark();
+    // A round of the SNR test counts for no pass mark.
+    if (!snrRound) ShowPassMark();
     // The speed reached and, with typed copy, its score.
     Announce(AStB->Panels[2]->text());
   }
@@ -332,6 +340,7 @@ void TAForm::WriteFinish() {
   SelectInMemo(0, 0);
   R.RunActive = false;
   runs::SetPanelColor(ImPanel, runs::kBlue);
+  if (snrRound) SnrRoundDone();
 }
 
 void TAForm::ShowPassMark() {

@@ -325,6 +325,7 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Statistik",
                                         "-",
                                         "Bandbedingungen…",
+                                        "SNR-Test",
                                         "-",
                                         "Ergebnisse ansagen"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
