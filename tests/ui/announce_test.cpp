@@ -154,6 +154,16 @@ class AnnounceTest : public QObject {
              QStringLiteral("Der nächste Schreibdurchgang zählt für Weiter."));
   }
 
+  // A round of the SNR test is named as it begins.
+  void TheSnrRoundIsAnnounced() {
+    Learner F(4);
+    F.W().Mitschreiben1->trigger();
+    F.W().SnrTest1->trigger();
+    QVERIFY(F.W().S.Snr.Active);
+    QVERIFY(F.W().Ansage->Text().startsWith(QStringLiteral("SNR-Test, Runde 1 von ")));
+    QCOMPARE(F.W().Ansage->Text(), F.W().Label8->text());
+  }
+
   // A text that comes while a key sounds waits for its done report; a key let go while a text
   // is read waits for its end and the letter gap. Switched off, what waits is not read; the
   // voice speaks the interface language.
