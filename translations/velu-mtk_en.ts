@@ -577,6 +577,54 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <source>Streuung (%)</source>
         <translation>Spread (%)</translation>
     </message>
+    <message>
+        <source>kurz</source>
+        <translation>dit</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>dah</translation>
+    </message>
+    <message>
+        <source>%1 (ausgewählt)</source>
+        <translation>%1 (selected)</translation>
+    </message>
+    <message>
+        <source>%1 statt %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Richtig: %1, falsch: %2, fehlt: %3, zu viel: %4.</source>
+        <translation>Right: %1, wrong: %2, missed: %3, extra: %4.</translation>
+    </message>
+    <message>
+        <source>Falsch:</source>
+        <translation>Wrong:</translation>
+    </message>
+    <message>
+        <source>Fehlt:</source>
+        <translation>Missed:</translation>
+    </message>
+    <message>
+        <source>Zu viel:</source>
+        <translation>Extra:</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3 falsch</source>
+        <translation>%1: %2 of %3 wrong</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zeilen, %3 Bpm</source>
+        <translation>%1: %2 lines, %3 cpm</translation>
+    </message>
+    <message>
+        <source>, Streuung %1 %</source>
+        <translation>, spread %1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 Übungen, %3 Bpm, %4 % richtig</source>
+        <translation>%1: %2 exercises, %3 cpm, %4 % right</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>
@@ -613,6 +661,26 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
     <message>
         <source>VELU-Hilfe – </source>
         <translation>VELU Help – </translation>
+    </message>
+    <message>
+        <source>Hilfeseite</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Bildlauf der Hilfeseite</source>
+        <translation>Scrolling of the help page</translation>
+    </message>
+    <message>
+        <source>Zum Inhalt der Hilfe</source>
+        <translation>To the contents of the help</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite</source>
+        <translation>To the previous page</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite</source>
+        <translation>To the next page</translation>
     </message>
 </context>
 <context>
@@ -934,10 +1002,6 @@ Listen closely</translation>
         <translation>Exporting to %1</translation>
     </message>
     <message>
-        <source>Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel</source>
-        <translation>Green: right, red: wrong (what was written), grey: missing, struck through: too much</translation>
-    </message>
-    <message>
         <source>Bandbedingungen…</source>
         <translation>Band conditions…</translation>
     </message>
@@ -966,6 +1030,226 @@ Listen closely</translation>
         <translation>Round %1 of %2 at %3: %4 % right. Go on with the next round at %5?</translation>
     </message>
     <message>
+        <source>%1 erhöhen</source>
+        <translation>Increase %1</translation>
+    </message>
+    <message>
+        <source>%1 verringern</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Nur die Buchstaben üben</source>
+        <translation>Practise the letters only</translation>
+    </message>
+    <message>
+        <source>Nur die Ziffern üben</source>
+        <translation>Practise the digits only</translation>
+    </message>
+    <message>
+        <source>Nur die Satz- und Sonderzeichen üben</source>
+        <translation>Practise the punctuation and special characters only</translation>
+    </message>
+    <message>
+        <source>Alle Zeichen bis zur Lektion üben</source>
+        <translation>Practise all characters up to the lesson</translation>
+    </message>
+    <message>
+        <source>Klartext üben</source>
+        <translation>Practise plain text</translation>
+    </message>
+    <message>
+        <source>Nur die Zeichen, die in der Prüfung verlangt werden</source>
+        <translation>Only the characters required in the exam</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: alle Zeichen der Lektion</source>
+        <translation>Copying: all characters of the lesson</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: die angeklickten Zeichen doppelt so oft</source>
+        <translation>Copying: the clicked characters twice as often</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: nur die angeklickten Zeichen</source>
+        <translation>Copying: only the clicked characters</translation>
+    </message>
+    <message>
+        <source>Gruppen zu fünf Zeichen</source>
+        <translation>Groups of five characters</translation>
+    </message>
+    <message>
+        <source>Gruppen von wechselnder Länge</source>
+        <translation>Groups of varying length</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Erreichtes Tempo</source>
+        <translation>Speed reached</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Zeichen und Merkwort</source>
+        <translation>Character and mnemonic</translation>
+    </message>
+    <message>
+        <source>Nächste Norm</source>
+        <translation>Next norm</translation>
+    </message>
+    <message>
+        <source>Vorige Norm</source>
+        <translation>Previous norm</translation>
+    </message>
+    <message>
+        <source>Bilder der Übung</source>
+        <translation>Pictures of the exercise</translation>
+    </message>
+    <message>
+        <source>Sprechen</source>
+        <translation>Speaking</translation>
+    </message>
+    <message>
+        <source>Das Merkwort wird gesprochen</source>
+        <translation>The mnemonic is spoken</translation>
+    </message>
+    <message>
+        <source>Hören</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Das Morsezeichen wird gegeben</source>
+        <translation>The Morse character is sent</translation>
+    </message>
+    <message>
+        <source>Klicken</source>
+        <translation>Clicking</translation>
+    </message>
+    <message>
+        <source>Die Taste des gehörten Zeichens anklicken</source>
+        <translation>Click the key of the character heard</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Die gehörten Zeichen mitschreiben</source>
+        <translation>Copy the characters heard</translation>
+    </message>
+    <message>
+        <source>Tempo-Einstellungen zeigen</source>
+        <translation>Show the speed settings</translation>
+    </message>
+    <message>
+        <source>Ton-Einstellungen zeigen</source>
+        <translation>Show the tone settings</translation>
+    </message>
+    <message>
+        <source>Tonhöhe</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Tonhöhe: oben am höchsten, unten am tiefsten</source>
+        <translation>Pitch: highest at the top, lowest at the bottom</translation>
+    </message>
+    <message>
+        <source>Wie weich der Sinuston ein- und ausklingt</source>
+        <translation>How softly the sine tone rises and falls</translation>
+    </message>
+    <message>
+        <source>Weicher Sinuston statt Rechteckton</source>
+        <translation>Soft sine tone instead of a square tone</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Öffnet die Lautstärkeregelung des Desktops</source>
+        <translation>Opens the desktop&apos;s volume control</translation>
+    </message>
+    <message>
+        <source>Gesendeter Text</source>
+        <translation>Sent text</translation>
+    </message>
+    <message>
+        <source>Der gesendete Text; nach dem Mitschreiben am Rechner grün: richtig, rot und unterstrichen: falsch, grau und gepunktet unterstrichen: fehlt</source>
+        <translation>The sent text; after typed copy green: right, red and underlined: wrong, grey with a dotted underline: missed</translation>
+    </message>
+    <message>
+        <source>Textfeld schließen</source>
+        <translation>Close the text field</translation>
+    </message>
+    <message>
+        <source>QSO-Texte senden</source>
+        <translation>Send QSO texts</translation>
+    </message>
+    <message>
+        <source>Texte aus Dateien senden</source>
+        <translation>Send texts from files</translation>
+    </message>
+    <message>
+        <source>Die Zeichen gleich beim Senden im Textfeld zeigen</source>
+        <translation>Show the characters in the text field as they are sent</translation>
+    </message>
+    <message>
+        <source>Auf jeden Text gleich den nächsten folgen lassen</source>
+        <translation>Follow each text with the next one at once</translation>
+    </message>
+    <message>
+        <source>Gibt das Zeichen V immer wieder, bis „Stop“ gedrückt wird</source>
+        <translation>Sends the character V again and again until “Stop” is pressed</translation>
+    </message>
+    <message>
+        <source>Die Übung läuft nur, solange VELU-MTK das aktive Programm ist</source>
+        <translation>The exercise runs only while VELU-MTK is the active program</translation>
+    </message>
+    <message>
+        <source>Nach dem Morsezeichen das gesprochene Zeichen</source>
+        <translation>The spoken character after the Morse character</translation>
+    </message>
+    <message>
+        <source>Beginnt die Übung oder hält sie an</source>
+        <translation>Starts or stops the exercise</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Übung</source>
+        <translation>On to the next exercise</translation>
+    </message>
+    <message>
+        <source>Vor den Gruppen von 5 herunterzählen</source>
+        <translation>Count down from 5 before the groups</translation>
+    </message>
+    <message>
+        <source>Mitschrift</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Hier die gehörten Gruppen eintippen</source>
+        <translation>Type the groups you hear here</translation>
+    </message>
+    <message>
+        <source>Bewertete Mitschrift</source>
+        <translation>Scored copy</translation>
+    </message>
+    <message>
+        <source>Grün: richtig, rot und unterstrichen: falsch (was geschrieben wurde), grau „_“: fehlt, durchgestrichen: zu viel</source>
+        <translation>Green: right, red and underlined: wrong (what was typed), grey “_”: missed, struck through: extra</translation>
+    </message>
+    <message>
+        <source>Abstand nicht gehalten</source>
+        <translation>Gap not kept</translation>
+    </message>
+    <message>
+        <source>Abstand gehalten</source>
+        <translation>Gap kept</translation>
+    </message>
+    <message>
         <source>Ergebnisse ansagen</source>
         <translation>Read results aloud</translation>
     </message>
@@ -987,6 +1271,18 @@ Listen closely</translation>
     <message>
         <source>E-Mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Die Homepage im Browser öffnen</source>
+        <translation>Open the home page in the browser</translation>
+    </message>
+    <message>
+        <source>Eine E-Mail schreiben</source>
+        <translation>Write an e-mail</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1399,30 @@ Listen closely</translation>
         <source>Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und die angeklickten Tasten bleiben sauber.</source>
         <translation>The band conditions apply to copying (in both passes), to plain text and to the export (Menu, Export…). The presentation, hearing and clicking, the click test and the keys you click stay clean.</translation>
     </message>
+    <message>
+        <source>Kurzes Krachen wie von fernen Gewittern, so oft je Minute.</source>
+        <translation>Short crashes as from distant thunderstorms, this many per minute.</translation>
+    </message>
+    <message>
+        <source>Lage des Störsenders</source>
+        <translation>Position of the interfering station</translation>
+    </message>
+    <message>
+        <source>Der Störsender höher oder tiefer als der Ton, oder zufällig</source>
+        <translation>The interfering station above or below the tone, or at random</translation>
+    </message>
+    <message>
+        <source>Eine halbautomatische Taste: die Punkte gibt sie von selbst, die Striche sind länger.</source>
+        <translation>A semi-automatic key: it gives the dots by itself, the dashes are longer.</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen übernehmen</source>
+        <translation>Apply the band conditions</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen lassen, wie sie waren</source>
+        <translation>Leave the band conditions as they were</translation>
+    </message>
 </context>
 <context>
     <name>velu::TExportDlg</name>
@@ -1158,6 +1478,42 @@ Listen closely</translation>
         <source>Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“.</source>
         <translation>With the band conditions from “Exercise”, “Band conditions…”.</translation>
     </message>
+    <message>
+        <source>Die Textdatei, die exportiert wird</source>
+        <translation>The text file to export</translation>
+    </message>
+    <message>
+        <source>Textdatei wählen…</source>
+        <translation>Choose a text file…</translation>
+    </message>
+    <message>
+        <source>Die Tondatei, die geschrieben wird</source>
+        <translation>The sound file to write</translation>
+    </message>
+    <message>
+        <source>Tondatei wählen…</source>
+        <translation>Choose a sound file…</translation>
+    </message>
+    <message>
+        <source>Die Gruppen der Lektion, wie beim Mitschreiben</source>
+        <translation>The lesson&apos;s groups, as in copying</translation>
+    </message>
+    <message>
+        <source>Den zuletzt gesendeten Klartext</source>
+        <translation>The plain text sent last</translation>
+    </message>
+    <message>
+        <source>Einen Text aus einer Datei</source>
+        <translation>A text from a file</translation>
+    </message>
+    <message>
+        <source>Die Tondatei schreiben</source>
+        <translation>Write the sound file</translation>
+    </message>
+    <message>
+        <source>Nichts exportieren</source>
+        <translation>Export nothing</translation>
+    </message>
 </context>
 <context>
     <name>velu::TLangDlg</name>
@@ -1193,6 +1549,37 @@ Listen closely</translation>
         <source>Es ist keine Hilfe installiert.</source>
         <translation>No help is installed.</translation>
     </message>
+    <message>
+        <source>Jedes Zeichen mit seinem Merkwort lernen</source>
+        <translation>Learn each character with its mnemonic</translation>
+    </message>
+    <message>
+        <source>Jedes Zeichen als Klangbild lernen, ohne Merkwort</source>
+        <translation>Learn each character as a sound picture, without a mnemonic</translation>
+    </message>
+    <message>
+        <source>Mit der gewählten Methode beginnen</source>
+        <translation>Begin with the chosen method</translation>
+    </message>
+    <message>
+        <source>Die Hilfe zum ersten Start</source>
+        <translation>Help on the first start</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Zeichen und Merkwörter</source>
+        <translation>The language of the characters and mnemonics</translation>
+    </message>
+</context>
+<context>
+    <name>velu::TMorseKeyAccessible</name>
+    <message>
+        <source>Morsetaste</source>
+        <translation>Morse key</translation>
+    </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>
@@ -1208,6 +1595,18 @@ Listen closely</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Die Sprache der Zeichen und Merkwörter</source>
+        <translation>The language of the characters and mnemonics</translation>
+    </message>
+    <message>
+        <source>Zur gewählten Sprache wechseln</source>
+        <translation>Switch to the chosen language</translation>
+    </message>
+    <message>
+        <source>Die Sprache behalten</source>
+        <translation>Keep the language</translation>
+    </message>
 </context>
 <context>
     <name>velu::TStatistik</name>
@@ -1222,6 +1621,10 @@ Listen closely</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die Statistik schließen</source>
+        <translation>Close the statistics</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1904,10 @@ Please choose another language or method.</translation>
     <message>
         <source>Klicken Sie das gehörte Zeichen an!</source>
         <translation>Click the character you heard!</translation>
+    </message>
+    <message>
+        <source>Eine Übung läuft</source>
+        <translation>An exercise is running</translation>
     </message>
 </context>
 <context>

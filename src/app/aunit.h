@@ -317,6 +317,8 @@ class TAForm : public QMainWindow {
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // Accessible names of the controls that show no text of their own, and the tooltips.
+  void NameControls();
   // The conditions the runs are heard under: a test round's while it imposes them, else the
   // learner's choice.
   band::Conditions BandInForce() const;
