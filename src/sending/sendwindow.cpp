@@ -320,8 +320,8 @@ void TSendWindow::Key(int which, bool down) {
   // While the program sends, the learner listens.
   if (phase_ == Phase::EchoSending) return;
   if (which == kStraight) {
-    sidetone_->StraightKey(down);
     const std::int64_t now = host_.clock.NowMs();
+    sidetone_->StraightKey(down, now);
     down ? hand_->Press(now) : hand_->Release(now);
   } else {
     sidetone_->PaddleEvent(which == kDit ? sending::Paddle::Dit : sending::Paddle::Dah, down);
