@@ -41,6 +41,8 @@ namespace velu {
 
 class DataDir;
 class ExportProgress;
+class Speech;
+class TAnnouncer;
 class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
@@ -49,6 +51,7 @@ class TMorseButton;
 class TSpinButton;
 class TStatistik;
 class TUpDown;
+class TSendWindow;
 class TStatusBar;
 class VolumeControl;
 
@@ -67,6 +70,8 @@ struct Platform {
   HelpViewer* help = nullptr;
   // The progress bar of a long export; none shows no progress.
   ExportProgress* exportProgress = nullptr;
+  // The voice that reads results aloud; none reads nothing.
+  Speech* speech = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -299,10 +304,23 @@ class TAForm : public QMainWindow {
   void CreateLogControls();
   void WireLogEvents();
 
+  // Prompts and results reach the screen reader through Ansage as they appear; with
+  // "Ergebnisse ansagen" (kept with the log's settings) they are also read aloud, taking turns
+  // with the Morse sounds.
+  void Announce(const QString& text);
+  void Ansagen1Click(QObject* Sender);
+  // Reads the next text waiting, when nothing sounds; the work timer waits while it is read.
+  void SpeakNext();
+  void SpeechDone();
+  void CreateSpeechControls();
+  void WireSpeechEvents();
+
   // "Übung", "Bandbedingungen…": the conditions copied under; kept with the log's settings.
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // Accessible names of the controls that show no text of their own, and the tooltips.
+  void NameControls();
   // The conditions the runs are heard under: a test round's while it imposes them, else the
   // learner's choice.
   band::Conditions BandInForce() const;
@@ -346,6 +364,16 @@ class TAForm : public QMainWindow {
   bool BehindFrontPanel(const QWidget* w) const;
   // The key whose click a typed character gives while the option is on; nullptr for none.
   TMorseButton* AnswerKey(const std::string& typed) const;
+  // "Übung", "Geben üben…": the sending window, made when it is first opened.
+  void Geben1Click(QObject* Sender);
+  void CreateSendingControls();
+  void WireSendingEvents();
+  // What the sending window gives to send: a line of groups of the lesson, or a line of the
+  // texts (empty when there is none).
+  std::vector<std::string> SendingGroups();
+  std::string SendingTextLine();
+  // The input of the draw of a writing run's characters, as the run's controls set it.
+  runs::GroupInput GroupDrawInput(int n, bool runStart, const std::array<double, 256>* weights);
 
   // State and platform.
   FormState S;
@@ -376,7 +404,10 @@ class TAForm : public QMainWindow {
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
   QAction* Bandbedingungen1 = nullptr;
+  QAction* Geben1 = nullptr;
+  TSendWindow* SendWindow = nullptr;
   QAction* SnrTest1 = nullptr;
+  QAction* Ansagen1 = nullptr;
   QAction* Tastatur1 = nullptr;
   QMenu* SteuerungMenu = nullptr;
   std::vector<KeyCommand> KeyCommands;
@@ -464,6 +495,7 @@ class TAForm : public QMainWindow {
   QCheckBox* TimerCB = nullptr;
 
   TStatusBar* AStB = nullptr;
+  TAnnouncer* Ansage = nullptr;
 
   // Typed copy: the line the learner types into while the groups sound, and the copy scored.
   QLineEdit* CopyEdit = nullptr;

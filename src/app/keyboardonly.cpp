@@ -25,8 +25,9 @@
 namespace velu {
 
 void TAForm::CreateKeyboardControls() {
-  UebungMenu->addSeparator();
-  Tastatur1 = UebungMenu->addAction(tr("Mit der Tastatur antworten"));
+  // Beside "Ergebnisse ansagen", the other choice for the learner without a mouse.
+  Tastatur1 = new QAction(tr("Mit der Tastatur antworten"), this);
+  UebungMenu->insertAction(Ansagen1, Tastatur1);
   Tastatur1->setCheckable(true);
   Tastatur1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   Tastatur1->setObjectName(QStringLiteral("Tastatur1"));

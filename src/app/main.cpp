@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <atomic>
 #include <csignal>
@@ -34,6 +35,7 @@
 #include "platform/latency.h"
 #include "platform/mixer.h"
 #include "platform/qtdialogs.h"
+#include "platform/qtspeech.h"
 #include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
@@ -42,6 +44,7 @@
 #include "platform/uilanguage.h"
 #include "platform/uitranslation.h"
 #include "platform/virtualwave.h"
+#include "sending/sendwindow.h"
 
 namespace {
 
@@ -184,12 +187,14 @@ int main(int argc, char** argv) {
   velu::DesktopShell shell;
 
   velu::QtExportProgress exportProgress;
+  // Results read aloud, in the interface language, when the learner chooses it.
+  velu::QtSpeech speech;
 
   int rc = 0;
   {
-    velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
-                                     [](QDialog& d) { return d.exec(); },
-                                     mixer.Available() ? &mixer : nullptr, &help, &exportProgress});
+    velu::TAForm form(
+        velu::Platform{clock, *wave, dialogs, data, layouts, [](QDialog& d) { return d.exec(); },
+                       mixer.Available() ? &mixer : nullptr, &help, &exportProgress, &speech});
     exportProgress.Parent = &form;
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);
@@ -202,6 +207,11 @@ int main(int argc, char** argv) {
     velu::QuitSignals quit([&form] { form.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });
     form.show();
+    if (velu::AskedForSendWindow(args))
+      QTimer::singleShot(0, &form, [&form] {
+        form.Geben1Click(form.Geben1);
+        if (form.SendWindow && !form.SendWindow->Started()) form.SendWindow->StartBtnClick();
+      });
     rc = app.exec();
     dialogs.Parent = nullptr;
   }

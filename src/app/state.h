@@ -17,7 +17,9 @@
 #include "log/logstate.h"
 #include "plaintext/texts.h"
 #include "runs/writing.h"
+#include "sending/sendstate.h"
 #include "sound/elements.h"
+#include "sound/speechline.h"
 #include "store/progress.h"
 #include "store/statistics.h"
 
@@ -159,7 +161,10 @@ struct FormState {
   // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
   std::optional<band::Conditions> BandOverride;
   band::SnrTestState Snr;
+  // "Übung", "Geben üben…": the keys and the exercise chosen there.
+  sending::SendChoice Send;
   sound::Elements Elements;
+  sound::SpeechLine Speech;
   int LangMethod = 1;
   bool Loaded = false;
 };

@@ -22,6 +22,8 @@ class TMorseButton : public QToolButton {
 
   std::string MZeichen;
   std::string MerkWort;
+  // The mnemonic word as the learner reads it, for the key's accessible name and tooltip.
+  QString MerkText;
   bool GebMW = false;
   TClickEvent OnClick = nullptr;
 
@@ -39,6 +41,7 @@ class TMorseButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   // The keyboard reaches every key: Space or Enter presses the focused key, the arrow keys go
   // to the next key of the row and to the rows above and below in the same panel.
   void keyPressEvent(QKeyEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QValueAxis>
 #include <algorithm>
 #include <optional>
@@ -65,6 +66,48 @@ void SetChart(QChartView* view, QChart* chart) {
   QChart* old = view->chart();
   view->setChart(chart);
   delete old;
+  // A chart is a picture: its title names it, its figures are said as text.
+  view->setAccessibleName(chart->title());
+  view->setToolTip(chart->title());
+}
+
+// The figures of the charts as a screen reader reads them.
+QString PlaysInWords(const StatData& data) {
+  QStringList parts;
+  for (const auto& [c, n] : data.Plays) parts << QStringLiteral("%1: %2").arg(c).arg(n);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString RatesInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::CharRate& r : data.Rates)
+    parts
+        << Tr("%1: %2 von %3 falsch").arg(QString::fromStdString(r.Char)).arg(r.Wrong).arg(r.Asked);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString SendingInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::SendingDay& d : data.Sending) {
+    QString day = Tr("%1: %2 Zeilen, %3 Bpm")
+                      .arg(QString::fromStdString(d.Day))
+                      .arg(d.Lines)
+                      .arg(qRound(d.Bpm()));
+    if (d.SpreadPct >= 0) day += Tr(", Streuung %1 %").arg(qRound(d.SpreadPct));
+    parts << day;
+  }
+  return parts.join(QStringLiteral("; "));
+}
+
+QString DaysInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::DayFigures& d : data.Days)
+    parts << Tr("%1: %2 Übungen, %3 Bpm, %4 % richtig")
+                 .arg(QString::fromStdString(d.Day))
+                 .arg(d.Runs)
+                 .arg(qRound(d.Speed))
+                 .arg(qRound(100 * d.Accuracy()));
+  return parts.join(QStringLiteral("; "));
 }
 
 QChart* PlaysChart(const StatData& data) {
@@ -291,6 +334,7 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setWordWrap(true);
   auto* close = new QPushButton(tr("Schließen"), this);
+  close->setToolTip(tr("Die Statistik schließen"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   grid->addWidget(PlaysView, 0, 0, 1, 4);
   grid->addWidget(RatesView, 1, 0);
@@ -342,6 +386,10 @@ void TStatistik::Fill(const StatData& data) {
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
     for (int column = 0; column < 4; ++column)
       grid->setColumnStretch(column, sending || snr ? 1 : 0);
+  PlaysView->setAccessibleDescription(PlaysInWords(data));
+  RatesView->setAccessibleDescription(empty ? QString() : RatesInWords(data));
+  DaysView->setAccessibleDescription(empty ? QString() : DaysInWords(data));
+  SendingView->setAccessibleDescription(sending ? SendingInWords(data) : QString());
 }
 
 }  // namespace velu

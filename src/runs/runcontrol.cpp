@@ -103,6 +103,10 @@ void SetPanelColor(QWidget* panel, unsigned bgr) {
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, VclColor(bgr));
   panel->setPalette(pal);
+  // The red of a running exercise, also in words.
+  const QString running = bgr == kRed ? Tr("Eine Übung läuft") : QString();
+  panel->setAccessibleDescription(running);
+  panel->setToolTip(running);
 }
 
 void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
@@ -319,11 +323,12 @@ void TAForm::ShowResult(int ErrorCount) {
   QLabel* p = AStB->Panels[2];
   if (runs::Passed(ErrorCount)) {
     p->setText(p->text() + tr(" Bestanden"));
-    return;
+  } else {
+    const QString wrong = UserText(runs::WrongClicksText(S.Run.WrongClicks));
+    p->setText(p->text() + tr(" Nicht bestanden") +
+               (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
   }
-  const QString wrong = UserText(runs::WrongClicksText(S.Run.WrongClicks));
-  p->setText(p->text() + tr(" Nicht bestanden") +
-             (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
+  Announce(p->text());
 }
 
 void TAForm::ClickRunEnd() {

@@ -56,6 +56,7 @@ void TAForm::WriteStart() {
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   Label8->setText(tr("Schreiben Sie bitte die gehörten Zeichen nieder!"));
+  Announce(Label8->text());
   W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars : R.GroupCount * 5;
   R.RunActive = true;
   if (!MakeGroups(W.WriteTotal, true)) {
@@ -107,29 +108,15 @@ void TAForm::CheckPassStart() {
 
 bool TAForm::MakeGroups(int n, bool runStart) {
   RunState& R = S.Run;
-  const CourseState& C = S.Course;
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
-  runs::GroupInput in;
-  in.n = n;
-  in.LektChars = C.LektChars;
-  in.NewChars = C.NewChars;
-  // A continuous run brings the new characters at its start, not at every block.
-  in.Intro = runStart && R.NewCharIntroPending && C.CurLekt == C.MaxLekt;
-  in.Mode = x2RB->isChecked()     ? runs::GroupMode::Twice
-            : OnlyRB->isChecked() ? runs::GroupMode::Only
-                                  : runs::GroupMode::Normal;
   // The SNR test measures the whole lesson, every character alike.
   const bool snrTest = S.Snr.Active;
+  const auto weights = snrTest ? std::nullopt : HardWeights();
+  runs::GroupInput in = GroupDrawInput(n, runStart, weights ? &*weights : nullptr);
   if (snrTest) {
     in.Intro = false;
     in.Mode = runs::GroupMode::Normal;
   }
-  in.GroupCount = R.GroupCount;
-  in.CharList = S.Charset.Chars.CharList;
-  in.CharSelected = &S.Keys.CharSelected;
-  in.KeyString = S.Keys.KeyString;
-  const auto weights = snrTest ? std::nullopt : HardWeights();
-  in.Weights = weights ? &*weights : nullptr;
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
@@ -141,6 +128,26 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   R.RunSeq = std::move(g.RunSeq);
   if (S.Tone.Norm == 2) RealTiming(n);
   return true;
+}
+
+runs::GroupInput TAForm::GroupDrawInput(int n, bool runStart,
+                                        const std::array<double, 256>* weights) {
+  const CourseState& C = S.Course;
+  runs::GroupInput in;
+  in.n = n;
+  in.LektChars = C.LektChars;
+  in.NewChars = C.NewChars;
+  // A continuous run brings the new characters at its start, not at every block.
+  in.Intro = runStart && S.Run.NewCharIntroPending && C.CurLekt == C.MaxLekt;
+  in.Mode = x2RB->isChecked()     ? runs::GroupMode::Twice
+            : OnlyRB->isChecked() ? runs::GroupMode::Only
+                                  : runs::GroupMode::Normal;
+  in.GroupCount = S.Run.GroupCount;
+  in.CharList = S.Charset.Chars.CharList;
+  in.CharSelected = &S.Keys.CharSelected;
+  in.KeyString = S.Keys.KeyString;
+  in.Weights = weights;
+  return in;
 }
 
 void TAForm::RealTiming(int n) {
@@ -323,6 +330,8 @@ void TAForm::WriteFinish() {
     LogRunFinished();
     // A round of the SNR test counts for no pass mark.
     if (!snrRound) ShowPassMark();
+    // The speed reached and, with typed copy, its score.
+    Announce(AStB->Panels[2]->text());
   }
   BandRunEnds();
   RegPanel->setEnabled(false);
@@ -375,6 +384,7 @@ void TAForm::ShowWeiterHint(runs::WeiterHint hint) {
   else
     return;
   S.Run.WeiterHintShown = true;
+  Announce(Label8->text());
 }
 
 // A frame sign: "§" before the groups, "+" after them. A sign the keyboard lacks is left out and

@@ -36,6 +36,8 @@ void TAForm::MMWOMDONE() {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
+  // A text waiting to be read comes once the sound, and any spoken file after it, is over.
+  SpeakNext();
 }
 
 void TAForm::WaveNotWritten() {
@@ -49,6 +51,7 @@ void TAForm::WaveNotWritten() {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
+  SpeakNext();
 }
 
 // The spoken file of a character is named after it; its name on disk is in UTF-8. The
@@ -84,6 +87,12 @@ void TAForm::SetGap() {
   QPalette pal = SPLabel->palette();
   pal.setColor(QPalette::WindowText, VclColor(missed ? kGapMissedColor : kGapKeptColor));
   SPLabel->setPalette(pal);
+  // The colour in words, for the screen reader and in the tooltip below the speed.
+  const QString gap = missed ? tr("Abstand nicht gehalten") : tr("Abstand gehalten");
+  if (SPLabel->accessibleDescription() == gap) return;
+  SPLabel->setAccessibleDescription(gap);
+  SPLabel->setToolTip(SPLabel->toolTip().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
+                      gap);
 }
 
 }  // namespace velu

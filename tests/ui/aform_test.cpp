@@ -327,7 +327,10 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Bandbedingungen…",
                                         "SNR-Test",
                                         "-",
-                                        "Mit der Tastatur antworten"};
+                                        "Geben üben…",
+                                        "-",
+                                        "Mit der Tastatur antworten",
+                                        "Ergebnisse ansagen"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
