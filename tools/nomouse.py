@@ -13,12 +13,13 @@ dahs.
 
   tools/nomouse.py [BUILD_DIR] [OUT_DIR]
 
-The results are read from the status bar's text as the run ends; the announcements that the
-program sends for them as AT-SPI events are not recorded here yet.
+The results are read from the status bar's text as the run ends; the AT-SPI events that the
+program sent for each result (tools/atspi_events.py listens) are listed beside it.
 
 Needs Xvfb, xdotool, dbus-daemon, at-spi2-core and python3-pyatspi; exits with 77 (skipped)
 and says what is missing where one is not there.
 """
+import json
 import os
 import re
 import shutil
@@ -85,6 +86,31 @@ class Session:
         self.program = subprocess.Popen([program, "--data-dir", data], cwd=data, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.procs.append(self.program)
+        self.events = os.path.join(data, "events.jsonl")
+        self.events_read = 0  # [bytes] of the events file listed so far
+        self.procs.append(subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "tools", "atspi_events.py"), "velu-mtk", "3600"],
+            env=self.env, stdout=open(self.events, "w"), stderr=subprocess.DEVNULL))
+
+    def result_events(self):
+        """The events since the last call that speak of a result: what a screen reader heard."""
+        try:
+            with open(self.events, encoding="utf-8") as f:
+                f.seek(self.events_read)
+                text = f.read()
+                self.events_read = f.tell()
+        except OSError:
+            return []
+        seen = []
+        for line in text.splitlines():
+            try:
+                e = json.loads(line)
+            except ValueError:
+                continue
+            said = " ".join(str(e.get(k) or "") for k in ("name", "any_data"))
+            if "estanden" in said:
+                seen.append("%s %s %r" % (e.get("event"), e.get("role"), said.strip()))
+        return seen
 
     def close(self):
         for p in reversed(self.procs):
@@ -328,6 +354,7 @@ def run(s, scr, ear):
             return 0 if len(results) >= 7 else 1
         print("lesson %d, exercise %d: F5" % (lekt, ub))
         ear.mark()
+        s.result_events()  # what came before this run
         s.key("F5")
         if ub in (2, 3):
             answers = ""
@@ -339,6 +366,9 @@ def run(s, scr, ear):
                 time.sleep(0.1)
             outcome = scr.result()
             print("lesson %d, exercise %d: typed %s -> %s" % (lekt, ub, answers, outcome))
+            time.sleep(1)
+            for e in s.result_events():
+                print("    AT-SPI:", e)
         elif ub == 4:
             for step in ("the groups", "the check pass"):
                 if not wait(lambda: scr.start_caption() == "Prüfen", 600, 0.5):
