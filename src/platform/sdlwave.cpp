@@ -57,7 +57,7 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
   // The window's message loop handles Ctrl+C and the like, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A server buffer the user chose is kept; else the variable is made here, before SDL's
-  // threads run, and each opening only gives it a new value.
+  // threads run, and each opening only gives it a value for the time it opens.
   if (const char* ms = std::getenv(kServerBufferVariable))
     userServerBufferMs_ = std::max(std::atoi(ms), 0);
   else
@@ -121,6 +121,9 @@ bool SdlWaveDevice::OpenDevice() {
   want.userdata = this;
   SDL_AudioSpec have{};
   deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // The driver connects its stream within the opening. Programs started later from the window
+  // (the mixer, a browser) find it at 0, which the client library ignores.
+  if (serverBuffered_ && userServerBufferMs_ == 0) setenv(kServerBufferVariable, "0", 1);
   if (deviceId_ == 0) return false;
   device.PeriodFrames = want.samples;
   firstCallback_ = true;
