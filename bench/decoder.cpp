@@ -159,6 +159,11 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 
 struct Tally {
   std::size_t Errors = 0, Chars = 0, WorstAfterStep = 0, AfterStep = 0, Steps = 0;
+  // The wrong characters after the step beyond those of a decoder that expected the new speed
+  // on the same marks and spaces: what the step itself costs, apart from the fist's own errors.
+  long StepCost = 0;
+  long WorstStepCost = 0;
+  std::size_t LastErrors = 0;  // of the part read last
   double MeanAfterStep() const {
     return static_cast<double>(AfterStep) / static_cast<double>(std::max<std::size_t>(Steps, 1));
   }
@@ -234,6 +239,7 @@ int main() {
           Key(parts[h], h == 0 ? s.First : s.Second, patterns, fist, k);
           const auto count = [&](Tally& t, const std::string& got) {
             const std::size_t e = EditDistance(parts[h], got);
+            t.LastErrors = e;
             t.Errors += e;
             t.Chars += parts[h].size();
             if (s.Step && h == 1) {
@@ -242,7 +248,16 @@ int main() {
               ++t.Steps;
             }
           };
-          count(tOurs, Ours(*ours, k));
+          const std::string got = Ours(*ours, k);
+          count(tOurs, got);
+          if (s.Step && h == 1) {
+            sending::Decoder settled(chars.Chars, 1200 / s.Second.DitMs);
+            const std::string settledGot = Ours(settled, k);
+            const long cost = static_cast<long>(tOurs.LastErrors) -
+                              static_cast<long>(EditDistance(parts[h], settledGot));
+            tOurs.StepCost += cost;
+            tOurs.WorstStepCost = std::max(tOurs.WorstStepCost, cost);
+          }
           count(tOurs12, Ours(*ours12, k));
 #ifdef VELU_HAVE_LIBCW
           count(tCw, cw->Read(k));
@@ -259,6 +274,10 @@ int main() {
       if (s.Step) {
         std::printf("   wrong after the step: mean %.2f worst %zu", tOurs.MeanAfterStep(),
                     tOurs.WorstAfterStep);
+        std::printf(" (the step's own cost: mean %.2f worst %ld)",
+                    static_cast<double>(tOurs.StepCost) /
+                        static_cast<double>(std::max<std::size_t>(tOurs.Steps, 1)),
+                    tOurs.WorstStepCost);
 #ifdef VELU_HAVE_LIBCW
         std::printf(" (libcw mean %.2f worst %zu)", tCw.MeanAfterStep(), tCw.WorstAfterStep);
 #endif

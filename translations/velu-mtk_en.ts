@@ -553,6 +553,14 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
         <translation>Click a character to hear it!</translation>
     </message>
+    <message>
+        <source>Geben</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Streuung (%)</source>
+        <translation>Spread (%)</translation>
+    </message>
 </context>
 <context>
     <name>velu::Converter</name>
@@ -1044,10 +1052,6 @@ Listen closely</translation>
         <translation>Sp&amp;read:</translation>
     </message>
     <message>
-        <source>Die Bandbedingungen gelten für den Export (Menü, Exportieren…).</source>
-        <translation>The band conditions apply to the export (Menu, Export…).</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -1062,6 +1066,10 @@ Listen closely</translation>
     <message>
         <source>Jeder Punkt, Strich und jede Pause wird um eine zufällige Abweichung länger oder kürzer; die Streuung in Prozent eines Punkts. Bug: die Punkte gibt die Taste von selbst, die Striche sind länger.</source>
         <translation>Every dot, dash and pause grows longer or shorter by a random deviation; the spread in per cent of a dot. Bug: the key gives the dots by itself, the dashes are longer.</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und die angeklickten Tasten bleiben sauber.</source>
+        <translation>The band conditions apply to copying (in both passes), to plain text and to the export (Menu, Export…). The presentation, hearing and clicking, the click test and the keys you click stay clean.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1190,85 @@ Listen closely</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>velu::TimingStrip</name>
+    <message>
+        <source>Zeitbild der letzten Zeile</source>
+        <translation>Timing of the last line</translation>
+    </message>
+    <message>
+        <source>Gegeben</source>
+        <translation>Keyed</translation>
+    </message>
+    <message>
+        <source>Ideal</source>
+        <translation>Ideal</translation>
+    </message>
+    <message>
+        <source>über 25 % zu lang</source>
+        <translation>over 25 % too long</translation>
+    </message>
+    <message>
+        <source>über 25 % zu kurz</source>
+        <translation>over 25 % too short</translation>
+    </message>
+    <message>
+        <source>Noch keine Zeile gegeben.</source>
+        <translation>No line keyed yet.</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>dit</translation>
+    </message>
+    <message>
+        <source>Strich</source>
+        <translation>dah</translation>
+    </message>
+    <message>
+        <source>Pause im Zeichen</source>
+        <translation>gap inside the character</translation>
+    </message>
+    <message>
+        <source>Buchstabenpause</source>
+        <translation>letter gap</translation>
+    </message>
+    <message>
+        <source>Wortpause</source>
+        <translation>word gap</translation>
+    </message>
+    <message>
+        <source>%1 % zu lang</source>
+        <translation>%1 % too long</translation>
+    </message>
+    <message>
+        <source>%1 % zu kurz</source>
+        <translation>%1 % too short</translation>
+    </message>
+    <message>
+        <source>nach Zeichen %1: %2 %3</source>
+        <translation>after character %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Zeichen %1: %2 %3</source>
+        <translation>character %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Oben die gegebene Zeile, darunter dieselbe ideal im eigenen Tempo.</source>
+        <translation>Above, the line as keyed; below, the same line ideal at your own speed.</translation>
+    </message>
+    <message>
+        <source>Keines der %1 Elemente weicht mehr als 25 % ab.</source>
+        <translation>None of the %1 elements is more than 25 % off.</translation>
+    </message>
+    <message>
+        <source>Eines der %1 Elemente weicht mehr als 25 % ab: %2.</source>
+        <translation>One of the %1 elements is more than 25 % off: %2.</translation>
+    </message>
+    <message>
+        <source>%1 der %2 Elemente weichen mehr als 25 % ab: %3.</source>
+        <translation>%1 of the %2 elements are more than 25 % off: %3.</translation>
     </message>
 </context>
 <context>

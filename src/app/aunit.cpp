@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/conventions.h"
+#include "band/live.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/datadir.h"
@@ -39,6 +40,7 @@ TAForm::~TAForm() {
   *alive_ = false;
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
+  BandRunEnds();
   sound::CloseWaveOut(Wave);
 }
 

@@ -18,6 +18,10 @@
 #include "sound/waveout.h"
 #include "store/progress.h"
 
+namespace velu::band {
+class RunBand;
+}
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -118,7 +122,8 @@ class TAForm : public QMainWindow {
   // While idle a key sounds at once, but never sooner than the letter gap after the sound
   // before it: a key that comes sooner waits its turn in the key queue.
   bool PromptKeys() const;
-  void PlayKey(TMorseButton* button);
+  // A run's character (runChar) is keyed by the fist of the run's band, when it has one.
+  void PlayKey(TMorseButton* button, bool runChar = false);
   void QueueKey(TMorseButton* button);
   void PlayQueuedKey();
   void ArmKeyTimer();
@@ -278,6 +283,9 @@ class TAForm : public QMainWindow {
   void LogWrongAnswer(char asked, QObject* answered);
   void LogRunFinished();
   void LogRunEnds();
+  // A line keyed in the sending window; written while the log is kept. Time is filled in when
+  // empty.
+  void LogSendingLine(trainlog::SendingLineRow row);
   // Writes the finished runs the log has not taken yet.
   void WriteUnwrittenRuns();
   // The draw's weights of practice where it hurts; none when it is off or the log knows nothing.
@@ -294,6 +302,14 @@ class TAForm : public QMainWindow {
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // The conditions the runs are heard under: a test round's while it imposes them, else the
+  // learner's choice.
+  band::Conditions BandInForce() const;
+  // A writing pass or a plain text begins or ends: its band, when conditions are on.
+  void BandRunBegins();
+  void BandRunEnds();
+  // The band of the run under way; none in clean sound.
+  std::unique_ptr<band::RunBand> RunBand_;
 
   // State and platform.
   FormState S;

@@ -105,8 +105,12 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
          "Striche sind länger."));
   ++row;
 
-  auto* note =
-      new QLabel(tr("Die Bandbedingungen gelten für den Export (Menü, Exportieren…)."), this);
+  auto* note = new QLabel(
+      tr("Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und "
+         "für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und "
+         "die angeklickten Tasten bleiben sauber."),
+      this);
+  note->setWordWrap(true);
   grid->addWidget(note, row++, 0, 1, 8);
 
   OkBtn = new QPushButton(QStringLiteral("OK"), this);

@@ -91,6 +91,13 @@ std::string ChoiceSetting(const BandChoice& c) {
   return out;
 }
 
+std::string ConditionsSetting(const Conditions& c) {
+  BandChoice choice;
+  choice.Set = c;
+  choice.FistOn = c.FistSet.On();
+  return ChoiceSetting(choice) + ";seed=" + std::to_string(c.Seed);
+}
+
 BandChoice ChoiceOfSetting(std::string_view text) {
   BandChoice c;
   while (!text.empty()) {

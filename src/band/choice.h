@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,17 @@ struct BandChoice {
   }
 };
 
+// The conditions the runs are heard under: those a test round imposes while it does, else the
+// learner's choice.
+inline Conditions InForce(const BandChoice& choice, const std::optional<Conditions>& imposed) {
+  return imposed ? *imposed : choice.Applied();
+}
+
 // The choice as the training log keeps it: "key=value" pairs separated by ";".
 std::string ChoiceSetting(const BandChoice& c);
+// The conditions of a run as the training log keeps them: the choice's keys, with the fist on
+// when it keys, and the seed after them.
+std::string ConditionsSetting(const Conditions& c);
 // The choice read back; a key that is missing, unknown or out of its range keeps the default.
 BandChoice ChoiceOfSetting(std::string_view text);
 

@@ -10,6 +10,11 @@ namespace velu::band {
 Keyer::Keyer(const sound::Elements& E, int tonePeriod, double rate)
     : e_(E), period_(std::max(1, tonePeriod)), rate_(rate) {}
 
+void Keyer::Retune(int tonePeriod, double rate) {
+  period_ = std::max(1, tonePeriod);
+  rate_ = rate;
+}
+
 void Keyer::Send(const Schedule& s) {
   if (Idle()) {
     queue_.clear();

@@ -20,8 +20,12 @@ class Keyer {
  public:
   Keyer(const sound::Elements& E, int tonePeriod, double rate = 1.0);
 
-  // Queues a schedule after what is still to be sent.
+  // Queues a schedule after what is still to be sent. Once idle the queue starts afresh in its
+  // storage: with Reserve for the longest schedule sending allocates nothing.
   void Send(const Schedule& s);
+  void Reserve(std::size_t segments) { queue_.reserve(segments); }
+  // A keyer with nothing to send takes the elements' new tone and rate.
+  void Retune(int tonePeriod, double rate);
   bool Idle() const { return left_ == 0 && next_ >= queue_.size(); }
   // Adds gain times the next count samples (as mix steps) to mix, up to the end of what is
   // queued; returns how many samples that was.

@@ -16,7 +16,16 @@ long long Seconds(double s) { return std::llround(s * kSampleRate); }
 }  // namespace
 
 QrmStation::QrmStation(const QrmSettings& s, const Wanted& w, std::uint64_t seed)
-    : set_(s), wanted_(w), rng_(seed, 3) {
+    : set_(s), wanted_(w), rng_(seed, 3), keyer_(e_, 1) {
+  // The number of segments of a line does not depend on the speed it is sent at.
+  std::size_t most = 0;
+  for (const std::string& l : set_.Lines) {
+    LineScheduleInto(l, e_, line_);
+    most = std::max(most, line_.size());
+  }
+  line_.reserve(most + 1);
+  keyed_.reserve(most + 1);
+  keyer_.Reserve(most + 1);
   offAir_ = Seconds(rng_.Uniform(1.0, 8.0));
 }
 
@@ -32,7 +41,8 @@ void QrmStation::ComeOn() {
       set_.Speed > 0 ? set_.Speed : static_cast<int>(std::lround(rng_.Uniform(50, 150)));
   const int period = std::clamp(static_cast<int>(std::lround(kSampleRate / f)), 4, 32);
   sound::MakeElements(e_, sound::ElementInput{speed, 30, 4, 1, false}, period, 0, false);
-  keyer_.emplace(e_, period, f * period / kSampleRate);
+  keyer_.Retune(period, f * period / kSampleRate);
+  tuned_ = true;
   const float own = WantedOf(e_, period).Level;
   gain_ =
       own > 0 ? static_cast<float>(wanted_.Level * std::pow(10.0, set_.LevelDb / 20.0) / own) : 0;
@@ -49,9 +59,10 @@ void QrmStation::Next() {
   --linesLeft_;
   const std::string& line =
       set_.Lines[static_cast<std::size_t>(rng_.Uniform() * set_.Lines.size())];
-  Schedule s = Jitter(LineSchedule(line, e_), fist_, e_.DitLen, rng_);
-  Append(s, {static_cast<int>(Seconds(rng_.Uniform(1.0, 4.0))), false, false});
-  keyer_->Send(s);
+  LineScheduleInto(line, e_, line_);
+  JitterInto(line_, fist_, e_.DitLen, rng_, keyed_);
+  Append(keyed_, {static_cast<int>(Seconds(rng_.Uniform(1.0, 4.0))), false, false});
+  keyer_.Send(keyed_);
 }
 
 void QrmStation::Render(float* mix, std::size_t count) {
@@ -64,12 +75,12 @@ void QrmStation::Render(float* mix, std::size_t count) {
       n += static_cast<std::size_t>(run);
       continue;
     }
-    if (!keyer_) ComeOn();
-    if (keyer_->Idle()) {
+    if (!tuned_) ComeOn();
+    if (keyer_.Idle()) {
       Next();
       continue;
     }
-    n += keyer_->Render(mix + n, count - n, gain_);
+    n += keyer_.Render(mix + n, count - n, gain_);
   }
 }
 

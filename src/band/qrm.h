@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "band/conditions.h"
 #include "band/keyer.h"
@@ -15,7 +14,9 @@ namespace velu::band {
 // random, with one to four seconds between them and a fist of its own, and goes off again for
 // some 15 seconds on average. Its tone is the wanted signal's elements made at the tone period
 // nearest to its pitch and read at the rate that gives the pitch exactly. A pitch that would
-// fall below 150 Hz or above 2700 Hz is taken on the other side of the wanted one.
+// fall below 150 Hz or above 2700 Hz is taken on the other side of the wanted one. Made, it
+// sends without allocating: the schedules of its lines are built in storage reserved for the
+// longest.
 class QrmStation : public BandSource {
  public:
   QrmStation(const QrmSettings& s, const Wanted& w, std::uint64_t seed);
@@ -29,7 +30,9 @@ class QrmStation : public BandSource {
   Wanted wanted_;
   BandRng rng_;
   sound::Elements e_;
-  std::optional<Keyer> keyer_;
+  Keyer keyer_;
+  bool tuned_ = false;
+  Schedule line_, keyed_;
   Fist fist_;
   float gain_ = 0;
   int linesLeft_ = 0;

@@ -14,8 +14,9 @@ void Append(Schedule& s, Segment seg) {
   s.push_back(seg);
 }
 
-Schedule ScheduleOf(std::string_view pattern, const sound::Elements& E) {
-  Schedule s;
+namespace {
+
+void AppendPattern(Schedule& s, std::string_view pattern, const sound::Elements& E) {
   bool first = true;
   for (const char c : pattern) {
     if (c != '.' && c != '-') continue;
@@ -25,6 +26,13 @@ Schedule ScheduleOf(std::string_view pattern, const sound::Elements& E) {
     Append(s, {dah ? E.DahLen : E.DitLen, true, dah});
   }
   Append(s, {E.DitLen, false, false});
+}
+
+}  // namespace
+
+Schedule ScheduleOf(std::string_view pattern, const sound::Elements& E) {
+  Schedule s;
+  AppendPattern(s, pattern, E);
   return s;
 }
 
@@ -48,6 +56,12 @@ std::string PatternLine(std::string_view text, const std::function<std::string(c
 
 Schedule LineSchedule(std::string_view line, const sound::Elements& E) {
   Schedule s;
+  LineScheduleInto(line, E, s);
+  return s;
+}
+
+void LineScheduleInto(std::string_view line, const sound::Elements& E, Schedule& s) {
+  s.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     const std::size_t end = std::min(line.find(' ', i), line.size());
@@ -55,18 +69,27 @@ Schedule LineSchedule(std::string_view line, const sound::Elements& E) {
     if (word == "/") {
       Append(s, {4 * E.DitLen, false, false});  // on top of the letter gap: seven dits
     } else if (!word.empty()) {
-      for (const Segment& seg : ScheduleOf(word, E)) Append(s, seg);
+      AppendPattern(s, word, E);
       Append(s, {2 * E.DitLen, false, false});
     }
     i = end + 1;
   }
-  return s;
 }
 
 Schedule Jitter(const Schedule& s, const Fist& fist, int ditSamples, BandRng& rng) {
   if (!fist.On()) return s;
   Schedule out;
   out.reserve(s.size());
+  JitterInto(s, fist, ditSamples, rng, out);
+  return out;
+}
+
+void JitterInto(const Schedule& s, const Fist& fist, int ditSamples, BandRng& rng, Schedule& out) {
+  out.clear();
+  if (!fist.On()) {
+    out.insert(out.end(), s.begin(), s.end());
+    return;
+  }
   const double sigma = fist.JitterPct / 100.0 * ditSamples;
   const int shortest = std::max(1, ditSamples / 4);
   bool afterDit = false;
@@ -83,7 +106,6 @@ Schedule Jitter(const Schedule& s, const Fist& fist, int ditSamples, BandRng& rn
     }
     out.push_back(seg);
   }
-  return out;
 }
 
 long long LengthOf(const Schedule& s) {

@@ -36,9 +36,13 @@ std::string PatternLine(std::string_view text, const std::function<std::string(c
 // A line in pattern notation: characters' patterns separated by a space, words by " / ". Each
 // character is followed by the letter gap of three dits, each word by the word gap of seven.
 Schedule LineSchedule(std::string_view line, const sound::Elements& E);
+// The same into out, which keeps its storage: with enough reserved nothing is allocated.
+void LineScheduleInto(std::string_view line, const sound::Elements& E, Schedule& out);
 
 // The schedule as the fist keys it. ditSamples is the dit the deviations are measured in.
 Schedule Jitter(const Schedule& s, const Fist& fist, int ditSamples, BandRng& rng);
+// The same into out (not s itself), which keeps its storage.
+void JitterInto(const Schedule& s, const Fist& fist, int ditSamples, BandRng& rng, Schedule& out);
 
 // The total length of a schedule [samples].
 long long LengthOf(const Schedule& s);

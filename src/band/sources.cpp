@@ -15,6 +15,12 @@ constexpr double kRate = kSampleRate;
 // The per-sample factor of a one-pole filter with time constant tauS seconds at rate.
 double OnePole(double tauS, double rate = kRate) { return 1.0 - std::exp(-1.0 / (tauS * rate)); }
 
+// The level control's time constants, made at start-up: the audio thread takes no guard of a
+// first use.
+const double kAttack = OnePole(0.005);
+const double kRelease = OnePole(0.5);
+const double kRecover = OnePole(0.02);
+
 }  // namespace
 
 double NoiseSigma(double snrDb, float level) {
@@ -124,20 +130,17 @@ void Receiver::Process(float* mix, std::size_t count) {
   // variance of noise), so this level brings a tone to half of full scale and noise to a
   // standard deviation of 28 steps, its peaks of four and a half deviations just within range.
   constexpr double kLevel = kFullScale / 2.0;
-  static const double attack = OnePole(0.005);
-  static const double release = OnePole(0.5);
-  static const double recover = OnePole(0.02);
   for (std::size_t i = 0; i < count; ++i) {
     const double x = mix[i];
     const double p = x * x;
-    power_ += (p > power_ ? attack : release) * (p - power_);
+    power_ += (p > power_ ? kAttack : kRelease) * (p - power_);
     const double agc = power_ > kLevel * kLevel ? kLevel / std::sqrt(power_) : 1.0;
     double y = x * agc * limit_;
     if (std::abs(y) > kFullScale) {
       limit_ = kFullScale / std::abs(x * agc);
       y = std::copysign(static_cast<double>(kFullScale), x);
     }
-    limit_ += recover * (1.0 - limit_);
+    limit_ += kRecover * (1.0 - limit_);
     mix[i] = static_cast<float>(y);
   }
 }

@@ -18,6 +18,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "app/vclcolor.h"
+#include "band/live.h"
 #include "charset/morsebutton.h"
 #include "log/statwindow.h"
 #include "log/weights.h"
@@ -64,6 +65,21 @@ QString Html(const QString& text, unsigned bgr, const char* style = "") {
 std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
 
 QString PassMarkTitle(int mark) { return Tr("Weiter ab %1 % richtig").arg(mark); }
+
+// Writes rows to the log in order until one fails, and keeps the rest. False when the failure
+// was other than another program's lock on the file, which only makes the rows wait.
+template <class Row, class Record>
+bool WriteInOrder(const trainlog::TrainLog& log, std::vector<Row>& rows, Record record) {
+  std::size_t written = 0;
+  bool locked = true;
+  for (; written < rows.size(); ++written) {
+    if (record(rows[written])) continue;
+    locked = log.Problem() == trainlog::LogProblem::Locked;
+    break;
+  }
+  rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(written));
+  return locked;
+}
 
 }  // namespace
 
@@ -356,6 +372,7 @@ void TAForm::LogRunFinished() {
   rec.Spacing = S.Tone.Spacing;
   rec.Norm = S.Tone.Norm;
   rec.DurationMs = P.clock.NowMs() - L.StartMs;
+  if (RunBand_) rec.Band = band::ConditionsSetting(RunBand_->Set());
 
   trainlog::RunTally& tally = L.Tally;
   const std::string& chars = S.Charset.Chars.CharList;
@@ -412,14 +429,10 @@ void TAForm::LogRunFinished() {
 // holds longer than the wait keeps the log on: the runs wait for the next record.
 void TAForm::WriteUnwrittenRuns() {
   trainlog::LogState& L = S.Log;
-  std::size_t written = 0;
-  for (; L.Log && written < L.Unwritten.size(); ++written) {
-    if (L.Log->Record(L.Unwritten[written], L.RecordBusyMs)) continue;
-    if (L.Log->Problem() != trainlog::LogProblem::Locked) LogFailed();
-    break;
-  }
-  L.Unwritten.erase(L.Unwritten.begin(),
-                    L.Unwritten.begin() + static_cast<std::ptrdiff_t>(written));
+  if (L.Log && !WriteInOrder(*L.Log, L.Unwritten, [&](const trainlog::RunRecord& r) {
+        return L.Log->Record(r, L.RecordBusyMs);
+      }))
+    LogFailed();
 }
 
 std::optional<std::array<double, 256>> TAForm::HardWeights() {
@@ -434,6 +447,17 @@ std::optional<std::array<double, 256>> TAForm::HardWeights() {
   }
   if (rates.empty()) return std::nullopt;
   return trainlog::DrawWeights(rates);
+}
+
+// As the runs: a file another program holds keeps the line for the next one.
+void TAForm::LogSendingLine(trainlog::SendingLineRow row) {
+  trainlog::LogState& L = S.Log;
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  if (row.Time.empty() && L.Now) row.Time = L.Now();
+  L.UnwrittenLines.push_back(std::move(row));
+  if (!WriteInOrder(*L.Log, L.UnwrittenLines,
+                    [&](const trainlog::SendingLineRow& r) { return L.Log->RecordSendingLine(r); }))
+    LogFailed();
 }
 
 }  // namespace velu

@@ -33,6 +33,8 @@ struct LogState {
   // Finished runs not yet in the file, the oldest first: the file was busy with another
   // program when they ended, and they go in with the next run that is recorded.
   std::vector<RunRecord> Unwritten;
+  // The same for the lines of the sending window.
+  std::vector<SendingLineRow> UnwrittenLines;
   // A writing run with typed copy opens Weiter from this share of right characters on [%].
   int PassMark = kDefaultPassMark;
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/translate.h"
 
@@ -25,6 +27,8 @@ namespace {
 constexpr int kRatesShown = 15;
 // The most steps between the day chart's labels, each a whole number of days.
 constexpr int kDaySteps = 8;
+// The window's width with the chart of the learner's keying beside the others [px].
+constexpr int kWidthWithSending = 1240;
 
 // A character as the keyboard shows it: the prosigns by their names, ch as "ch".
 QString ChartLabel(const QString& c) {
@@ -119,20 +123,31 @@ QChart* RatesChart(const StatData& data) {
   return chart;
 }
 
-QChart* DaysChart(const StatData& data) {
-  QChart* chart = NewChart(Tr("Tempo und Treffsicherheit über die Tage"));
+// One day's figures for a chart over the days: the speed, and a share where the day has one.
+struct DayValues {
+  std::string Day;   // "YYYY-MM-DD"
+  double Speed = 0;  // [characters per minute]
+  std::optional<double> Pct;
+};
+
+// The speed in Bpm on the left and a share in % on the right, each day a point: up to 100 %,
+// or just past the highest share when the shares are not bounded.
+QChart* OverTheDays(const QString& title, const QString& pctName,
+                    const std::vector<DayValues>& values, bool bounded) {
+  QChart* chart = NewChart(title);
   chart->legend()->show();
   chart->legend()->setAlignment(Qt::AlignBottom);
   auto* speed = new QLineSeries;
   speed->setName(Tr("Tempo (Bpm)"));
-  auto* accuracy = new QLineSeries;
-  accuracy->setName(Tr("Richtig (%)"));
+  auto* pct = new QLineSeries;
+  pct->setName(pctName);
   // A line needs two days; each day's point shows from the first.
   speed->setPointsVisible(true);
-  accuracy->setPointsVisible(true);
+  pct->setPointsVisible(true);
   double fastest = 0;
+  double highest = 0;
   QDateTime first, last;
-  for (const trainlog::DayFigures& d : data.Days) {
+  for (const DayValues& d : values) {
     const QDateTime day(QDate::fromString(QString::fromStdString(d.Day), Qt::ISODate),
                         QTime(12, 0));
     if (!day.isValid()) continue;
@@ -141,10 +156,13 @@ QChart* DaysChart(const StatData& data) {
     const qreal x = static_cast<qreal>(day.toMSecsSinceEpoch());
     speed->append(x, d.Speed);
     fastest = std::max(fastest, d.Speed);
-    if (d.Judged > 0) accuracy->append(x, 100.0 * d.Accuracy());
+    if (d.Pct) {
+      pct->append(x, *d.Pct);
+      highest = std::max(highest, *d.Pct);
+    }
   }
   chart->addSeries(speed);
-  chart->addSeries(accuracy);
+  chart->addSeries(pct);
   auto* x = new QDateTimeAxis;
   x->setFormat(QStringLiteral("d.M."));
   SmallLabels(x);
@@ -162,16 +180,40 @@ QChart* DaysChart(const StatData& data) {
   ySpeed->setLabelFormat(QStringLiteral("%d"));
   ySpeed->setTitleText(QStringLiteral("Bpm"));
   auto* yRight = new QValueAxis;
-  yRight->setRange(0, 100);
+  if (bounded) {
+    yRight->setRange(0, 100);
+  } else {
+    yRight->setRange(0, std::max(highest * 1.1, 20.0));
+    yRight->applyNiceNumbers();
+  }
   yRight->setLabelFormat(QStringLiteral("%d %%"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(ySpeed, Qt::AlignLeft);
   chart->addAxis(yRight, Qt::AlignRight);
   speed->attachAxis(x);
   speed->attachAxis(ySpeed);
-  accuracy->attachAxis(x);
-  accuracy->attachAxis(yRight);
+  pct->attachAxis(x);
+  pct->attachAxis(yRight);
   return chart;
+}
+
+QChart* DaysChart(const StatData& data) {
+  std::vector<DayValues> values;
+  for (const trainlog::DayFigures& d : data.Days)
+    values.push_back(
+        {d.Day, d.Speed, d.Judged > 0 ? std::optional(100.0 * d.Accuracy()) : std::nullopt});
+  return OverTheDays(Tr("Tempo und Treffsicherheit über die Tage"), Tr("Richtig (%)"), values,
+                     true);
+}
+
+// The learner's keying over the days: the speed keyed, and the spread of the marks and the gaps
+// inside characters, which falls as the hand grows even.
+QChart* SendingChart(const StatData& data) {
+  std::vector<DayValues> values;
+  for (const trainlog::SendingDay& d : data.Sending)
+    values.push_back(
+        {d.Day, d.Bpm(), d.SpreadPct >= 0 ? std::optional(d.SpreadPct) : std::nullopt});
+  return OverTheDays(Tr("Geben"), Tr("Streuung (%)"), values, false);
 }
 
 }  // namespace
@@ -180,8 +222,11 @@ void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, 
   if (!log) return;
   data.Rates = log->ErrorRates(Klangbilder, Language);
   if (log->Problem() == trainlog::LogProblem::None) data.Days = log->Days();
+  if (log->Problem() == trainlog::LogProblem::None) data.Sending = log->SendingDays();
   if (log->Problem() == trainlog::LogProblem::None) return;
   data.Rates.clear();
+  data.Days.clear();
+  data.Sending.clear();
   data.Unreadable = UserText(
       trainlog::LogUnreadableMessage(log->Problem(), trainlog::kLogFileName, log->Error()));
 }
@@ -194,22 +239,27 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   PlaysView = new QChartView(this);
   RatesView = new QChartView(this);
   DaysView = new QChartView(this);
-  for (QChartView* v : {PlaysView, RatesView, DaysView}) v->setRenderHint(QPainter::Antialiasing);
+  SendingView = new QChartView(this);
+  for (QChartView* v : {PlaysView, RatesView, DaysView, SendingView})
+    v->setRenderHint(QPainter::Antialiasing);
+  SendingView->hide();
   EmptyLabel = new QLabel(tr("noch keine Übungen"), this);
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setWordWrap(true);
   auto* close = new QPushButton(tr("Schließen"), this);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  grid->addWidget(PlaysView, 0, 0, 1, 2);
+  grid->addWidget(PlaysView, 0, 0, 1, 3);
   grid->addWidget(RatesView, 1, 0);
   grid->addWidget(DaysView, 1, 1);
+  grid->addWidget(SendingView, 1, 2);
   grid->addWidget(EmptyLabel, 1, 0, 1, 2);
-  grid->addWidget(close, 2, 1, Qt::AlignRight);
+  grid->addWidget(close, 2, 0, 1, 3, Qt::AlignRight);
   grid->setRowStretch(0, 2);
   grid->setRowStretch(1, 3);
   PlaysView->setObjectName(QStringLiteral("PlaysView"));
   RatesView->setObjectName(QStringLiteral("RatesView"));
   DaysView->setObjectName(QStringLiteral("DaysView"));
+  SendingView->setObjectName(QStringLiteral("SendingView"));
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
 }
 
@@ -227,6 +277,15 @@ void TStatistik::Fill(const StatData& data) {
   DaysView->setVisible(!empty);
   SetChart(RatesView, empty ? NewChart(QString()) : RatesChart(data));
   SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
+  const bool sending = !data.Sending.empty() && data.Unreadable.isEmpty();
+  SetChart(SendingView, sending ? SendingChart(data) : NewChart(QString()));
+  // The window widens for the third chart once, and stays as the learner leaves it.
+  if (sending && SendingView->isHidden() && width() < kWidthWithSending)
+    resize(kWidthWithSending, height());
+  SendingView->setVisible(sending);
+  // Three charts share the row alike; without the third the row is as it always was.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, sending ? 1 : 0);
 }
 
 }  // namespace velu

@@ -18,6 +18,7 @@ struct StatData {
   std::vector<std::pair<QString, int>> Plays;  // in the table's order
   std::vector<trainlog::CharRate> Rates;       // the hardest first
   std::vector<trainlog::DayFigures> Days;
+  std::vector<trainlog::SendingDay> Sending;
   // Why the log cannot be read; empty when it was read or there is none.
   QString Unreadable;
 };
@@ -36,6 +37,9 @@ class TStatistik : public QDialog {
   QChartView* PlaysView = nullptr;
   QChartView* RatesView = nullptr;
   QChartView* DaysView = nullptr;
+  // "Geben": the speed and evenness of the learner's keying; shown once the log holds a line
+  // of the sending window.
+  QChartView* SendingView = nullptr;
   // In place of the log's charts: "noch keine Übungen" while the log holds no run, or why the
   // log cannot be read.
   QLabel* EmptyLabel = nullptr;

@@ -79,13 +79,17 @@ const std::initializer_list<const char*> kSteps[] = {
         " WHERE COALESCE(r.copy_right + r.copy_wrong + r.copy_extra, 1) > 0"
         " GROUP BY r.method, r.language, c.char",
         "INSERT INTO day_totals SELECT substr(started, 1, 10), COUNT(*), SUM(speed),"
-        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent ELSE 0 END),"
-        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > 0 THEN chars_sent - errors ELSE 0 END)"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > "
+        "0 THEN chars_sent ELSE 0 END),"
+        " SUM(CASE WHEN errors IS NOT NULL AND COALESCE(copy_right + copy_wrong + copy_extra, 1) > "
+        "0 THEN chars_sent - errors ELSE 0 END)"
         " FROM runs GROUP BY 1",
         "CREATE TRIGGER runs_counted AFTER INSERT ON runs BEGIN"
         " INSERT INTO day_totals VALUES (substr(NEW.started, 1, 10), 1, NEW.speed,"
-        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0 THEN NEW.chars_sent ELSE 0 END,"
-        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + NEW.copy_extra, 1) > 0"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + "
+        "NEW.copy_extra, 1) > 0 THEN NEW.chars_sent ELSE 0 END,"
+        " CASE WHEN NEW.errors IS NOT NULL AND COALESCE(NEW.copy_right + NEW.copy_wrong + "
+        "NEW.copy_extra, 1) > 0"
         " THEN NEW.chars_sent - NEW.errors ELSE 0 END)"
         " ON CONFLICT (day) DO UPDATE SET runs = runs + 1, speed_sum = speed_sum + NEW.speed,"
         " judged = judged + excluded.judged, judged_right = judged_right + excluded.judged_right;"
@@ -99,9 +103,11 @@ const std::initializer_list<const char*> kSteps[] = {
         // A run the learner deletes with a tool of their own leaves the totals with it.
         "CREATE TRIGGER runs_uncounted BEFORE DELETE ON runs BEGIN"
         " UPDATE day_totals SET runs = runs - 1, speed_sum = speed_sum - OLD.speed,"
-        " judged = judged - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " judged = judged - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + "
+        "OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " THEN OLD.chars_sent ELSE 0 END,"
-        " judged_right = judged_right - CASE WHEN OLD.errors IS NOT NULL AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " judged_right = judged_right - CASE WHEN OLD.errors IS NOT NULL AND "
+        "COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " THEN OLD.chars_sent - OLD.errors ELSE 0 END"
         " WHERE day = substr(OLD.started, 1, 10);"
         " UPDATE char_totals SET"
@@ -109,9 +115,39 @@ const std::initializer_list<const char*> kSteps[] = {
         " WHERE c.run_id = OLD.id AND c.char = char_totals.char),"
         " wrong = wrong - (SELECT c.wrong FROM run_chars c"
         " WHERE c.run_id = OLD.id AND c.char = char_totals.char)"
-        " WHERE method = OLD.method AND language = OLD.language AND COALESCE(OLD.copy_right + OLD.copy_wrong + OLD.copy_extra, 1) > 0"
+        " WHERE method = OLD.method AND language = OLD.language AND COALESCE(OLD.copy_right + "
+        "OLD.copy_wrong + OLD.copy_extra, 1) > 0"
         " AND char IN (SELECT char FROM run_chars WHERE run_id = OLD.id);"
         " END",
+    },
+    {
+        // The lines keyed in the sending window with the hand's figures; a figure of a kind of
+        // element the line does not hold is NULL.
+        "CREATE TABLE sending_lines ("
+        " id INTEGER PRIMARY KEY,"
+        " time TEXT NOT NULL,"  // "YYYY-MM-DD HH:MM:SS"
+        " exercise TEXT NOT NULL,"
+        " target TEXT NOT NULL,"
+        " decoded TEXT NOT NULL,"
+        " marks INTEGER NOT NULL,"
+        " wpm REAL NOT NULL,"
+        " bpm REAL NOT NULL,"
+        " effective_wpm REAL NOT NULL,"
+        " dit_ms REAL NOT NULL,"
+        " dah_dit_ratio REAL,"
+        " inner_gap_dits REAL,"
+        " letter_gap_dits REAL,"
+        " word_gap_dits REAL,"
+        " dit_spread_pct REAL,"
+        " dah_spread_pct REAL,"
+        " inner_gap_spread_pct REAL,"
+        " letter_gap_spread_pct REAL,"
+        " word_gap_spread_pct REAL)",
+        "CREATE INDEX sending_lines_time ON sending_lines(time)",
+    },
+    {
+        // The band conditions a run was heard under; NULL for clean sound.
+        "ALTER TABLE runs ADD COLUMN band TEXT",
     },
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
@@ -119,6 +155,9 @@ static_assert(std::size(kSteps) == kSchemaVersion);
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 std::string Utf8(const QVariant& v) { return v.toString().toStdString(); }
 QVariant Opt(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
+// A figure of the hand: -1 (none of its kind) is stored as NULL.
+QVariant Figure(double v) { return v < 0 ? QVariant() : QVariant(v); }
+double Figure(const QVariant& v) { return v.isNull() ? -1.0 : v.toDouble(); }
 
 QSqlDatabase Db(const std::string& connection) {
   return QSqlDatabase::database(QString::fromStdString(connection), false);
@@ -257,14 +296,15 @@ bool TrainLog::Record(const RunRecord& run, int busyMs) {
   Bound ins(db,
             "INSERT INTO runs (started, method, language, lesson, exercise, speed, ratio, spacing,"
             " norm, chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-            " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            " duration_ms, band) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {Text(run.Started), int(run.Klangbilder), run.Language, run.Lesson, run.Exercise,
              run.Speed, run.Ratio, run.Spacing, run.Norm, run.CharsSent, Opt(run.Errors),
              run.Passed ? QVariant(int(*run.Passed)) : QVariant(),
              Opt(c ? std::optional(c->Right) : std::nullopt),
              Opt(c ? std::optional(c->Wrong) : std::nullopt),
              Opt(c ? std::optional(c->Missed) : std::nullopt),
-             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs)});
+             Opt(c ? std::optional(c->Extra) : std::nullopt), qlonglong(run.DurationMs),
+             run.Band.empty() ? QVariant() : QVariant(Text(run.Band))});
   if (!ins.ok) return abandon(ins.Q);
   const QVariant id = ins.Q.lastInsertId();
   for (const CharTally& t : run.Chars) {
@@ -290,7 +330,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
   if (!q.exec(QStringLiteral(
           "SELECT id, started, method, language, lesson, exercise, speed, ratio, spacing, norm,"
           " chars_sent, errors, passed, copy_right, copy_wrong, copy_missed, copy_extra,"
-          " duration_ms FROM runs ORDER BY id"))) {
+          " duration_ms, band FROM runs ORDER BY id"))) {
     Fail(q.lastError());
     return {};
   }
@@ -313,6 +353,7 @@ std::vector<RunRecord> TrainLog::Runs() const {
       r.Copy = CopyTotals{q.value(13).toInt(), q.value(14).toInt(), q.value(15).toInt(),
                           q.value(16).toInt()};
     r.DurationMs = q.value(17).toLongLong();
+    r.Band = Utf8(q.value(18));
     runs.push_back(std::move(r));
   }
   for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -374,6 +415,85 @@ bool TrainLog::SetSetting(std::string_view key, std::string_view value) {
   Bound b(Db(connection_), "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)",
           {Text(key), Text(value)});
   return b.ok || Fail(b.Q.lastError());
+}
+
+bool TrainLog::RecordSendingLine(const SendingLineRow& row) {
+  QSqlDatabase db = Db(connection_);
+  if (!db.isOpen()) return Fail("log not open");
+  const sending::HandFigures& f = row.Figures;
+  Bound ins(db,
+            "INSERT INTO sending_lines (time, exercise, target, decoded, marks, wpm, bpm,"
+            " effective_wpm, dit_ms, dah_dit_ratio, inner_gap_dits, letter_gap_dits,"
+            " word_gap_dits, dit_spread_pct, dah_spread_pct, inner_gap_spread_pct,"
+            " letter_gap_spread_pct, word_gap_spread_pct)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {Text(row.Time), Text(row.Exercise), Text(row.Target), Text(row.Decoded), f.Marks,
+             f.Wpm, f.Bpm, f.EffectiveWpm, f.DitMs, Figure(f.DahDitRatio), Figure(f.InnerGapDits),
+             Figure(f.LetterGapDits), Figure(f.WordGapDits), Figure(f.DitSpreadPct),
+             Figure(f.DahSpreadPct), Figure(f.InnerGapSpreadPct), Figure(f.LetterGapSpreadPct),
+             Figure(f.WordGapSpreadPct)});
+  if (!ins.ok) return Fail(ins.Q.lastError());
+  Succeeded();
+  return true;
+}
+
+std::vector<SendingLineRow> TrainLog::SendingLines() const {
+  QSqlQuery q(Db(connection_));
+  if (!q.exec(QStringLiteral(
+          "SELECT time, exercise, target, decoded, marks, wpm, bpm, effective_wpm, dit_ms,"
+          " dah_dit_ratio, inner_gap_dits, letter_gap_dits, word_gap_dits, dit_spread_pct,"
+          " dah_spread_pct, inner_gap_spread_pct, letter_gap_spread_pct, word_gap_spread_pct"
+          " FROM sending_lines ORDER BY id"))) {
+    Fail(q.lastError());
+    return {};
+  }
+  std::vector<SendingLineRow> rows;
+  while (q.next()) {
+    SendingLineRow r;
+    r.Time = Utf8(q.value(0));
+    r.Exercise = Utf8(q.value(1));
+    r.Target = Utf8(q.value(2));
+    r.Decoded = Utf8(q.value(3));
+    sending::HandFigures& f = r.Figures;
+    f.Marks = q.value(4).toInt();
+    f.Wpm = q.value(5).toDouble();
+    f.Bpm = q.value(6).toDouble();
+    f.EffectiveWpm = q.value(7).toDouble();
+    f.DitMs = q.value(8).toDouble();
+    f.DahDitRatio = Figure(q.value(9));
+    f.InnerGapDits = Figure(q.value(10));
+    f.LetterGapDits = Figure(q.value(11));
+    f.WordGapDits = Figure(q.value(12));
+    f.DitSpreadPct = Figure(q.value(13));
+    f.DahSpreadPct = Figure(q.value(14));
+    f.InnerGapSpreadPct = Figure(q.value(15));
+    f.LetterGapSpreadPct = Figure(q.value(16));
+    f.WordGapSpreadPct = Figure(q.value(17));
+    rows.push_back(std::move(r));
+  }
+  Succeeded();
+  return rows;
+}
+
+std::vector<SendingDay> TrainLog::SendingDays() const {
+  QSqlQuery q(Db(connection_));
+  // A line's evenness is the mean of the spreads it has of dits, dahs and inner gaps; a day's
+  // figures are the means over its lines that have them.
+  if (!q.exec(QStringLiteral(
+          "SELECT substr(time, 1, 10), COUNT(*), AVG(CASE WHEN marks > 0 THEN wpm END),"
+          " AVG((COALESCE(dit_spread_pct, 0) + COALESCE(dah_spread_pct, 0)"
+          " + COALESCE(inner_gap_spread_pct, 0)) / NULLIF((dit_spread_pct IS NOT NULL)"
+          " + (dah_spread_pct IS NOT NULL) + (inner_gap_spread_pct IS NOT NULL), 0))"
+          " FROM sending_lines GROUP BY 1 ORDER BY 1"))) {
+    Fail(q.lastError());
+    return {};
+  }
+  std::vector<SendingDay> days;
+  while (q.next())
+    days.push_back(
+        {Utf8(q.value(0)), q.value(1).toInt(), q.value(2).toDouble(), Figure(q.value(3))});
+  Succeeded();
+  return days;
 }
 
 }  // namespace velu::trainlog

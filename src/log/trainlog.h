@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "log/logproblem.h"
+#include "sending/hand.h"
 
 class QSqlError;
 
@@ -17,7 +18,7 @@ namespace velu::trainlog {
 
 inline constexpr char kLogFileName[] = "velu-log.sqlite";
 // The schema this program writes; an older one is brought up to it when the log is opened.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 5;
 
 // How often one character was asked in a run and how often it was not answered right.
 struct CharTally {
@@ -58,6 +59,9 @@ struct RunRecord {
   std::optional<bool> Passed;      // hear and click, click test
   std::optional<CopyTotals> Copy;  // writing with typed copy
   std::int64_t DurationMs = 0;
+  // The band conditions the run was heard under, as band::ConditionsSetting gives them; empty:
+  // in clean sound.
+  std::string Band;
   std::vector<CharTally> Chars;
   std::vector<Confusion> Confusions;
   bool operator==(const RunRecord&) const = default;
@@ -79,6 +83,28 @@ struct DayFigures {
   int Judged = 0;    // characters of the runs that judge the answers
   int Right = 0;     // of those, answered right
   double Accuracy() const { return Judged > 0 ? static_cast<double>(Right) / Judged : 0.0; }
+};
+
+// One line keyed in the sending window, with the figures of the hand that keyed it.
+struct SendingLineRow {
+  std::string Time;      // local date and time the line ended, "YYYY-MM-DD HH:MM:SS"
+  std::string Exercise;  // the exercise's name as the window shows it
+  std::string Target;    // what was to be sent, UTF-8; empty in free sending
+  std::string Decoded;   // what the decoder read, UTF-8
+  sending::HandFigures Figures;
+  bool operator==(const SendingLineRow&) const = default;
+};
+
+// One day of sending: the means of its lines' figures, each over the lines that have it.
+struct SendingDay {
+  std::string Day;  // "YYYY-MM-DD"
+  int Lines = 0;
+  double Wpm = 0;  // [words per minute by "PARIS"]
+  // The mean of the spreads of dits, dahs and gaps inside characters, the hand's evenness [% of
+  // the ideal]; -1 where no line of the day has one.
+  double SpreadPct = -1;
+  double Bpm() const { return 5 * Wpm; }
+  bool operator==(const SendingDay&) const = default;
 };
 
 // One open log file. Every failure leaves its cause in Problem(), the text of the database in
@@ -103,6 +129,11 @@ class TrainLog {
   // Read from totals kept beside the runs, so the cost does not grow with the log.
   std::vector<CharRate> ErrorRates(bool Klangbilder, int Language) const;
   std::vector<DayFigures> Days() const;
+  // Records one line of the sending window.
+  bool RecordSendingLine(const SendingLineRow& row);
+  // The sending lines in the order recorded.
+  std::vector<SendingLineRow> SendingLines() const;
+  std::vector<SendingDay> SendingDays() const;
   std::optional<std::string> Setting(std::string_view key) const;
   bool SetSetting(std::string_view key, std::string_view value);
 

@@ -17,6 +17,7 @@ void TAForm::WiederClick() {
   WeiterBTN->setEnabled(false);
   S.Run.RunStep = 1;
   S.Run.RepeatPass = true;
+  BandRunBegins();
   if (GBMemo->textCursor().hasSelection()) {
     SetTimerEvent(&TAForm::SelTTimer);
     S.Text.MarkShift = 0;
@@ -34,6 +35,8 @@ void TAForm::GBMemoMouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                              Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {
   if (!S.Run.KlartextMode) return;
   SetTimerEvent(nullptr);
+  // Nothing is sent any more: the band ends with the text.
+  BandRunEnds();
 }
 
 // A selection is widened to whole notations and replayed at once; a plain click starts
@@ -60,6 +63,7 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
   const std::string& text = S.Text.ReplayText;
   if (R.RunStep > static_cast<int>(text.size())) {
     SetTimerEvent(nullptr);
+    BandRunEnds();
     EDPanel->setEnabled(true);
     SelectInMemo(S.Text.ReplaySelStart, S.Text.ReplaySelLength);
     if (WeiterBTN->text() == tr("Wieder.")) {

@@ -43,6 +43,7 @@ void TextOver(TAForm& F) {
     F.KlartextStart();
     return;
   }
+  F.BandRunEnds();
   F.StartBtn->setText(QStringLiteral("Start"));
   F.WeiterBTN->setText(Tr("Wieder."));
   for (QWidget* w : {static_cast<QWidget*>(F.TextRB), static_cast<QWidget*>(F.QSORB),
@@ -70,6 +71,7 @@ void TAForm::KlartextStart() {
   }
   S.Run.RunStep = 0;
   S.Text.SendText = sendText;
+  BandRunBegins();
   ExamSpelling();
   GBMemo->setEnabled(true);
   EDPanel->setEnabled(false);

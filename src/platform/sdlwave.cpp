@@ -239,6 +239,11 @@ bool SdlWaveDevice::AddSource(sound::LiveSource* source) {
   return stream_.AddSource(source);
 }
 
+void SdlWaveDevice::SetStage(sound::MixStage* stage) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stream_.SetStage(stage);
+}
+
 void SdlWaveDevice::RemoveSource(sound::LiveSource* source) {
   std::lock_guard<std::mutex> lock(mutex_);
   stream_.RemoveSource(source);

@@ -66,6 +66,8 @@ class SdlWaveDevice : public WaveDeviceContract {
   std::string ErrorText(int code) const override;
   void KeepOpen(bool keep) override;
   void StartPromptly(bool prompt) override { prompt_ = prompt; }
+  // From the next callback on.
+  void SetStage(sound::MixStage* stage) override;
 
   // A device could be opened at start-up (it may be let go while idle).
   bool DeviceOpened() const { return available_; }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "sound/stream.h"
+
 namespace velu {
 
 namespace {
@@ -38,6 +40,8 @@ int VirtualWaveDevice::Preparing() {
 
 int VirtualWaveDevice::Starting(const std::uint8_t* data, std::size_t bytes) {
   if (std::exchange(failNextWrite_, false)) return kWaveNoDevice;
+  TakeOrigin();
+  if (stage_) HearUpTo(NowSample());
   const std::int64_t now = clock_.NowMs();
   Written w;
   w.AtMs = now;
@@ -55,6 +59,7 @@ void VirtualWaveDevice::Ended() {
 
 void VirtualWaveDevice::Stopping(bool wasPlaying) {
   if (!wasPlaying) return;
+  if (stage_) HearUpTo(NowSample());
   clock_.Cancel(doneId_);
   // What was cut off is kept up to the moment of the reset.
   Written& w = written_.back();
@@ -84,8 +89,83 @@ Pcm8 VirtualWaveDevice::Stream() const {
   return out;
 }
 
-bool VirtualWaveDevice::SaveStream(const std::string& path) const {
-  const Pcm8 file = MakeWavFile(Stream());
+void VirtualWaveDevice::ClearRecord() {
+  written_.clear();
+  heard_.clear();
+  hasOrigin_ = false;
+}
+
+void VirtualWaveDevice::TakeOrigin() {
+  if (hasOrigin_) return;
+  hasOrigin_ = true;
+  originMs_ = clock_.NowMs();
+}
+
+void VirtualWaveDevice::SetStage(sound::MixStage* stage) {
+  if (stage == stage_) return;
+  if (stage) TakeOrigin();
+  if (hasOrigin_) HearUpTo(NowSample());
+  stage_ = stage;
+}
+
+Pcm8 VirtualWaveDevice::Placed(std::int64_t from, std::int64_t to) const {
+  Pcm8 out(static_cast<std::size_t>(std::max<std::int64_t>(0, to - from)), kSilence);
+  std::int64_t end = 0;
+  for (const Written& w : written_) {
+    const std::int64_t at = std::max<std::int64_t>(MsToSamples(w.AtMs - originMs_), 0);
+    const bool morse = w.Format == kMorseFormat;
+    const auto len =
+        static_cast<std::int64_t>(morse ? w.Data.size() : MsToSamples(w.EndMs - w.AtMs));
+    const std::int64_t start = std::max(at, end);
+    end = start + len;
+    if (!morse) continue;
+    for (std::int64_t i = std::max(start, from); i < std::min(end, to); ++i)
+      out[static_cast<std::size_t>(i - from)] = w.Data[static_cast<std::size_t>(i - start)];
+  }
+  return out;
+}
+
+std::int64_t VirtualWaveDevice::RecordEnd() const {
+  std::int64_t end = 0;
+  for (const Written& w : written_) {
+    const std::int64_t at = std::max<std::int64_t>(MsToSamples(w.AtMs - originMs_), 0);
+    const bool morse = w.Format == kMorseFormat;
+    end = std::max(at, end) +
+          static_cast<std::int64_t>(morse ? w.Data.size() : MsToSamples(w.EndMs - w.AtMs));
+  }
+  return end;
+}
+
+void VirtualWaveDevice::HearUpTo(std::int64_t to) {
+  const auto from = static_cast<std::int64_t>(heard_.size());
+  if (to <= from) return;
+  const Pcm8 clean = Placed(from, to);
+  heard_.resize(static_cast<std::size_t>(to));
+  constexpr int kChunk = 512;
+  std::int32_t mix[kChunk];
+  for (std::size_t done = 0; done < clean.size();) {
+    const int n = static_cast<int>(std::min<std::size_t>(kChunk, clean.size() - done));
+    for (int i = 0; i < n; ++i) mix[i] = (clean[done + i] - kSilence) * sound::kMixScale;
+    if (stage_) stage_->Process(from + static_cast<std::int64_t>(done), mix, n);
+    for (int i = 0; i < n; ++i)
+      heard_[static_cast<std::size_t>(from) + done + i] = sound::MixToByte(mix[i]);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+Pcm8 VirtualWaveDevice::Heard() {
+  if (!hasOrigin_) return {};
+  if (stage_) HearUpTo(NowSample());
+  sound::MixStage* const stage = std::exchange(stage_, nullptr);
+  const Pcm8 kept = heard_;
+  HearUpTo(RecordEnd());
+  Pcm8 out = std::exchange(heard_, kept);
+  stage_ = stage;
+  return out;
+}
+
+bool VirtualWaveDevice::SaveStream(const std::string& path) {
+  const Pcm8 file = MakeWavFile(Heard());
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!f) return false;
   if (std::fwrite(file.data(), 1, file.size(), f.get()) != file.size()) return false;

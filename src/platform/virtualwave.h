@@ -28,9 +28,11 @@ class VirtualWaveDevice : public WaveDeviceContract {
   void KeepOpen(bool keep) override { keptOpen_ = keep; }
   // Recorded only: this device plays every buffer at its write time.
   void StartPromptly(bool prompt) override { prompt_ = prompt; }
+  // The stage works on the stream from the clock's time on, as it does on a sound card.
+  void SetStage(sound::MixStage* stage) override;
 
   const std::vector<Written>& WrittenBuffers() const { return written_; }
-  void ClearRecord() { written_.clear(); }
+  void ClearRecord();
   int OpenCount() const { return openCount_; }
   bool KeptOpen() const { return keptOpen_; }
   bool StartsPromptly() const { return prompt_; }
@@ -39,8 +41,13 @@ class VirtualWaveDevice : public WaveDeviceContract {
   // the sample of its write time, silence between. Buffers in another format stand as silence
   // of their duration.
   Pcm8 Stream() const;
-  // Writes Stream() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
-  bool SaveStream(const std::string& path) const;
+  // The stream as the learner hears it: Stream() mixed as the sound's stream mixes, each stretch
+  // through the stage set at its time, from the first write or the first stage on. While a
+  // stage is set it is heard up to the clock's time; what was written beyond it sounds as
+  // written. Without a stage it is Stream(), sample for sample.
+  Pcm8 Heard();
+  // Writes Heard() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
+  bool SaveStream(const std::string& path);
 
   // Makes the next Open, Prepare or Write fail with kWaveNoDevice (for tests of the error
   // path), as a device that was unplugged.
@@ -57,7 +64,20 @@ class VirtualWaveDevice : public WaveDeviceContract {
   void Ended() override;
 
  private:
+  // The samples of the record in [from, to), counted from originMs_, silence where none sounds;
+  // placed as Stream() places them.
+  Pcm8 Placed(std::int64_t from, std::int64_t to) const;
+  std::int64_t RecordEnd() const;  // [samples from originMs_]
+  // Mixes the stream up to the sample to onto heard_, through the stage now set.
+  void HearUpTo(std::int64_t to);
+  std::int64_t NowSample() const { return MsToSamples(clock_.NowMs() - originMs_); }
+  void TakeOrigin();
+
   Clock& clock_;
+  sound::MixStage* stage_ = nullptr;
+  bool hasOrigin_ = false;
+  std::int64_t originMs_ = 0;
+  Pcm8 heard_;  // mixed so far, from originMs_
   bool keptOpen_ = false;
   bool prompt_ = false;
   bool failNextOpen_ = false;

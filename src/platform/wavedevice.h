@@ -7,6 +7,10 @@
 
 #include "sound/pcm.h"
 
+namespace velu::sound {
+class MixStage;
+}
+
 namespace velu {
 
 struct WaveFormat {
@@ -48,6 +52,9 @@ class WaveDevice {
   // constant latency after its write time: a key the learner presses has no rhythm to keep, and
   // only the schedule of a run needs every buffer at the same distance from its write.
   virtual void StartPromptly(bool /*prompt*/) {}
+  // While set, the whole stream passes through the stage, the gaps between the buffers too:
+  // the band a run is heard under. The stage must outlive its setting; nullptr removes it.
+  virtual void SetStage(sound::MixStage* /*stage*/) {}
 };
 
 // Error codes of our devices.

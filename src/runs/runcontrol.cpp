@@ -198,6 +198,7 @@ void TAForm::ShowClickHint() {
 void TAForm::SetIdleMode(bool idle) {
   S.Run.IdleMode = idle;
   if (!idle) ClearKeyQueue();
+  if (idle) BandRunEnds();
   Wave.Device.KeepOpen(!idle);
   // A key pressed outside a run sounds at once; a run keeps its rhythm.
   Wave.Device.StartPromptly(idle);
@@ -216,6 +217,7 @@ void TAForm::RunLock() {
 void TAForm::RunEnd() {
   RunState& R = S.Run;
   LogRunEnds();
+  BandRunEnds();
   const int newCount = runs::NewCount(S);
   if (StartBtn->text() == QLatin1String("Stop")) StartBtn->setText(QStringLiteral("Start"));
   for (int i = 1; i <= 5; ++i)
@@ -289,7 +291,8 @@ void TAForm::ArrangeStageIcons() {
 bool TAForm::RunPlay(TMorseButton* key) {
   // A character of the computer keyboard may still sound: the run's character takes its place.
   if (Wave.WavePlaying) sound::CloseWaveOut(Wave);
-  FreiClick(key);
+  // In a run a key never waits in the idle keys' queue: it sounds at once, keyed by the band.
+  if (key) PlayKey(key, true);
   if (Wave.WavePlaying) return true;
   // The wave routines have shown the device's error; no done report will come, so the run
   // ends here rather than wait for ever.

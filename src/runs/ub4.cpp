@@ -62,6 +62,7 @@ void TAForm::WriteStart() {
     RunEnd();
     return;
   }
+  BandRunBegins();
   GBMemo->clear();
   EDPanel->setEnabled(false);
   ArrangeStageIcons();
@@ -95,6 +96,7 @@ void TAForm::CheckPassStart() {
   R.RunActive = true;
   R.RepeatPass = true;
   RunLock();
+  BandRunBegins();
   SelectInMemo(1, 0);
   W.FrameSigns = 1;
   W.GroupIdx = 1;
@@ -314,6 +316,7 @@ void TAForm::WriteFinish() {
     LogRunFinished();
     ShowPassMark();
   }
+  BandRunEnds();
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   EDPanel1->raise();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "plaintext/sending.h"
@@ -46,6 +47,8 @@ constexpr double kMostlyWords = 0.6;
 constexpr double kShareWeight = 0.25;
 
 constexpr double kShortestMarkMs = 1;
+// A character of dits alone tells a new speed when it has this many.
+constexpr std::size_t kFewestDitsToTell = 3;
 
 double Off(double a, double b) { return std::max(a / b, b / a); }
 
@@ -166,6 +169,7 @@ void Decoder::LearnGap(double gapDits, int kind) {
 
 std::string Decoder::ReadMarks(bool& fresh) {
   fresh = false;
+  staleSplitMs_ = staleDitMs_ = 0;
   const double t = MarkThreshold();
   std::string p;
   bool keyed = true;
@@ -178,6 +182,14 @@ std::string Decoder::ReadMarks(bool& fresh) {
   if (marks_.size() >= 2) {
     std::vector<double> sorted = marks_;
     std::sort(sorted.begin(), sorted.end());
+    const double mean =
+        std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+    if (sorted.back() < 2 * sorted.front() && sorted.back() < t &&
+        marks_.size() >= kFewestDitsToTell && mean * kStaleFactor < ditMs_) {
+      // Dits alone, and far shorter than the estimate: the hand sped up.
+      staleSplitMs_ = 2 * sorted.back();
+      staleDitMs_ = mean;
+    }
     if (sorted.back() >= 2 * sorted.front()) {
       const std::size_t k = WidestStep(sorted);
       const double split = std::sqrt(sorted[k] * sorted[k + 1]);
@@ -197,6 +209,11 @@ std::string Decoder::ReadMarks(bool& fresh) {
       const bool changed =
           stale && (staleChars_ >= 1 || marks_.size() >= kLongChar) && (Known(q) || !Known(p));
       staleChars_ = stale ? staleChars_ + 1 : 0;
+      // Both kinds faster than the estimates: the hand sped up.
+      if (stale && ditSum / nDit * kStaleFactor < ditMs_ && dahSum / nDah * kStaleFactor < dahMs_) {
+        staleSplitMs_ = split;
+        staleDitMs_ = ditSum / nDit;
+      }
       if (changed || (!Known(p) && Known(q))) {
         p = q;
         fresh = changed;
@@ -268,10 +285,46 @@ void Decoder::FindHandAgain() {
   singles_ = 0;
 }
 
+bool Decoder::PartAtNewSpeed() {
+  if (staleDitMs_ == 0 || gaps_.empty()) return false;
+  // The first character after the hand sped up: its letter gaps are shorter than the letter
+  // threshold of the old speed, so two or more characters ran together. Its own dits part it
+  // again where the gaps are letter gaps at its speed, when every piece is a known character.
+  const double letterMs = staleDitMs_ * Between(innerDits_, letterDits_, kLetterSplit);
+  // Its marks must read the same at either speed, or the split may only have parted a hand's
+  // uneven dits.
+  const double t = MarkThreshold();
+  for (const double m : marks_)
+    if ((m >= t) != (m >= staleSplitMs_)) return false;
+  std::vector<std::string> pieces(1);
+  std::string all;
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    if (i > 0 && gaps_[i - 1] >= letterMs) pieces.emplace_back();
+    const char c = marks_[i] >= staleSplitMs_ ? '-' : '.';
+    pieces.back() += c;
+    all += c;
+  }
+  if (pieces.size() < 2 ||
+      !std::all_of(pieces.begin(), pieces.end(), [this](const std::string& q) { return Known(q); }))
+    return false;
+  LearnMarks(all, true);
+  for (const std::string& q : pieces) Emit(q);
+  return true;
+}
+
 void Decoder::EndChar() {
   if (marks_.empty()) return;
   bool fresh = false;
   const std::string p = ReadMarks(fresh);
+  if (PartAtNewSpeed()) {
+    for (const double m : marks_) recentMarks_.push_back(m);
+    while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();
+    singles_ = 0;
+    marks_.clear();
+    kinds_.clear();
+    gaps_.clear();
+    return;
+  }
   LearnMarks(p, fresh);
   for (const double m : marks_) recentMarks_.push_back(m);
   while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();

@@ -31,7 +31,10 @@ std::string DecodedText(const std::vector<Decoded>& items);
 // together when it ends. One that holds lengths at least twice apart is also split at the widest
 // step between its sorted marks; when that split keeps the hand's dah/dit ratio but lies more than
 // kStaleFactor off the estimates, in two characters running or in one of five marks or more, the
-// hand has changed its speed: the split is read, and the estimates move halfway to it. A pattern
+// hand has changed its speed: the split is read, and the estimates move halfway to it. A character
+// whose marks (both kinds, or three dits or more) are all that much faster than the estimates
+// is the first after the hand sped up, and its letter gaps may have read as inner gaps: it is
+// parted where its gaps are letter gaps at its own speed, when every piece is known. A pattern
 // the table lacks is read as that split when the table has it, else mended to the known pattern of
 // the same length whose changed marks all lay near the threshold, else parted at its widest inner
 // gap into two known characters, else shown as its dots and dashes. Four characters of a single
@@ -86,6 +89,7 @@ class Decoder {
   double LetterThreshold() const;  // [ms]
   double WordThreshold() const;    // [ms]
   void EndChar();
+  bool PartAtNewSpeed();
   void FindHandAgain();
   std::string ReadMarks(bool& fresh);
   std::string Mended(const std::string& pattern) const;
@@ -104,6 +108,8 @@ class Decoder {
   std::deque<double> recentMarks_;  // [ms], the newest last
   int singles_ = 0;                 // characters of one mark in a row
   int staleChars_ = 0;              // characters in a row whose own split left the estimates
+  double staleSplitMs_ = 0;         // of the character being read, when it left them
+  double staleDitMs_ = 0;
   double wordShare_ = 0.2;
   double recentWordDits_ = 7;
   std::vector<double> marks_;  // [ms], the character being keyed

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "app/aunit.h"
+#include "band/live.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "sound/signal.h"
@@ -31,7 +32,7 @@ void TAForm::FreiClick(QObject* Sender) {
   PlayKey(button);
 }
 
-void TAForm::PlayKey(TMorseButton* button) {
+void TAForm::PlayKey(TMorseButton* button, bool runChar) {
   // One sound at a time: the one signal buffer is never rewritten while the device plays it.
   if (Wave.WavePlaying) return;
   BPanel->setEnabled(false);
@@ -53,7 +54,8 @@ void TAForm::PlayKey(TMorseButton* button) {
                        QString::fromStdString(CodePageToUtf8(button->MerkWort, cp)));
 
   const std::string pattern = button->MZeichen.empty() ? std::string() : button->MZeichen.substr(1);
-  S.Play.PlayMs = sound::MakeSignal(Wave.Sig, S.Elements, pattern);
+  S.Play.PlayMs = runChar && RunBand_ ? RunBand_->Key(Wave.Sig, S.Elements, pattern)
+                                      : sound::MakeSignal(Wave.Sig, S.Elements, pattern);
   const bool written = sound::OpenWaveOut(Wave, DoneTarget()) && sound::PrepareSignal(Wave) &&
                        sound::WriteSignal(Wave);
   if (S.Run.IdleMode) S.Play.WavName = std::string(1, c) + ".wav";

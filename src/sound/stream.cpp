@@ -221,6 +221,7 @@ void Stream::Mix(std::uint8_t* out, std::int64_t first, int count) {
   }
   for (LiveSource* s : sources_)
     if (s) s->Render(first, mix_.data(), count);
+  if (stage_) stage_->Process(first, mix_.data(), count);
   for (int i = 0; i < count; ++i) out[i] = MixToByte(mix_[static_cast<std::size_t>(i)]);
 }
 

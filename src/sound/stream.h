@@ -24,6 +24,15 @@ class SilenceSource : public LiveSource {
   void Render(std::int64_t, std::int32_t*, int) override {}
 };
 
+// A stage the whole mix passes through before it becomes bytes: the band a run is heard
+// under works on the wanted signal and adds its own sounds. Process runs on the audio thread
+// with the mix of count samples from firstSample: it must not allocate, lock or wait.
+class MixStage {
+ public:
+  virtual ~MixStage() = default;
+  virtual void Process(std::int64_t firstSample, std::int32_t* mix, int count) = 0;
+};
+
 // Receives every sample the stream renders, at its stream position: a bench keeps the whole
 // stream with it, across re-openings of the device. Runs on the audio thread.
 class StreamTap {
@@ -122,6 +131,8 @@ class Stream {
   bool AddSource(LiveSource* source);
   void RemoveSource(LiveSource* source);
   void SetTap(StreamTap* tap) { tap_ = tap; }
+  // The stage the mix passes through after the live sources; nullptr: none.
+  void SetStage(MixStage* stage) { stage_ = stage; }
   // The device opened with this period (its thread is not running yet).
   void Opened(const Device& device);
   // The device closed: the buffer being played is dropped.
@@ -156,6 +167,7 @@ class Stream {
   static constexpr std::size_t kMaxSources = 8;
   std::array<LiveSource*, kMaxSources> sources_{};
   StreamTap* tap_ = nullptr;
+  MixStage* stage_ = nullptr;
 
   // The mapping from clock time to stream samples.
   bool anchored_ = false;

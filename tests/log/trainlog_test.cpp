@@ -49,6 +49,7 @@ RunRecord TypedCopy() {
   r.Copy = CopyTotals{47, 2, 1, 4};
   r.Chars = {{"e", 30, 1}, {"ä", 20, 2}};
   r.Confusions = {{"e", "i", 1}, {"ä", "a", 1}};
+  r.Band = "noise=1;snr=3;seed=7";
   return r;
 }
 
@@ -182,6 +183,7 @@ TEST(TrainLog, AnOlderSchemaIsUpgradedAndKeepsItsRuns) {
   EXPECT_TRUE(runs[0].Klangbilder);
   EXPECT_EQ(runs[0].Passed, true);
   EXPECT_EQ(runs[0].Chars, (std::vector<CharTally>{{"k", 10, 1}}));
+  EXPECT_TRUE(runs[0].Band.empty());
   EXPECT_EQ(runs[1], ClickTest());
   // The totals of the runs from before the upgrade, and of the one after.
   const std::vector<CharRate> rates = log.ErrorRates(true, 0);
@@ -195,6 +197,89 @@ TEST(TrainLog, AnOlderSchemaIsUpgradedAndKeepsItsRuns) {
   EXPECT_EQ(days[0].Day, "2025-05-05");
   EXPECT_EQ(days[0].Judged, 10);
   EXPECT_EQ(days[0].Right, 9);
+}
+
+SendingLineRow Sent(std::string time, double wpm, double ditSpread, double dahSpread) {
+  SendingLineRow r;
+  r.Time = std::move(time);
+  r.Exercise = "Vorgabe";
+  r.Target = "cq de dk0vlü";
+  r.Decoded = "cq de dk0vlu";
+  sending::HandFigures& f = r.Figures;
+  f.Wpm = wpm;
+  f.Bpm = 5 * wpm;
+  f.EffectiveWpm = wpm * 0.9;
+  f.DitMs = 1200 / wpm;
+  f.DahDitRatio = 3.1;
+  f.InnerGapDits = 1.1;
+  f.LetterGapDits = 3.4;
+  f.WordGapDits = -1;
+  f.DitSpreadPct = ditSpread;
+  f.DahSpreadPct = dahSpread;
+  f.InnerGapSpreadPct = 12;
+  f.LetterGapSpreadPct = 20;
+  f.Marks = 31;
+  return r;
+}
+
+TEST(TrainLog, SendingLinesAreWrittenAndReadBackByDay) {
+  test::TempDir dir;
+  const std::string file = dir.File(kLogFileName);
+  // A line of dits alone has no dah spread.
+  const std::vector<SendingLineRow> rows = {Sent("2026-12-01 18:30:05", 12, 6, 9),
+                                            Sent("2026-12-01 18:31:00", 14, 9, -1),
+                                            Sent("2026-12-03 09:00:00", 15, 3, 6)};
+  {
+    TrainLog log(file, 0);
+    ASSERT_TRUE(log.Open()) << log.Error();
+    EXPECT_TRUE(log.SendingLines().empty());
+    EXPECT_TRUE(log.SendingDays().empty());
+    for (const SendingLineRow& r : rows) ASSERT_TRUE(log.RecordSendingLine(r)) << log.Error();
+  }
+  TrainLog again(file, 0);
+  ASSERT_TRUE(again.Open()) << again.Error();
+  EXPECT_EQ(again.SendingLines(), rows);
+  // The runs know nothing of them.
+  EXPECT_TRUE(again.Runs().empty());
+  EXPECT_TRUE(again.Days().empty());
+  // The evenness of a line is the mean of the spreads it has.
+  EXPECT_EQ(again.SendingDays(), (std::vector<SendingDay>{{"2026-12-01", 2, 13, (9 + 10.5) / 2},
+                                                          {"2026-12-03", 1, 15, 7}}));
+  // A figure of no element is no number in the file, for a learner's own queries.
+  OtherProgram other(file);
+  QSqlQuery q(other.db);
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("SELECT COUNT(*) FROM sending_lines WHERE"
+                            " dah_spread_pct IS NULL AND word_gap_dits IS NULL")));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST(TrainLog, ALogOfTheRunsAloneGainsTheSendingLines) {
+  test::TempDir dir;
+  const std::string file = dir.File(kLogFileName);
+  {
+    TrainLog log(file, 0);
+    ASSERT_TRUE(log.Open()) << log.Error();
+    ASSERT_TRUE(log.Record(ClickTest())) << log.Error();
+    ASSERT_TRUE(log.SetSetting("log", "1"));
+  }
+  {
+    // The log as the program wrote it before it kept sending lines.
+    OtherProgram old(file);
+    ASSERT_TRUE(old.Exec("DROP TABLE sending_lines"));
+    ASSERT_TRUE(old.Exec("ALTER TABLE runs DROP COLUMN band"));
+    ASSERT_TRUE(old.Exec("PRAGMA user_version = 3"));
+  }
+  TrainLog log(file, 0);
+  ASSERT_TRUE(log.Open()) << log.Error();
+  EXPECT_EQ(log.SchemaVersion(), kSchemaVersion);
+  EXPECT_EQ(log.Runs(), std::vector<RunRecord>{ClickTest()});
+  EXPECT_EQ(log.Setting("log"), "1");
+  EXPECT_EQ(log.Days().size(), 1u);
+  EXPECT_TRUE(log.SendingLines().empty());
+  ASSERT_TRUE(log.RecordSendingLine(Sent("2026-12-04 10:00:00", 10, 5, 5))) << log.Error();
+  EXPECT_EQ(log.SendingLines().size(), 1u);
 }
 
 // The totals the statistics and the weighting read stay what the runs themselves add up to, as

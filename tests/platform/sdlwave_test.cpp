@@ -23,6 +23,7 @@
 
 #include "platform/steadyclock.h"
 #include "platform/virtualwave.h"
+#include "sound/stream.h"
 #include "sound/waveout.h"
 #include "support/fakedialogs.h"
 
@@ -324,6 +325,43 @@ TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   EXPECT_LT(runs[0].second - runs[0].first, longTone.size() / 2);
   EXPECT_EQ(runs[1].second - runs[1].first, shortTone.size());
   EXPECT_EQ(runs[2].second - runs[2].first, nextTone.size());
+}
+
+// Adds one step to everything the stream renders.
+class OneStepUp : public sound::MixStage {
+ public:
+  void Process(std::int64_t, std::int32_t* mix, int count) override {
+    for (int i = 0; i < count; ++i) mix[i] += sound::kMixScale;
+  }
+};
+
+// The band of a run is the stream's stage: heard in the gaps as on the buffer, while set.
+TEST_F(SdlWaveTest, TheStageWorksOnTheWholeStreamWhileSet) {
+  StartDevice();
+  int reports = 0;
+  ASSERT_EQ(Device->Open(kMorseFormat, [&] { ++reports; }), kWaveOk);
+  Device->KeepOpen(true);
+  LetDeviceSettle();
+  OneStepUp stage;
+  Device->SetStage(&stage);
+  RunFor(60);
+  const Pcm8 tone = Tone(MsToSamples(40), false);
+  WriteBuffer(tone);
+  ASSERT_TRUE(RunUntil([&] { return reports == 1; }, 2000));
+  RunFor(60);
+  Device->SetStage(nullptr);
+  RunFor(60);
+  const Pcm8 stream = StopAndReadStream();
+
+  // Where the tone sounds one step up, and the stage's step before and after it.
+  std::vector<std::uint8_t> up(tone.size());
+  std::transform(tone.begin(), tone.end(), up.begin(), [](std::uint8_t b) { return b + 1; });
+  const auto at = std::search(stream.begin(), stream.end(), up.begin(), up.end());
+  ASSERT_NE(at, stream.end());
+  const auto count = [&](auto from, auto to, std::uint8_t v) { return std::count(from, to, v); };
+  EXPECT_GE(count(stream.begin(), at, 129), static_cast<long>(MsToSamples(50)));
+  EXPECT_GE(count(at + tone.size(), stream.end(), 129), static_cast<long>(MsToSamples(50)));
+  EXPECT_EQ(stream.back(), kSilence);
 }
 
 TEST_F(SdlWaveTest, DeviceThatCannotOpenGivesSdlsOwnTextOnEveryOpen) {

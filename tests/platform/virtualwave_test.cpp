@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "sound/stream.h"
 #include "support/tempdir.h"
 #include "support/virtualclock.h"
 
@@ -44,6 +45,45 @@ TEST(VirtualWaveDevice, StreamPlacesBuffersAtTheirWriteTimes) {
   EXPECT_EQ(file.substr(36, 4), "data");
   EXPECT_EQ(static_cast<unsigned char>(file[24]) | static_cast<unsigned char>(file[25]) << 8,
             11025);
+}
+
+// Adds one step to every sample it is given.
+class OneUp : public sound::MixStage {
+ public:
+  void Process(std::int64_t, std::int32_t* mix, int count) override {
+    for (int i = 0; i < count; ++i) mix[i] += sound::kMixScale;
+  }
+};
+
+TEST(VirtualWaveDevice, AStageIsHeardFromItsSettingToItsRemovalThroughTheGapsToo) {
+  test::VirtualClock clock;
+  VirtualWaveDevice dev(clock);
+  const Pcm8 tone(1102, 200);
+  dev.Open(kMorseFormat, [] {});
+  const auto write = [&] {
+    dev.Prepare(tone.data(), tone.size());
+    dev.Write();
+  };
+  OneUp stage;
+  write();  // at 0 ms
+  clock.Advance(200);
+  dev.SetStage(&stage);
+  clock.Advance(300);
+  write();  // at 500 ms
+  clock.Advance(200);
+  dev.SetStage(nullptr);
+  clock.Advance(100);
+  write();  // at 800 ms
+  clock.Advance(200);
+
+  const Pcm8 clean = dev.Stream();
+  const Pcm8 heard = dev.Heard();
+  ASSERT_EQ(heard.size(), clean.size());
+  const std::int64_t from = MsToSamples(200), to = MsToSamples(700);
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    const auto n = static_cast<std::int64_t>(i);
+    ASSERT_EQ(heard[i], clean[i] + (n >= from && n < to ? 1 : 0)) << i;
+  }
 }
 
 TEST(VirtualWaveDevice, ResetCutsTheBufferAndDropsItsReport) {

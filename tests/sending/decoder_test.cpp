@@ -152,6 +152,21 @@ TEST(Decoder, FollowsASpeedChangeInsideAText) {
   }
 }
 
+TEST(Decoder, ReadsTheFirstWordAfterASpeedUp) {
+  // At the new speed a letter gap a little short falls below the old speed's threshold, so the
+  // first characters run together ("ts" would read "b", "es" "h"); their own marks show the new
+  // speed.
+  const Hand fast{48, 130, 336};  // 25 wpm, letter gaps 10 % short
+  for (const char* text : {"ts 590 es", "es yagi 3 ele", "erst nach dem"}) {
+    SCOPED_TRACE(text);
+    Decoder d(German(), 15);
+    Key(d, PatternsOf("qth ist hamburg hamburg"), AtWpm(15));
+    Read(d);
+    Key(d, PatternsOf(text), fast);
+    EXPECT_EQ(Read(d), std::string(text) + " ");
+  }
+}
+
 TEST(Decoder, IgnoresAVeryLongFirstPause) {
   Decoder d(German(), 12);
   d.Silence(30000);

@@ -392,6 +392,40 @@ TEST(Stream, LiveSourcesMixWideAndRoundOnceToTheMorseFormat) {
   EXPECT_EQ(rig.Out.back(), kSilence);
 }
 
+// The stage takes the whole mix, the buffer and the live sources, before the one rounding.
+class Halve : public MixStage {
+ public:
+  void Process(std::int64_t firstSample, std::int32_t* mix, int count) override {
+    EXPECT_EQ(firstSample, next_);
+    next_ = firstSample + count;
+    for (int i = 0; i < count; ++i) mix[i] /= 2;
+  }
+
+ private:
+  std::int64_t next_ = 0;
+};
+
+TEST(Stream, TheStageWorksOnTheWholeMixBeforeItBecomesBytes) {
+  Rig rig(25'000, 128);
+  Level up(2 * kMixScale);
+  Halve halve;
+  ASSERT_TRUE(rig.S.AddSource(&up));
+  rig.S.SetStage(&halve);
+  rig.Settle();
+  const Pcm8 tone{100, 200, 250, 129};
+  rig.Write(tone, 213'000);
+  rig.RunUntil(400'000);
+  EXPECT_EQ(rig.Out[0], 129);  // the gap: the source's 2 steps halved
+  const std::int64_t at = 2348 + 276;
+  const std::uint8_t heard[] = {115, 165, 190, 130};  // (b - 128 + 2) / 2, halves to even
+  for (std::size_t i = 0; i < tone.size(); ++i)
+    EXPECT_EQ(rig.Out[static_cast<std::size_t>(at) + i], heard[i]) << i;
+  rig.S.SetStage(nullptr);
+  rig.S.RemoveSource(&up);
+  rig.RunUntil(500'000);
+  EXPECT_EQ(rig.Out.back(), kSilence);
+}
+
 TEST(ReportQueue, KeepsOrderAndRefusesWhenFull) {
   ReportQueue q;
   int pushed = 0;

@@ -550,6 +550,81 @@ class LogWindowTest : public QObject {
         QStringList({"30.11.", "1.12.", "2.12.", "3.12.", "4.12."}));
   }
 
+  // A line of the sending window goes into the log while the log is kept, with the time.
+  void SendingLinesAreLoggedWhileTheLogIsKept() {
+    Learner F(3);
+    trainlog::SendingLineRow row;
+    row.Exercise = "Frei";
+    row.Decoded = "cq";
+    row.Figures.Wpm = 12;
+    row.Figures.Marks = 8;
+    F.W().LogSendingLine(row);
+    QVERIFY(!F.LogFile());
+    F.W().Protokoll1->trigger();
+    F.W().LogSendingLine(row);
+    F.W().Protokoll1->trigger();
+    F.W().LogSendingLine(row);
+    trainlog::TrainLog log(F.Dir.Path() / kLogFileName, 0);
+    QVERIFY(log.Open());
+    const std::vector<trainlog::SendingLineRow> lines = log.SendingLines();
+    QCOMPARE(lines.size(), std::size_t(1));
+    row.Time = F.Today;
+    QVERIFY(lines[0] == row);
+    QVERIFY(F.Logged().empty());
+  }
+
+  // "Geben": the speed and the spread of each day of sending, beside the other charts; a log
+  // without sending lines shows the window as before.
+  void StatisticsChartOfSending() {
+    Learner F(3, 3, [](const test::TempDir& dir) {
+      trainlog::TrainLog log(dir.Path() / kLogFileName, 0);
+      QVERIFY(log.Open());
+      log.SetSetting("log", "1");
+      trainlog::SendingLineRow r;
+      r.Figures.Marks = 20;
+      const auto line = [&](const char* time, double wpm, double dit, double dah) {
+        r.Time = time;
+        r.Figures.Wpm = wpm;
+        r.Figures.DitSpreadPct = dit;
+        r.Figures.DahSpreadPct = dah;
+        QVERIFY(log.RecordSendingLine(r));
+      };
+      line("2026-11-28 10:00:00", 10, 20, 10);
+      line("2026-11-28 10:05:00", 14, 10, -1);
+      line("2026-11-30 09:00:00", 13, -1, -1);
+    });
+    F.W().Statistik1->trigger();
+    TStatistik* st = F.W().Statistik;
+    QVERIFY(st);
+    // No run yet: the runs' charts make way for the note, the sending chart is there.
+    QVERIFY(!st->EmptyLabel->isHidden());
+    QVERIFY(!st->SendingView->isHidden());
+    QCOMPARE(st->SendingView->chart()->title(), QStringLiteral("Geben"));
+    const QList<QAbstractSeries*> series = st->SendingView->chart()->series();
+    QCOMPARE(series.size(), 2);
+    auto* speed = qobject_cast<QXYSeries*>(series.at(0));
+    auto* spread = qobject_cast<QXYSeries*>(series.at(1));
+    QCOMPARE(speed->count(), 2);
+    QCOMPARE(speed->at(0).y(), 60.0);  // 12 wpm
+    QCOMPARE(speed->at(1).y(), 65.0);
+    // A day whose lines have no spread has no point of it.
+    QCOMPARE(spread->count(), 1);
+    QCOMPARE(spread->at(0).y(), 12.5);
+    QCOMPARE(spread->at(0).x(), speed->at(0).x());
+    QCOMPARE(DateLabels(qobject_cast<QDateTimeAxis*>(
+                 st->SendingView->chart()->axes(Qt::Horizontal).at(0))),
+             QStringList({"27.11.", "28.11.", "29.11.", "30.11.", "1.12."}));
+
+    Learner without(3);
+    without.W().Protokoll1->trigger();
+    without.Start();
+    without.Answer(0);
+    without.W().Statistik1->trigger();
+    QVERIFY(!without.W().Statistik->DaysView->isHidden());
+    QVERIFY(without.W().Statistik->SendingView->isHidden());
+    QCOMPARE(without.W().Statistik->width(), 860);
+  }
+
   // A log that cannot be read is not shown as an empty one: the window says why.
   void StatisticsOfALogThatCannotBeRead() {
     struct Case {
