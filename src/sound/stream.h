@@ -180,7 +180,6 @@ class Stream {
   std::int64_t openSample_ = 0;  // where the device opened last
   std::int64_t nowUs_ = 0;       // of the request under way
   std::int64_t heldUs_ = 0;
-  int behind_ = 0;
   int beyondBuffer_ = 0;
   bool dry_ = false;
   bool stepped_ = false;

@@ -248,7 +248,7 @@ TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
       {"sleeper, one late request", true, 0, 10'000, 1, 0, 0},
       {"sleeper stalls", true, 0, 10'000, 8, 0, 1},
       {"server of one period runs dry", false, 0, 10'000, 1, 1, 1},
-      {"server's buffer outlasts the delay", false, 16'000, 10'000, 3, 0, 0},
+      {"server's buffer outlasts the delays", false, 16'000, 10'000, 8, 0, 0},
       {"server's buffer runs dry", false, 16'000, 17'000, 1, 1, 1},
   };
   for (const Case& c : cases) {
