@@ -204,124 +204,6 @@ Do you want to switch the method?</translation>
         <translation>The playback device is already open.</translation>
     </message>
     <message>
-        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
-
-Aufruf: velu-mtk [OPTION]...
-  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
-  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
-                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
-  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
-                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
-  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
-                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          zeigt diese Hilfe und endet
-  --version           zeigt die Version und endet
-
-Aufruf: velu-mtk export [OPTION]... DATEI
-  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
-  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
-  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
-  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
-  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
-  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
-  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
-  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
-  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
-  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
-  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
-                      des Datenverzeichnisses geben einen ihrer Texte
-  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
-  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
-  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
-  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
-  --spacing X         Abstand (1.0 bis 6.0)
-  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
-  --tone HZ           Tonhöhe in Hz (345 bis 2756)
-  --attack MS         Anstieg in ms (1 bis 11)
-  --form FORM         sinus oder rechteck
-  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):
-  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des
-                      Tons über der des Rauschens in 500 Hz um den Ton
-  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)
-  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal
-                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis
-                      -600 Hz; ohne: zufällig)
-  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)
-  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug
-                      für eine halbautomatische Taste mit längeren Dahs
-  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und
-                      Bedingungen noch einmal
-  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
-                      Dateien des Datenverzeichnisses und den Text von --text nie)
-  Strg+C bricht ab; dann bleibt keine Datei zurück.
-
-Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
-enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
-ersten Start aus den mitgelieferten Daten gefüllt wird:
-  %5
-
-Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
-%6</source>
-        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
-
-Usage: velu-mtk [OPTION]...
-  --data-dir DIR      works in the data directory DIR
-  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
-                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
-  --latency-ms MS     how long after its moment a character of an exercise comes,
-                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
-  --ui-language LANG  the language of the interface: de or en (default: the
-                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
-  -h, --help          shows this help and ends
-  --version           shows the version and ends
-
-Usage: velu-mtk export [OPTION]... FILE
-  writes the groups of a lesson or a text as a sound file, without a window and
-  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
-  The text sent is then in FILE with the extension .txt. What is not given comes
-  from the learning progress (lesson, speed, spacing, tone) and the defaults.
-  --lesson N          the groups of lesson N (default: the current lesson)
-  --groups G          G groups (1 to 2000, default 10)
-  --random-lengths    groups of 1 to 9 characters instead of 5
-  --x2 CHARS          these characters twice in a row (mode x2)
-  --only CHARS        only these characters (mode Only, from three characters)
-  --no-signs          without start and end signs (as with &quot;Timer&quot;)
-  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
-                      of the data directory give one of their texts
-  --text-nr K         the K-th text of this file (else a random one)
-  --exam              text in the spelling of the exam (ae, oe, ue, ch)
-  --speed BPM         speed in letters per minute (25 to 150)
-  --ratio X           ratio dah/dit (3.0 to 4.5)
-  --spacing X         spacing (1.0 to 6.0)
-  --norm NORM         paris, codex or real (a text sounds under real as codex)
-  --tone HZ           pitch in Hz (345 to 2756)
-  --attack MS         rise in ms (1 to 11)
-  --form FORM         sinus (sine) or rechteck (square)
-  Band conditions (each only when given; the .txt text names them):
-  --snr DB            noise: signal-to-noise ratio in dB (-10 to 30), the power of the
-                      tone over that of the noise in 500 Hz around the tone
-  --qsb DEPTH:RATE    fading: depth in dB (1 to 40), rate in Hz (0.05 to 1)
-  --qrm LEVEL[:HZ]    an interfering station with lines from QSOK.txt: level in dB to
-                      the signal (-30 to 10), offset of the pitch (50 to 600 or -50 to
-                      -600 Hz; without: random)
-  --qrn PER_MIN       atmospheric noise: crashes per minute (1 to 300)
-  --fist PERCENT      handwriting: spread in % of a dit (1 to 50); PERCENT:bug
-                      for a semi-automatic key with longer dahs
-  --seed N            seed of the random numbers: the same groups and
-                      conditions once more
-  --overwrite         also replaces files that no export wrote (never the files
-                      of the data directory and the text of --text)
-  Ctrl+C cancels; then no file is left behind.
-
-Without --data-dir the program works in the current directory when it holds a
-KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
-filled from the shipped data at the first start:
-  %5
-
-The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
-%6</translation>
-    </message>
-    <message>
         <source>Die Sprache Nr. %1 steht nicht in &quot;%2&quot; (dort sind %3 Sprachen eingetragen).</source>
         <translation>Language no. %1 is not in &quot;%2&quot; (it lists %3 languages).</translation>
     </message>
@@ -402,6 +284,128 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
     <message>
         <source>Bandbedingungen: %1; Startwert %2</source>
         <translation>Band conditions: %1; seed %2</translation>
+    </message>
+    <message>
+        <source>%1, ein Morse-Trainer: Lektionen, Hörübungen, Mitschreiben und Klartext.
+
+Aufruf: velu-mtk [OPTION]...
+  --data-dir VERZ     arbeitet im Datenverzeichnis VERZ
+  --audio AUSGABE     die Tonausgabe: sdl (Vorgabe), virtual (spielt nichts) oder
+                      wav:DATEI (schreibt den Ton in DATEI); auch VELU_AUDIO=AUSGABE
+  --latency-ms MS     wie lange ein Zeichen einer Übung nach seinem Zeitpunkt kommt,
+                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS
+  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des
+                      Desktops, LANGUAGE, LC_MESSAGES, LANG)
+  --send-window       öffnet beim Start das Fenster „Geben üben“ und startet die
+                      Übung dort: die gewählte Taste gibt sofort
+  -h, --help          zeigt diese Hilfe und endet
+  --version           zeigt die Version und endet
+
+Aufruf: velu-mtk export [OPTION]... DATEI
+  schreibt die Gruppen einer Lektion oder einen Text als Tondatei, ohne Fenster und
+  ohne Ton; das Format folgt der Endung: .wav, .flac, .ogg (Vorbis) oder .mp3. Der
+  gesendete Text steht danach in DATEI mit der Endung .txt. Was nicht angegeben
+  ist, kommt aus dem Lernstand (Lektion, Tempo, Abstand, Ton) und den Vorgaben.
+  --lesson N          die Gruppen der Lektion N (Vorgabe: die aktuelle Lektion)
+  --groups G          G Gruppen (1 bis 2000, Vorgabe 10)
+  --random-lengths    Gruppen von 1 bis 9 Zeichen statt 5
+  --x2 ZEICHEN        diese Zeichen zweimal hintereinander (Modus x2)
+  --only ZEICHEN      nur diese Zeichen (Modus Nur, ab drei Zeichen)
+  --no-signs          ohne Anfangs- und Schlusszeichen (wie mit &quot;Timer&quot;)
+  --text DATEI        statt der Gruppen einen Text senden; QSOK.txt und Texte.txt
+                      des Datenverzeichnisses geben einen ihrer Texte
+  --text-nr K         den K-ten Text dieser Datei (sonst ein zufälliger)
+  --exam              Text in der Schreibweise der Prüfung (ae, oe, ue, ch)
+  --speed BPM         Tempo in Buchstaben pro Minute (25 bis 150)
+  --ratio X           Verhältnis Dah/Dit (3.0 bis 4.5)
+  --spacing X         Abstand (1.0 bis 6.0)
+  --norm NORM         paris, codex oder real (ein Text klingt unter real wie codex)
+  --tone HZ           Tonhöhe in Hz (345 bis 2756)
+  --attack MS         Anstieg in ms (1 bis 11)
+  --form FORM         sinus oder rechteck
+  Bandbedingungen (jede nur, wenn angegeben; der .txt-Text nennt sie):
+  --snr DB            Rauschen: Rauschabstand in dB (-10 bis 30), die Leistung des
+                      Tons über der des Rauschens in 500 Hz um den Ton
+  --qsb TIEFE:RATE    Fading: Tiefe in dB (1 bis 40), Rate in Hz (0.05 bis 1)
+  --qrm PEGEL[:HZ]    ein Störsender mit Zeilen aus QSOK.txt: Pegel in dB zum Signal
+                      (-30 bis 10), Abstand der Tonhöhe (50 bis 600 oder -50 bis
+                      -600 Hz; ohne: zufällig)
+  --qrn JE_MIN        atmosphärische Störungen: Krachen je Minute (1 bis 300)
+  --fist PROZENT      Handschrift: Streuung in % eines Dit (1 bis 50); PROZENT:bug
+                      für eine halbautomatische Taste mit längeren Dahs
+  --seed N            Startwert der Zufallszahlen: dieselben Gruppen und
+                      Bedingungen noch einmal
+  --overwrite         ersetzt auch Dateien, die kein Export geschrieben hat (die
+                      Dateien des Datenverzeichnisses und den Text von --text nie)
+  Strg+C bricht ab; dann bleibt keine Datei zurück.
+
+Ohne --data-dir arbeitet das Programm im aktuellen Verzeichnis, wenn es eine KeyB.txt
+enthält, sonst in $XDG_DATA_HOME/velu-mtk (meist ~/.local/share/velu-mtk), das beim
+ersten Start aus den mitgelieferten Daten gefüllt wird:
+  %5
+
+Die Hilfe zum Lernen steht im Programm unter &quot;Hilfe&quot;, &quot;VELU-Hilfe&quot;.
+%6</source>
+        <translation>%1, a Morse code trainer: lessons, listening exercises, copying and plain text.
+
+Usage: velu-mtk [OPTION]...
+  --data-dir DIR      works in the data directory DIR
+  --audio OUTPUT      the sound output: sdl (default), virtual (plays nothing) or
+                      wav:FILE (writes the sound to FILE); also VELU_AUDIO=OUTPUT
+  --latency-ms MS     how long after its moment a character of an exercise comes,
+                      %2 to %3 ms (default %4); also VELU_LATENCY_MS=MS
+  --ui-language LANG  the language of the interface: de or en (default: the
+                      desktop&apos;s, LANGUAGE, LC_MESSAGES, LANG)
+  --send-window       opens the window “Practise sending” at start and starts the
+                      exercise there: the chosen key sends at once
+  -h, --help          shows this help and ends
+  --version           shows the version and ends
+
+Usage: velu-mtk export [OPTION]... FILE
+  writes the groups of a lesson or a text as a sound file, without a window and
+  without sound; the format follows the extension: .wav, .flac, .ogg (Vorbis) or .mp3.
+  The text sent is then in FILE with the extension .txt. What is not given comes
+  from the learning progress (lesson, speed, spacing, tone) and the defaults.
+  --lesson N          the groups of lesson N (default: the current lesson)
+  --groups G          G groups (1 to 2000, default 10)
+  --random-lengths    groups of 1 to 9 characters instead of 5
+  --x2 CHARS          these characters twice in a row (mode x2)
+  --only CHARS        only these characters (mode Only, from three characters)
+  --no-signs          without start and end signs (as with &quot;Timer&quot;)
+  --text FILE         send a text instead of the groups; QSOK.txt and Texte.txt
+                      of the data directory give one of their texts
+  --text-nr K         the K-th text of this file (else a random one)
+  --exam              text in the spelling of the exam (ae, oe, ue, ch)
+  --speed BPM         speed in letters per minute (25 to 150)
+  --ratio X           ratio dah/dit (3.0 to 4.5)
+  --spacing X         spacing (1.0 to 6.0)
+  --norm NORM         paris, codex or real (a text sounds under real as codex)
+  --tone HZ           pitch in Hz (345 to 2756)
+  --attack MS         rise in ms (1 to 11)
+  --form FORM         sinus (sine) or rechteck (square)
+  Band conditions (each only when given; the .txt text names them):
+  --snr DB            noise: signal-to-noise ratio in dB (-10 to 30), the power of the
+                      tone over that of the noise in 500 Hz around the tone
+  --qsb DEPTH:RATE    fading: depth in dB (1 to 40), rate in Hz (0.05 to 1)
+  --qrm LEVEL[:HZ]    an interfering station with lines from QSOK.txt: level in dB to
+                      the signal (-30 to 10), offset of the pitch (50 to 600 or -50 to
+                      -600 Hz; without: random)
+  --qrn PER_MIN       atmospheric noise: crashes per minute (1 to 300)
+  --fist PERCENT      handwriting: spread in % of a dit (1 to 50); PERCENT:bug
+                      for a semi-automatic key with longer dahs
+  --seed N            seed of the random numbers: the same groups and
+                      conditions once more
+  --overwrite         also replaces files that no export wrote (never the files
+                      of the data directory and the text of --text)
+  Ctrl+C cancels; then no file is left behind.
+
+Without --data-dir the program works in the current directory when it holds a
+KeyB.txt, else in $XDG_DATA_HOME/velu-mtk (mostly ~/.local/share/velu-mtk), which is
+filled from the shipped data at the first start:
+  %5
+
+The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&quot;.
+%6</translation>
     </message>
 </context>
 <context>
@@ -554,12 +558,76 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
         <translation>Click a character to hear it!</translation>
     </message>
     <message>
+        <source>SNR (dB)</source>
+        <translation>SNR (dB)</translation>
+    </message>
+    <message>
+        <source>SNR-Test vom %1</source>
+        <translation>SNR test of %1</translation>
+    </message>
+    <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Right</translation>
+    </message>
+    <message>
         <source>Geben</source>
         <translation>Sending</translation>
     </message>
     <message>
         <source>Streuung (%)</source>
         <translation>Spread (%)</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>dit</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>dah</translation>
+    </message>
+    <message>
+        <source>%1 (ausgewählt)</source>
+        <translation>%1 (selected)</translation>
+    </message>
+    <message>
+        <source>%1 statt %2</source>
+        <translation>%1 instead of %2</translation>
+    </message>
+    <message>
+        <source>Richtig: %1, falsch: %2, fehlt: %3, zu viel: %4.</source>
+        <translation>Right: %1, wrong: %2, missed: %3, extra: %4.</translation>
+    </message>
+    <message>
+        <source>Falsch:</source>
+        <translation>Wrong:</translation>
+    </message>
+    <message>
+        <source>Fehlt:</source>
+        <translation>Missed:</translation>
+    </message>
+    <message>
+        <source>Zu viel:</source>
+        <translation>Extra:</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3 falsch</source>
+        <translation>%1: %2 of %3 wrong</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zeilen, %3 Bpm</source>
+        <translation>%1: %2 lines, %3 cpm</translation>
+    </message>
+    <message>
+        <source>, Streuung %1 %</source>
+        <translation>, spread %1 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 Übungen, %3 Bpm, %4 % richtig</source>
+        <translation>%1: %2 exercises, %3 cpm, %4 % right</translation>
     </message>
 </context>
 <context>
@@ -597,6 +665,26 @@ The text file has more than %1 lines; only the first %1 are sent.</translation>
     <message>
         <source>VELU-Hilfe – </source>
         <translation>VELU Help – </translation>
+    </message>
+    <message>
+        <source>Hilfeseite</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>Bildlauf der Hilfeseite</source>
+        <translation>Scrolling of the help page</translation>
+    </message>
+    <message>
+        <source>Zum Inhalt der Hilfe</source>
+        <translation>To the contents of the help</translation>
+    </message>
+    <message>
+        <source>Zur vorigen Seite</source>
+        <translation>To the previous page</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Seite</source>
+        <translation>To the next page</translation>
     </message>
 </context>
 <context>
@@ -918,10 +1006,6 @@ Listen closely</translation>
         <translation>Exporting to %1</translation>
     </message>
     <message>
-        <source>Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel</source>
-        <translation>Green: right, red: wrong (what was written), grey: missing, struck through: too much</translation>
-    </message>
-    <message>
         <source>Bandbedingungen…</source>
         <translation>Band conditions…</translation>
     </message>
@@ -936,6 +1020,242 @@ Listen closely</translation>
     <message>
         <source>, schauen Sie dabei auf das Zeichen und wiederholen das Merkwort.</source>
         <translation>, look at the character meanwhile and repeat the mnemonic.</translation>
+    </message>
+    <message>
+        <source>SNR-Test</source>
+        <translation>SNR test</translation>
+    </message>
+    <message>
+        <source>SNR-Test, Runde %1 von %2: %3</source>
+        <translation>SNR test, round %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Runde %1 von %2 bei %3: %4 % richtig. Weiter mit der nächsten Runde bei %5?</source>
+        <translation>Round %1 of %2 at %3: %4 % right. Go on with the next round at %5?</translation>
+    </message>
+    <message>
+        <source>%1 erhöhen</source>
+        <translation>Increase %1</translation>
+    </message>
+    <message>
+        <source>%1 verringern</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Nur die Buchstaben üben</source>
+        <translation>Practise the letters only</translation>
+    </message>
+    <message>
+        <source>Nur die Ziffern üben</source>
+        <translation>Practise the digits only</translation>
+    </message>
+    <message>
+        <source>Nur die Satz- und Sonderzeichen üben</source>
+        <translation>Practise the punctuation and special characters only</translation>
+    </message>
+    <message>
+        <source>Alle Zeichen bis zur Lektion üben</source>
+        <translation>Practise all characters up to the lesson</translation>
+    </message>
+    <message>
+        <source>Klartext üben</source>
+        <translation>Practise plain text</translation>
+    </message>
+    <message>
+        <source>Nur die Zeichen, die in der Prüfung verlangt werden</source>
+        <translation>Only the characters required in the exam</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: alle Zeichen der Lektion</source>
+        <translation>Copying: all characters of the lesson</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: die angeklickten Zeichen doppelt so oft</source>
+        <translation>Copying: the clicked characters twice as often</translation>
+    </message>
+    <message>
+        <source>Mitschreiben: nur die angeklickten Zeichen</source>
+        <translation>Copying: only the clicked characters</translation>
+    </message>
+    <message>
+        <source>Gruppen zu fünf Zeichen</source>
+        <translation>Groups of five characters</translation>
+    </message>
+    <message>
+        <source>Gruppen von wechselnder Länge</source>
+        <translation>Groups of varying length</translation>
+    </message>
+    <message>
+        <source>Norm</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Erreichtes Tempo</source>
+        <translation>Speed reached</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Zeichen und Merkwort</source>
+        <translation>Character and mnemonic</translation>
+    </message>
+    <message>
+        <source>Nächste Norm</source>
+        <translation>Next norm</translation>
+    </message>
+    <message>
+        <source>Vorige Norm</source>
+        <translation>Previous norm</translation>
+    </message>
+    <message>
+        <source>Bilder der Übung</source>
+        <translation>Pictures of the exercise</translation>
+    </message>
+    <message>
+        <source>Sprechen</source>
+        <translation>Speaking</translation>
+    </message>
+    <message>
+        <source>Das Merkwort wird gesprochen</source>
+        <translation>The mnemonic is spoken</translation>
+    </message>
+    <message>
+        <source>Hören</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Das Morsezeichen wird gegeben</source>
+        <translation>The Morse character is sent</translation>
+    </message>
+    <message>
+        <source>Klicken</source>
+        <translation>Clicking</translation>
+    </message>
+    <message>
+        <source>Die Taste des gehörten Zeichens anklicken</source>
+        <translation>Click the key of the character heard</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Die gehörten Zeichen mitschreiben</source>
+        <translation>Copy the characters heard</translation>
+    </message>
+    <message>
+        <source>Tempo-Einstellungen zeigen</source>
+        <translation>Show the speed settings</translation>
+    </message>
+    <message>
+        <source>Ton-Einstellungen zeigen</source>
+        <translation>Show the tone settings</translation>
+    </message>
+    <message>
+        <source>Tonhöhe</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Tonhöhe: oben am höchsten, unten am tiefsten</source>
+        <translation>Pitch: highest at the top, lowest at the bottom</translation>
+    </message>
+    <message>
+        <source>Wie weich der Sinuston ein- und ausklingt</source>
+        <translation>How softly the sine tone rises and falls</translation>
+    </message>
+    <message>
+        <source>Weicher Sinuston statt Rechteckton</source>
+        <translation>Soft sine tone instead of a square tone</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Öffnet die Lautstärkeregelung des Desktops</source>
+        <translation>Opens the desktop&apos;s volume control</translation>
+    </message>
+    <message>
+        <source>Gesendeter Text</source>
+        <translation>Sent text</translation>
+    </message>
+    <message>
+        <source>Der gesendete Text; nach dem Mitschreiben am Rechner grün: richtig, rot und unterstrichen: falsch, grau und gepunktet unterstrichen: fehlt</source>
+        <translation>The sent text; after typed copy green: right, red and underlined: wrong, grey with a dotted underline: missed</translation>
+    </message>
+    <message>
+        <source>Textfeld schließen</source>
+        <translation>Close the text field</translation>
+    </message>
+    <message>
+        <source>QSO-Texte senden</source>
+        <translation>Send QSO texts</translation>
+    </message>
+    <message>
+        <source>Texte aus Dateien senden</source>
+        <translation>Send texts from files</translation>
+    </message>
+    <message>
+        <source>Die Zeichen gleich beim Senden im Textfeld zeigen</source>
+        <translation>Show the characters in the text field as they are sent</translation>
+    </message>
+    <message>
+        <source>Auf jeden Text gleich den nächsten folgen lassen</source>
+        <translation>Follow each text with the next one at once</translation>
+    </message>
+    <message>
+        <source>Gibt das Zeichen V immer wieder, bis „Stop“ gedrückt wird</source>
+        <translation>Sends the character V again and again until “Stop” is pressed</translation>
+    </message>
+    <message>
+        <source>Die Übung läuft nur, solange VELU-MTK das aktive Programm ist</source>
+        <translation>The exercise runs only while VELU-MTK is the active program</translation>
+    </message>
+    <message>
+        <source>Nach dem Morsezeichen das gesprochene Zeichen</source>
+        <translation>The spoken character after the Morse character</translation>
+    </message>
+    <message>
+        <source>Beginnt die Übung oder hält sie an</source>
+        <translation>Starts or stops the exercise</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Übung</source>
+        <translation>On to the next exercise</translation>
+    </message>
+    <message>
+        <source>Vor den Gruppen von 5 herunterzählen</source>
+        <translation>Count down from 5 before the groups</translation>
+    </message>
+    <message>
+        <source>Mitschrift</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Hier die gehörten Gruppen eintippen</source>
+        <translation>Type the groups you hear here</translation>
+    </message>
+    <message>
+        <source>Bewertete Mitschrift</source>
+        <translation>Scored copy</translation>
+    </message>
+    <message>
+        <source>Grün: richtig, rot und unterstrichen: falsch (was geschrieben wurde), grau „_“: fehlt, durchgestrichen: zu viel</source>
+        <translation>Green: right, red and underlined: wrong (what was typed), grey “_”: missed, struck through: extra</translation>
+    </message>
+    <message>
+        <source>Abstand nicht gehalten</source>
+        <translation>Gap not kept</translation>
+    </message>
+    <message>
+        <source>Abstand gehalten</source>
+        <translation>Gap kept</translation>
+    </message>
+    <message>
+        <source>Geben üben…</source>
+        <translation>Practise sending…</translation>
     </message>
 </context>
 <context>
@@ -955,6 +1275,18 @@ Listen closely</translation>
     <message>
         <source>E-Mail: </source>
         <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Die Homepage im Browser öffnen</source>
+        <translation>Open the home page in the browser</translation>
+    </message>
+    <message>
+        <source>Eine E-Mail schreiben</source>
+        <translation>Write an e-mail</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1403,30 @@ Listen closely</translation>
         <source>Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und die angeklickten Tasten bleiben sauber.</source>
         <translation>The band conditions apply to copying (in both passes), to plain text and to the export (Menu, Export…). The presentation, hearing and clicking, the click test and the keys you click stay clean.</translation>
     </message>
+    <message>
+        <source>Kurzes Krachen wie von fernen Gewittern, so oft je Minute.</source>
+        <translation>Short crashes as from distant thunderstorms, this many per minute.</translation>
+    </message>
+    <message>
+        <source>Lage des Störsenders</source>
+        <translation>Position of the interfering station</translation>
+    </message>
+    <message>
+        <source>Der Störsender höher oder tiefer als der Ton, oder zufällig</source>
+        <translation>The interfering station above or below the tone, or at random</translation>
+    </message>
+    <message>
+        <source>Eine halbautomatische Taste: die Punkte gibt sie von selbst, die Striche sind länger.</source>
+        <translation>A semi-automatic key: it gives the dots by itself, the dashes are longer.</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen übernehmen</source>
+        <translation>Apply the band conditions</translation>
+    </message>
+    <message>
+        <source>Die Bandbedingungen lassen, wie sie waren</source>
+        <translation>Leave the band conditions as they were</translation>
+    </message>
 </context>
 <context>
     <name>velu::TExportDlg</name>
@@ -1126,6 +1482,42 @@ Listen closely</translation>
         <source>Mit den Bandbedingungen aus „Übung“, „Bandbedingungen…“.</source>
         <translation>With the band conditions from “Exercise”, “Band conditions…”.</translation>
     </message>
+    <message>
+        <source>Die Textdatei, die exportiert wird</source>
+        <translation>The text file to export</translation>
+    </message>
+    <message>
+        <source>Textdatei wählen…</source>
+        <translation>Choose a text file…</translation>
+    </message>
+    <message>
+        <source>Die Tondatei, die geschrieben wird</source>
+        <translation>The sound file to write</translation>
+    </message>
+    <message>
+        <source>Tondatei wählen…</source>
+        <translation>Choose a sound file…</translation>
+    </message>
+    <message>
+        <source>Die Gruppen der Lektion, wie beim Mitschreiben</source>
+        <translation>The lesson&apos;s groups, as in copying</translation>
+    </message>
+    <message>
+        <source>Den zuletzt gesendeten Klartext</source>
+        <translation>The plain text sent last</translation>
+    </message>
+    <message>
+        <source>Einen Text aus einer Datei</source>
+        <translation>A text from a file</translation>
+    </message>
+    <message>
+        <source>Die Tondatei schreiben</source>
+        <translation>Write the sound file</translation>
+    </message>
+    <message>
+        <source>Nichts exportieren</source>
+        <translation>Export nothing</translation>
+    </message>
 </context>
 <context>
     <name>velu::TLangDlg</name>
@@ -1161,6 +1553,180 @@ Listen closely</translation>
         <source>Es ist keine Hilfe installiert.</source>
         <translation>No help is installed.</translation>
     </message>
+    <message>
+        <source>Jedes Zeichen mit seinem Merkwort lernen</source>
+        <translation>Learn each character with its mnemonic</translation>
+    </message>
+    <message>
+        <source>Jedes Zeichen als Klangbild lernen, ohne Merkwort</source>
+        <translation>Learn each character as a sound picture, without a mnemonic</translation>
+    </message>
+    <message>
+        <source>Mit der gewählten Methode beginnen</source>
+        <translation>Begin with the chosen method</translation>
+    </message>
+    <message>
+        <source>Die Hilfe zum ersten Start</source>
+        <translation>Help on the first start</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Zeichen und Merkwörter</source>
+        <translation>The language of the characters and mnemonics</translation>
+    </message>
+</context>
+<context>
+    <name>velu::TMorseKeyAccessible</name>
+    <message>
+        <source>Morsetaste</source>
+        <translation>Morse key</translation>
+    </message>
+</context>
+<context>
+    <name>velu::TSendWindow</name>
+    <message>
+        <source>Strg links</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>Strg rechts</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Geben üben</source>
+        <translation>Practise sending</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bung:</source>
+        <translation>E&amp;xercise:</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>&amp;Zeichen aus:</source>
+        <translation>&amp;Characters from:</translation>
+    </message>
+    <message>
+        <source>Gruppen der Lektion</source>
+        <translation>Groups of the lesson</translation>
+    </message>
+    <message>
+        <source>Texten</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Gelesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Taste: hier mit der Maus oder mit der gewählten Taste geben</source>
+        <translation>Key: send here with the mouse or with the chosen key</translation>
+    </message>
+    <message>
+        <source>Zeitbild der letzten Zeile</source>
+        <translation>Timing picture of the last line</translation>
+    </message>
+    <message>
+        <source>&amp;Art:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <source>Handtaste</source>
+        <translation>Straight key</translation>
+    </message>
+    <message>
+        <source>Squeeze A</source>
+        <translation>Squeeze A</translation>
+    </message>
+    <message>
+        <source>Squeeze B</source>
+        <translation>Squeeze B</translation>
+    </message>
+    <message>
+        <source>&amp;Paddeltasten:</source>
+        <translation>&amp;Paddle keys:</translation>
+    </message>
+    <message>
+        <source>: Taste drücken…</source>
+        <translation>: press a key…</translation>
+    </message>
+    <message>
+        <source>&amp;Handtaste</source>
+        <translation>Straight &amp;key</translation>
+    </message>
+    <message>
+        <source>P&amp;unkt</source>
+        <translation>&amp;Dit</translation>
+    </message>
+    <message>
+        <source>S&amp;trich</source>
+        <translation>D&amp;ah</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Gelesen: </source>
+        <translation>Read: </translation>
+    </message>
+    <message>
+        <source>Vorgabe: </source>
+        <translation>Target: </translation>
+    </message>
+    <message>
+        <source>%1 wpm (%2 Bpm), Strich/Punkt %3; Streuung: Punkte %4, Striche %5, in Zeichen %6, zwischen Zeichen %7, zwischen Wörtern %8</source>
+        <translation>%1 wpm (%2 Bpm), dah/dit %3; spread: dits %4, dahs %5, inside characters %6, between characters %7, between words %8</translation>
+    </message>
+    <message>
+        <source>Letzte Zeile: </source>
+        <translation>Last line: </translation>
+    </message>
+    <message>
+        <source>Sitzung (%1 Zeilen): </source>
+        <translation>Session (%1 lines): </translation>
+    </message>
+    <message>
+        <source>%1 → %2: richtig %3, falsch %4, fehlend %5, zu viel %6 (%7 %)</source>
+        <translation>%1 → %2: right %3, wrong %4, missed %5, extra %6 (%7 %)</translation>
+    </message>
+    <message>
+        <source>Gegeben: %1    zurück: %2</source>
+        <translation>Sent: %1    back: %2</translation>
+    </message>
+    <message>
+        <source>Richtig.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Gedrückt gehalten gibt die Fläche wie eine Handtaste; bei Squeeze ist die linke Maustaste der Punkt, die rechte der Strich.</source>
+        <translation>Held down, the area keys like a straight key; with squeeze the left mouse button is the dit, the right one the dah.</translation>
+    </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>
@@ -1176,6 +1742,18 @@ Listen closely</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Die Sprache der Zeichen und Merkwörter</source>
+        <translation>The language of the characters and mnemonics</translation>
+    </message>
+    <message>
+        <source>Zur gewählten Sprache wechseln</source>
+        <translation>Switch to the chosen language</translation>
+    </message>
+    <message>
+        <source>Die Sprache behalten</source>
+        <translation>Keep the language</translation>
+    </message>
 </context>
 <context>
     <name>velu::TStatistik</name>
@@ -1190,6 +1768,10 @@ Listen closely</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Die Statistik schließen</source>
+        <translation>Close the statistics</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1964,21 @@ The text sent is in %7.%8</translation>
     </message>
 </context>
 <context>
+    <name>velu::band</name>
+    <message>
+        <source>Der SNR-Test braucht das Mitschreiben am Rechner: Schalten Sie im Menü „Übung“ „Mitschreiben am Rechner“ ein.</source>
+        <translation>The SNR test needs copy on the computer: switch on “Copy on the computer” in the menu “Exercise”.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test beginnt, wenn keine Übung mehr läuft.</source>
+        <translation>The SNR test begins once no exercise is running.</translation>
+    </message>
+    <message>
+        <source>Der SNR-Test gibt die Gruppen der Übung 4 (Mitschreiben): Wählen Sie zuerst Übung 4 einer Lektion.</source>
+        <translation>The SNR test gives the groups of exercise 4 (copying): first choose exercise 4 of a lesson.</translation>
+    </message>
+</context>
+<context>
     <name>velu::charset</name>
     <message>
         <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
@@ -1454,6 +2051,10 @@ Please choose another language or method.</translation>
     <message>
         <source>Klicken Sie das gehörte Zeichen an!</source>
         <translation>Click the character you heard!</translation>
+    </message>
+    <message>
+        <source>Eine Übung läuft</source>
+        <translation>An exercise is running</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,9 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, Project
                                     std::pair<QLabel*, bool>(Version, hasHomepage),
                                     std::pair<QLabel*, bool>(Comments, hasMail)})
     if (leads) link->setCursor(Qt::PointingHandCursor);
+  if (hasHomepage)
+    for (QLabel* link : {Label2, Version}) link->setToolTip(tr("Die Homepage im Browser öffnen"));
+  if (hasMail) Comments->setToolTip(tr("Eine E-Mail schreiben"));
   connect(Label2, &TClickLabel::Click, this, [this] { Label2Click(); });
   connect(Version, &TClickLabel::Click, this, [this] { VersionClick(); });
   connect(Comments, &TClickLabel::Click, this, [this] { CommentsClick(); });
@@ -114,6 +117,8 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, Project
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setGeometry(174, 315, 92, 31);
   OKButton->setDefault(true);
+  OKButton->setToolTip(tr("Schließen"));
+  Image1->setAccessibleName(QStringLiteral("VELU-MTK"));
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
 #define NAMED(member) std::pair<QObject*, const char*>(member, #member)

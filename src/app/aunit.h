@@ -48,6 +48,7 @@ class TMorseButton;
 class TSpinButton;
 class TStatistik;
 class TUpDown;
+class TSendWindow;
 class TStatusBar;
 class VolumeControl;
 
@@ -302,6 +303,8 @@ class TAForm : public QMainWindow {
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
   void WireBandEvents();
+  // Accessible names of the controls that show no text of their own, and the tooltips.
+  void NameControls();
   // The conditions the runs are heard under: a test round's while it imposes them, else the
   // learner's choice.
   band::Conditions BandInForce() const;
@@ -310,6 +313,34 @@ class TAForm : public QMainWindow {
   void BandRunEnds();
   // The band of the run under way; none in clean sound.
   std::unique_ptr<band::RunBand> RunBand_;
+  // "Übung", "SNR-Test": writing rounds with typed copy from +9 dB down to -5 dB of noise.
+  void SnrTest1Click(QObject* Sender);
+  void SnrStartRound(int snrDb);
+  // A round's first pass has ended and its copy is scored.
+  void SnrRoundDone();
+  // The round's run ends before its first pass did: the test ends with it.
+  void SnrRoundAbandoned();
+  void SnrApply(const band::SnrStep& step);
+  void SnrEndTest();
+  void SetGroupCount(int count);
+  // The round of the SNR test that the finished run was, as the log keeps it.
+  trainlog::SnrRound SnrRoundOf(const trainlog::RunRecord& rec) const;
+  // A round counted: in the test's curve and, while the log is kept, in the log.
+  void LogSnrRound(const trainlog::SnrRound& round);
+  // Closes the memo of a finished writing run; judged: as the learner's close button does,
+  // with what the run means for Weiter.
+  runs::WeiterHint CloseWritingMemo(bool judged);
+
+  // "Übung", "Geben üben…": the sending window, made when it is first opened.
+  void Geben1Click(QObject* Sender);
+  void CreateSendingControls();
+  void WireSendingEvents();
+  // What the sending window gives to send: a line of groups of the lesson, or a line of the
+  // texts (empty when there is none).
+  std::vector<std::string> SendingGroups();
+  std::string SendingTextLine();
+  // The input of the draw of a writing run's characters, as the run's controls set it.
+  runs::GroupInput GroupDrawInput(int n, bool runStart, const std::array<double, 256>* weights);
 
   // State and platform.
   FormState S;
@@ -340,6 +371,9 @@ class TAForm : public QMainWindow {
   QAction* Schwach1 = nullptr;
   QAction* Statistik1 = nullptr;
   QAction* Bandbedingungen1 = nullptr;
+  QAction* Geben1 = nullptr;
+  TSendWindow* SendWindow = nullptr;
+  QAction* SnrTest1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;

@@ -94,9 +94,10 @@ TSpinButton* MakeSpin(QWidget* parent, int left, int top) {
 // A setting: its caption, below it the value in a sunken box with the spin button beside it.
 void MakeSetting(QWidget* parent, const QString& caption, const QString& value, int left, int top,
                  int valueWidth, QLabel*& label, TSpinButton*& spin) {
-  MakeLabel(parent, caption, left, top, 60, 14);
+  QLabel* captionLabel = MakeLabel(parent, caption, left, top, 60, 14);
   label = MakeValueLabel(parent, value, left, top + 15, valueWidth, 21);
   spin = MakeSpin(parent, left + valueWidth + 1, top + 13);
+  captionLabel->setBuddy(label);
 }
 
 QRadioButton* MakeRadio(QWidget* parent, const QString& text, int left, int top, int width,
@@ -378,6 +379,8 @@ void TAForm::CreateControls() {
 
   CreateLogControls();
   CreateBandControls();
+  CreateSendingControls();
+  NameControls();
   StartBtn->setFocus();
 
   // Fixed size: the client area plus the menu bar above it; centred on the screen.
@@ -438,6 +441,7 @@ void TAForm::WireEvents() {
   WireUiLanguageEvents();
   WireLogEvents();
   WireBandEvents();
+  WireSendingEvents();
 }
 
 }  // namespace velu

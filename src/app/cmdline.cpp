@@ -251,6 +251,14 @@ std::optional<InfoRequest> AskedForInfo(const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
+bool AskedForSendWindow(const std::vector<std::string>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--send-window") return true;
+    if (std::find(kValueOptions.begin(), kValueOptions.end(), args[i]) != kValueOptions.end()) ++i;
+  }
+  return false;
+}
+
 std::string InfoText(InfoRequest request, const std::filesystem::path& shippedData) {
   const std::string product = std::string("VELU-MTK ") + kProductVersion;
   if (request == InfoRequest::Version) return product + "\n";
@@ -267,6 +275,8 @@ std::string InfoText(InfoRequest request, const std::filesystem::path& shippedDa
           "                      %2 bis %3 ms (Vorgabe %4); auch VELU_LATENCY_MS=MS\n"
           "  --ui-language SPR   die Sprache der Oberfläche: de oder en (Vorgabe: die des\n"
           "                      Desktops, LANGUAGE, LC_MESSAGES, LANG)\n"
+          "  --send-window       öffnet beim Start das Fenster „Geben üben“ und startet die\n"
+          "                      Übung dort: die gewählte Taste gibt sofort\n"
           "  -h, --help          zeigt diese Hilfe und endet\n"
           "  --version           zeigt die Version und endet\n"
           "\n"

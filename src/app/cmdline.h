@@ -16,6 +16,9 @@ enum class InfoRequest { Help, Version };
 // the value of an option such as "--data-dir DIR" is never taken for one.
 std::optional<InfoRequest> AskedForInfo(const std::vector<std::string>& args);
 
+// "--send-window": the sending window opens at start, so a measuring tool can key into it.
+bool AskedForSendWindow(const std::vector<std::string>& args);
+
 // The text printed for the request; the usage names the shipped data of this installation.
 std::string InfoText(InfoRequest request, const std::filesystem::path& shippedData);
 

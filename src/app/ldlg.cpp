@@ -86,6 +86,14 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   LangCB->setGeometry(130, 110, 130, 20);
   LangCB->hide();
 
+  Image1->setAccessibleName(QStringLiteral("VELU-MTK"));
+  MWCb->setToolTip(tr("Jedes Zeichen mit seinem Merkwort lernen"));
+  DitCB->setToolTip(tr("Jedes Zeichen als Klangbild lernen, ohne Merkwort"));
+  BitBtn1->setToolTip(tr("Mit der gewählten Methode beginnen"));
+  HelpBtn->setToolTip(tr("Die Hilfe zum ersten Start"));
+  LangCB->setAccessibleName(tr("Sprache"));
+  LangCB->setToolTip(tr("Die Sprache der Zeichen und Merkwörter"));
+
   FormCreate();
 }
 

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <atomic>
 #include <csignal>
@@ -42,6 +43,7 @@
 #include "platform/uilanguage.h"
 #include "platform/uitranslation.h"
 #include "platform/virtualwave.h"
+#include "sending/sendwindow.h"
 
 namespace {
 
@@ -202,6 +204,11 @@ int main(int argc, char** argv) {
     velu::QuitSignals quit([&form] { form.close(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.close(); });
     form.show();
+    if (velu::AskedForSendWindow(args))
+      QTimer::singleShot(0, &form, [&form] {
+        form.Geben1Click(form.Geben1);
+        if (form.SendWindow && !form.SendWindow->Started()) form.SendWindow->StartBtnClick();
+      });
     rc = app.exec();
     dialogs.Parent = nullptr;
   }

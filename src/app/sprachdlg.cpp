@@ -32,6 +32,11 @@ TSprachDlg::TSprachDlg(const QStringList& names, int langIndex, Dialogs& dialogs
       new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Abbrechen"), this);
   CancelBtn->setGeometry(160, 78, 100, 30);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  Label1->setBuddy(LangCB);
+  LangCB->setAccessibleName(tr("Sprache"));
+  LangCB->setToolTip(tr("Die Sprache der Zeichen und Merkwörter"));
+  OKBtn->setToolTip(tr("Zur gewählten Sprache wechseln"));
+  CancelBtn->setToolTip(tr("Die Sprache behalten"));
 }
 
 void TSprachDlg::OKBtnClick() {

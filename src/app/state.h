@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "band/choice.h"
+#include "band/snrstate.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "log/logstate.h"
 #include "plaintext/texts.h"
 #include "runs/writing.h"
+#include "sending/sendstate.h"
 #include "sound/elements.h"
 #include "store/progress.h"
 #include "store/statistics.h"
@@ -157,6 +159,9 @@ struct FormState {
   band::BandChoice Band;
   // While the SNR test runs, the conditions of its round, in place of the choice for the runs.
   std::optional<band::Conditions> BandOverride;
+  band::SnrTestState Snr;
+  // "Übung", "Geben üben…": the keys and the exercise chosen there.
+  sending::SendChoice Send;
   sound::Elements Elements;
   int LangMethod = 1;
   bool Loaded = false;

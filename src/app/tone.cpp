@@ -36,13 +36,17 @@ void SetSpeed(TAForm& F, int newSpeed) {
   F.RebuildElements();
 }
 
-// SPLabel keeps its number; its tooltip gives the speed in words per minute.
+// SPLabel keeps its number; its tooltip gives the speed in words per minute, and under it
+// whether the last gap was kept.
 void ShowSpeed(TAForm& F) {
   const ToneState& T = F.S.Tone;
   F.SPLabel->setText(Text(tone::SpeedText(T.Speed, T.Spacing, T.Ratio)));
   F.SPLabel->setToolTip(QStringLiteral("%1 Bpm = %2")
                             .arg(T.Speed)
-                            .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))));
+                            .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))) +
+                        (F.SPLabel->accessibleDescription().isEmpty()
+                             ? QString()
+                             : QLatin1Char('\n') + F.SPLabel->accessibleDescription()));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velu {
 
@@ -90,6 +92,7 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
                    static_cast<int>(band::kMaxQrnPerMinute), tr(" je Minute"));
   grid->addWidget(QrnCB, row, 0);
   value(1, tr("&Krachen:"), QrnRateSE);
+  QrnCB->setToolTip(tr("Kurzes Krachen wie von fernen Gewittern, so oft je Minute."));
   ++row;
 
   FistCB = new QCheckBox(tr("&Handschrift"), this);
@@ -121,6 +124,22 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(OkBtn);
   buttons->addWidget(CancelBtn);
   grid->addLayout(buttons, row, 0, 1, 8);
+
+  // Each value explains itself with its condition's tooltip.
+  QrmSideCB->setAccessibleName(tr("Lage des Störsenders"));
+  QrmSideCB->setToolTip(tr("Der Störsender höher oder tiefer als der Ton, oder zufällig"));
+  BugCB->setToolTip(
+      tr("Eine halbautomatische Taste: die Punkte gibt sie von selbst, die Striche "
+         "sind länger."));
+  const std::pair<QCheckBox*, std::vector<QWidget*>> values[] = {
+      {QsbCB, {QsbDepthSE, QsbRateSE}},
+      {QrmCB, {QrmLevelSE, QrmOffsetSE, QrmSpeedSE}},
+      {QrnCB, {QrnRateSE}},
+      {FistCB, {FistPctSE}}};
+  for (const auto& [box, widgets] : values)
+    for (QWidget* w : widgets) w->setToolTip(box->toolTip());
+  OkBtn->setToolTip(tr("Die Bandbedingungen übernehmen"));
+  CancelBtn->setToolTip(tr("Die Bandbedingungen lassen, wie sie waren"));
 
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
-// The window's side of the band conditions: the item "Übung", "Bandbedingungen…" and its
-// dialog. The choice is kept with the log's settings, as the menu's other choices are.
+// The window's side of the band conditions: the items "Übung", "Bandbedingungen…" with its
+// dialog and "SNR-Test". The choice is kept with the log's settings, as the menu's other choices
+// are.
 #include <QAction>
 #include <QMenu>
 
@@ -13,11 +14,14 @@ void TAForm::CreateBandControls() {
   UebungMenu->addSeparator();
   Bandbedingungen1 = UebungMenu->addAction(tr("Bandbedingungen…"));
   Bandbedingungen1->setObjectName(QStringLiteral("Bandbedingungen1"));
+  SnrTest1 = UebungMenu->addAction(tr("SNR-Test"));
+  SnrTest1->setObjectName(QStringLiteral("SnrTest1"));
 }
 
 void TAForm::WireBandEvents() {
   Wire(this, Bandbedingungen1, &QAction::triggered,
        [this](bool) { Bandbedingungen1Click(Bandbedingungen1); });
+  Wire(this, SnrTest1, &QAction::triggered, [this](bool) { SnrTest1Click(SnrTest1); });
 }
 
 void TAForm::Bandbedingungen1Click(QObject* /*Sender*/) {

@@ -72,6 +72,7 @@ static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
   const int p = course::PosIn(c, t.CharList);
   b->MZeichen = std::string(1, c) + (p ? t.CodeList[p] : std::string());
   b->MerkWort = p && withWord ? t.MerkList[p] : std::string();
+  b->MerkText = CpToQString(b->MerkWort, F.LangCodePage());
   b->setProperty("keyNumber", k);
   F.S.Keys.CharButtons[k] = b;
   WireKeyClick(F, b);

@@ -1,9 +1,12 @@
 #include "charset/morsebutton.h"
 
+#include <QHelpEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QToolTip>
 
 #include "app/vclcolor.h"
+#include "charset/keyaccess.h"
 
 namespace velu {
 
@@ -44,6 +47,15 @@ void TMorseButton::paintEvent(QPaintEvent* /*event*/) {
     opt.palette.setCurrentColorGroup(isActiveWindow() ? QPalette::Active : QPalette::Inactive);
   }
   p.drawComplexControl(QStyle::CC_ToolButton, opt);
+}
+
+// The tooltip follows the key: its character and word, and a selection shown in yellow.
+bool TMorseButton::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), KeyToolTip(*this), this);
+    return true;
+  }
+  return QToolButton::event(event);
 }
 
 void TMorseButton::ApplyLook() {

@@ -22,6 +22,8 @@ class TMorseButton : public QToolButton {
 
   std::string MZeichen;
   std::string MerkWort;
+  // The mnemonic word as the learner reads it, for the key's accessible name and tooltip.
+  QString MerkText;
   bool GebMW = false;
   TClickEvent OnClick = nullptr;
 
@@ -39,6 +41,7 @@ class TMorseButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void ApplyLook();

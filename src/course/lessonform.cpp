@@ -147,6 +147,7 @@ void TAForm::UBBerechnen() {
     const int k = course::PosIn(c, t.CharList);
     B->MZeichen = std::string(1, c) + (k ? t.CodeList[k] : std::string());
     B->MerkWort = k ? t.MerkList[k] : std::string();
+    B->MerkText = QString::fromStdString(CodePageToUtf8(B->MerkWort, LangCodePage()));
     B->move(course::NewCharButtonLeft(MPanel->width(), i, B->width(), count),
             course::NewCharButtonTop(MPanel->height(), B->height(), S.LangMethod >= 100));
     B->show();

@@ -47,6 +47,19 @@ TExportDlg::TExportDlg(QWidget* parent) : QDialog(parent) {
   grid->addLayout(buttons, 7, 0, 1, 3);
   LessonRB->setChecked(true);
   TextFileEdit->setMinimumWidth(320);
+  TextFileEdit->setAccessibleName(tr("Textdatei"));
+  TextFileEdit->setToolTip(tr("Die Textdatei, die exportiert wird"));
+  TextFileBtn->setAccessibleName(tr("Textdatei wählen…"));
+  TextFileBtn->setToolTip(tr("Textdatei wählen…"));
+  FileEdit->setAccessibleName(tr("Tondatei"));
+  FileEdit->setToolTip(tr("Die Tondatei, die geschrieben wird"));
+  FileBtn->setAccessibleName(tr("Tondatei wählen…"));
+  FileBtn->setToolTip(tr("Tondatei wählen…"));
+  LessonRB->setToolTip(tr("Die Gruppen der Lektion, wie beim Mitschreiben"));
+  LastTextRB->setToolTip(tr("Den zuletzt gesendeten Klartext"));
+  FileTextRB->setToolTip(tr("Einen Text aus einer Datei"));
+  OkBtn->setToolTip(tr("Die Tondatei schreiben"));
+  CancelBtn->setToolTip(tr("Nichts exportieren"));
 
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

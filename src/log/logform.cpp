@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <functional>
 
 #include "app/aunit.h"
 #include "app/controls.h"
@@ -27,6 +29,7 @@
 #include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"
+#include "sending/sendchoice.h"
 
 namespace velu {
 
@@ -65,6 +68,29 @@ QString Html(const QString& text, unsigned bgr, const char* style = "") {
 std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
 
 QString PassMarkTitle(int mark) { return Tr("Weiter ab %1 % richtig").arg(mark); }
+
+// The scored copy as a screen reader says it: the counts, then what went wrong, character by
+// character, as the marks of the copy show it.
+QString CopyInWords(const trainlog::CopyScore& sc, const std::function<QString(char)>& text) {
+  QStringList wrong, missed, extra;
+  for (const trainlog::SentMark& m : sc.Sent) {
+    if (m.What == trainlog::Mark::Wrong)
+      wrong << Tr("%1 statt %2").arg(text(m.Typed), text(m.Sent));
+    else if (m.What == trainlog::Mark::Missed)
+      missed << text(m.Sent);
+  }
+  for (const trainlog::ExtraMark& e : sc.Extra) extra << text(e.Typed);
+  QString words = Tr("Richtig: %1, falsch: %2, fehlt: %3, zu viel: %4.")
+                      .arg(sc.Right)
+                      .arg(sc.Wrong)
+                      .arg(sc.Missed)
+                      .arg(sc.Extra.size());
+  const QString list = QStringLiteral(" %1 %2.");
+  if (!wrong.isEmpty()) words += list.arg(Tr("Falsch:"), wrong.join(QStringLiteral(", ")));
+  if (!missed.isEmpty()) words += list.arg(Tr("Fehlt:"), missed.join(QStringLiteral(", ")));
+  if (!extra.isEmpty()) words += list.arg(Tr("Zu viel:"), extra.join(QStringLiteral(", ")));
+  return words;
+}
 
 // Writes rows to the log in order until one fails, and keeps the rest. False when the failure
 // was other than another program's lock on the file, which only makes the rows wait.
@@ -178,10 +204,13 @@ void TAForm::SaveLogSettings() {
   const auto save = [&](const char* key, bool on) {
     return L.Log->SetSetting(key, on ? "1" : "0");
   };
+  // The sending window's choices come into the file only once the learner has made one.
+  const bool sendChosen = !(S.Send == sending::SendChoice{}) || L.Log->Setting("sending");
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
       !save("weighted", Schwach1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
-      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)))
+      !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)) ||
+      (sendChosen && !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send))))
     LogFailed();
 }
 
@@ -199,6 +228,8 @@ void TAForm::LoadLogSettings() {
   Schwach1->setChecked(on("weighted"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
+  if (const std::optional<std::string> send = L.Log->Setting("sending"))
+    S.Send = sending::SendChoiceOfSetting(*send);
   if (on("log")) {
     Protokoll1->setChecked(true);
   } else {
@@ -261,6 +292,8 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
           UserText(trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
   ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
+  // The session's test is shown also when the log is not kept.
+  if (!S.Snr.Rounds.empty()) data.Snr = S.Snr.Rounds;
   if (!Statistik) Statistik = new TStatistik(this);
   Statistik->Fill(data);
   P.showModal(*Statistik);
@@ -319,6 +352,10 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
     f.setForeground(VclColor(what == trainlog::Mark::Right   ? kRightColor
                              : what == trainlog::Mark::Wrong ? kWrongColor
                                                              : kMissedColor));
+    // Not by colour alone: a wrong character is underlined, a missed one underlined with dots.
+    if (what != trainlog::Mark::Right)
+      f.setUnderlineStyle(what == trainlog::Mark::Wrong ? QTextCharFormat::SingleUnderline
+                                                        : QTextCharFormat::DotLine);
     c.mergeCharFormat(f);
   }
 
@@ -348,8 +385,10 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
   }
   extrasBefore(static_cast<int>(sc.Sent.size()) + 1);
   CopyView->setText(html);
-  CopyView->setToolTip(tr(
-      "Grün: richtig, rot: falsch (was geschrieben wurde), grau: fehlt, durchgestrichen: zu viel"));
+  CopyView->setToolTip(
+      tr("Grün: richtig, rot und unterstrichen: falsch (was geschrieben wurde), grau „_“: fehlt, "
+         "durchgestrichen: zu viel"));
+  CopyView->setAccessibleDescription(CopyInWords(sc, text));
   GBMemo->setGeometry(kMemoBesideCopy);
   CopyView->show();
   AStB->Panels[2]->setText(AStB->Panels[2]->text() + tr("  Richtig: %1 %").arg(sc.RightPercent()));
@@ -401,8 +440,9 @@ void TAForm::LogRunFinished() {
           trainlog::PrepareCopy(Utf8ToCodePage(CopyEdit->text().toStdString(), cp), cp);
       CopyEdit->hide();
       // A line left empty is no copy: the learner wrote on paper, and the run is logged as one
-      // without typed copy, with nothing to count against its characters.
-      if (copy.empty()) break;
+      // without typed copy, with nothing to count against its characters. In a round of the
+      // SNR test it is copy that heard nothing: every character missed.
+      if (copy.empty() && !S.Snr.RoundRunning) break;
       const std::vector<std::string> groups =
           trainlog::SentGroups(S.Keys.KeyString, R.RunSeq, S.Write.GroupLens, S.Write.WriteTotal);
       ShowTypedCopy(groups, copy);
@@ -420,8 +460,39 @@ void TAForm::LogRunFinished() {
   for (const auto& [c, t] : tally.Chars()) rec.Chars.push_back({KeyUtf8(c, cp), t.Asked, t.Wrong});
   for (const auto& [pair, n] : tally.Confusions())
     rec.Confusions.push_back({KeyUtf8(pair.first, cp), KeyUtf8(pair.second, cp), n});
+  // A round of the SNR test is kept apart from the runs: the test decides whether it counts.
+  if (S.Snr.RoundRunning) {
+    S.Snr.Scored = SnrRoundOf(rec);
+    return;
+  }
   if (!L.Log || !Protokoll1->isChecked()) return;
   L.Unwritten.push_back(std::move(rec));
+  WriteUnwrittenRuns();
+}
+
+trainlog::SnrRound TAForm::SnrRoundOf(const trainlog::RunRecord& rec) const {
+  trainlog::SnrRound r;
+  r.Test = S.Snr.Test;
+  r.Started = rec.Started;
+  r.Klangbilder = rec.Klangbilder;
+  r.Language = rec.Language;
+  r.Lesson = rec.Lesson;
+  r.Speed = rec.Speed;
+  r.Ratio = rec.Ratio;
+  r.Spacing = rec.Spacing;
+  r.Norm = rec.Norm;
+  r.SnrDb = S.Snr.SnrDb;
+  r.CharsSent = rec.CharsSent;
+  r.Copy = rec.Copy.value_or(trainlog::CopyTotals{0, 0, rec.CharsSent, 0});
+  r.DurationMs = rec.DurationMs;
+  return r;
+}
+
+void TAForm::LogSnrRound(const trainlog::SnrRound& round) {
+  trainlog::LogState& L = S.Log;
+  S.Snr.Rounds.push_back(round);
+  if (!L.Log || !Protokoll1->isChecked()) return;
+  L.UnwrittenSnr.push_back(round);
   WriteUnwrittenRuns();
 }
 
@@ -431,6 +502,10 @@ void TAForm::WriteUnwrittenRuns() {
   trainlog::LogState& L = S.Log;
   if (L.Log && !WriteInOrder(*L.Log, L.Unwritten, [&](const trainlog::RunRecord& r) {
         return L.Log->Record(r, L.RecordBusyMs);
+      }))
+    LogFailed();
+  if (L.Log && !WriteInOrder(*L.Log, L.UnwrittenSnr, [&](const trainlog::SnrRound& r) {
+        return L.Log->RecordSnrRound(r, L.RecordBusyMs);
       }))
     LogFailed();
 }

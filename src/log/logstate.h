@@ -35,6 +35,8 @@ struct LogState {
   std::vector<RunRecord> Unwritten;
   // The same for the lines of the sending window.
   std::vector<SendingLineRow> UnwrittenLines;
+  // The same for the rounds of the SNR test.
+  std::vector<SnrRound> UnwrittenSnr;
   // A writing run with typed copy opens Weiter from this share of right characters on [%].
   int PassMark = kDefaultPassMark;
 

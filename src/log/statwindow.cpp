@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QStringList>
 #include <QValueAxis>
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "band/snrtest.h"
 #include "platform/translate.h"
 
 namespace velu {
@@ -29,6 +32,8 @@ constexpr int kRatesShown = 15;
 constexpr int kDaySteps = 8;
 // The window's width with the chart of the learner's keying beside the others [px].
 constexpr int kWidthWithSending = 1240;
+// What the SNR test's curve adds to the window's width.
+constexpr int kSnrChartWidth = 400;
 
 // A character as the keyboard shows it: the prosigns by their names, ch as "ch".
 QString ChartLabel(const QString& c) {
@@ -61,6 +66,48 @@ void SetChart(QChartView* view, QChart* chart) {
   QChart* old = view->chart();
   view->setChart(chart);
   delete old;
+  // A chart is a picture: its title names it, its figures are said as text.
+  view->setAccessibleName(chart->title());
+  view->setToolTip(chart->title());
+}
+
+// The figures of the charts as a screen reader reads them.
+QString PlaysInWords(const StatData& data) {
+  QStringList parts;
+  for (const auto& [c, n] : data.Plays) parts << QStringLiteral("%1: %2").arg(c).arg(n);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString RatesInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::CharRate& r : data.Rates)
+    parts
+        << Tr("%1: %2 von %3 falsch").arg(QString::fromStdString(r.Char)).arg(r.Wrong).arg(r.Asked);
+  return parts.join(QStringLiteral(", "));
+}
+
+QString SendingInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::SendingDay& d : data.Sending) {
+    QString day = Tr("%1: %2 Zeilen, %3 Bpm")
+                      .arg(QString::fromStdString(d.Day))
+                      .arg(d.Lines)
+                      .arg(qRound(d.Bpm()));
+    if (d.SpreadPct >= 0) day += Tr(", Streuung %1 %").arg(qRound(d.SpreadPct));
+    parts << day;
+  }
+  return parts.join(QStringLiteral("; "));
+}
+
+QString DaysInWords(const StatData& data) {
+  QStringList parts;
+  for (const trainlog::DayFigures& d : data.Days)
+    parts << Tr("%1: %2 Übungen, %3 Bpm, %4 % richtig")
+                 .arg(QString::fromStdString(d.Day))
+                 .arg(d.Runs)
+                 .arg(qRound(d.Speed))
+                 .arg(qRound(100 * d.Accuracy()));
+  return parts.join(QStringLiteral("; "));
 }
 
 QChart* PlaysChart(const StatData& data) {
@@ -216,6 +263,41 @@ QChart* SendingChart(const StatData& data) {
   return OverTheDays(Tr("Geben"), Tr("Streuung (%)"), values, false);
 }
 
+QChart* SnrChart(const StatData& data) {
+  const QDateTime when = QDateTime::fromString(QString::fromStdString(data.Snr.front().Test),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  QChart* chart = NewChart(
+      when.isValid() ? Tr("SNR-Test vom %1").arg(when.toString(QStringLiteral("d.M.yyyy HH:mm")))
+                     : Tr("SNR-Test"));
+  auto* right = new QLineSeries;
+  right->setName(Tr("Richtig (%)"));
+  right->setPointsVisible(true);
+  int low = band::kSnrLastDb, high = band::kSnrFirstDb;
+  for (const trainlog::SnrRound& r : data.Snr) {
+    right->append(r.SnrDb, r.RightPercent());
+    low = std::min(low, r.SnrDb);
+    high = std::max(high, r.SnrDb);
+  }
+  chart->addSeries(right);
+  auto* x = new QValueAxis;
+  // A dB to either side, the labels on whole even steps.
+  x->setRange(low - 1, high + 1);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(2);
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setTitleText(Tr("SNR (dB)"));
+  auto* y = new QValueAxis;
+  y->setRange(0, 100);
+  y->setLabelFormat(QStringLiteral("%d %%"));
+  y->setTitleText(Tr("Richtig"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  right->attachAxis(x);
+  right->attachAxis(y);
+  return chart;
+}
+
 }  // namespace
 
 void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, StatData& data) {
@@ -223,10 +305,13 @@ void ReadLogData(const trainlog::TrainLog* log, bool Klangbilder, int Language, 
   data.Rates = log->ErrorRates(Klangbilder, Language);
   if (log->Problem() == trainlog::LogProblem::None) data.Days = log->Days();
   if (log->Problem() == trainlog::LogProblem::None) data.Sending = log->SendingDays();
+  if (log->Problem() == trainlog::LogProblem::None)
+    data.Snr = trainlog::LastSnrTest(log->SnrRounds());
   if (log->Problem() == trainlog::LogProblem::None) return;
   data.Rates.clear();
   data.Days.clear();
   data.Sending.clear();
+  data.Snr.clear();
   data.Unreadable = UserText(
       trainlog::LogUnreadableMessage(log->Problem(), trainlog::kLogFileName, log->Error()));
 }
@@ -240,26 +325,31 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   RatesView = new QChartView(this);
   DaysView = new QChartView(this);
   SendingView = new QChartView(this);
-  for (QChartView* v : {PlaysView, RatesView, DaysView, SendingView})
+  SnrView = new QChartView(this);
+  for (QChartView* v : {PlaysView, RatesView, DaysView, SendingView, SnrView})
     v->setRenderHint(QPainter::Antialiasing);
   SendingView->hide();
+  SnrView->hide();
   EmptyLabel = new QLabel(tr("noch keine Übungen"), this);
   EmptyLabel->setAlignment(Qt::AlignCenter);
   EmptyLabel->setWordWrap(true);
   auto* close = new QPushButton(tr("Schließen"), this);
+  close->setToolTip(tr("Die Statistik schließen"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  grid->addWidget(PlaysView, 0, 0, 1, 3);
+  grid->addWidget(PlaysView, 0, 0, 1, 4);
   grid->addWidget(RatesView, 1, 0);
   grid->addWidget(DaysView, 1, 1);
   grid->addWidget(SendingView, 1, 2);
+  grid->addWidget(SnrView, 1, 3);
   grid->addWidget(EmptyLabel, 1, 0, 1, 2);
-  grid->addWidget(close, 2, 0, 1, 3, Qt::AlignRight);
+  grid->addWidget(close, 2, 0, 1, 4, Qt::AlignRight);
   grid->setRowStretch(0, 2);
   grid->setRowStretch(1, 3);
   PlaysView->setObjectName(QStringLiteral("PlaysView"));
   RatesView->setObjectName(QStringLiteral("RatesView"));
   DaysView->setObjectName(QStringLiteral("DaysView"));
   SendingView->setObjectName(QStringLiteral("SendingView"));
+  SnrView->setObjectName(QStringLiteral("SnrView"));
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
 }
 
@@ -279,13 +369,27 @@ void TStatistik::Fill(const StatData& data) {
   SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
   const bool sending = !data.Sending.empty() && data.Unreadable.isEmpty();
   SetChart(SendingView, sending ? SendingChart(data) : NewChart(QString()));
-  // The window widens for the third chart once, and stays as the learner leaves it.
+  // The SNR test's curve: the session's test, or the log's latest.
+  const bool snr = !data.Snr.empty();
+  SetChart(SnrView, snr ? SnrChart(data) : NewChart(QString()));
+  // The window widens for a further chart once, and stays as the learner leaves it; for the SNR
+  // curve no wider than the screen.
   if (sending && SendingView->isHidden() && width() < kWidthWithSending)
     resize(kWidthWithSending, height());
+  if (snr && SnrView->isHidden()) {
+    const int room = screen() ? screen()->availableGeometry().width() : width() + kSnrChartWidth;
+    resize(std::max(width(), std::min(width() + kSnrChartWidth, room)), height());
+  }
   SendingView->setVisible(sending);
-  // Three charts share the row alike; without the third the row is as it always was.
+  SnrView->setVisible(snr);
+  // The charts of the row share it alike; without a further one the row is as it always was.
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, sending ? 1 : 0);
+    for (int column = 0; column < 4; ++column)
+      grid->setColumnStretch(column, sending || snr ? 1 : 0);
+  PlaysView->setAccessibleDescription(PlaysInWords(data));
+  RatesView->setAccessibleDescription(empty ? QString() : RatesInWords(data));
+  DaysView->setAccessibleDescription(empty ? QString() : DaysInWords(data));
+  SendingView->setAccessibleDescription(sending ? SendingInWords(data) : QString());
 }
 
 }  // namespace velu

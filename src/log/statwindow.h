@@ -19,6 +19,8 @@ struct StatData {
   std::vector<trainlog::CharRate> Rates;       // the hardest first
   std::vector<trainlog::DayFigures> Days;
   std::vector<trainlog::SendingDay> Sending;
+  // The rounds of the latest SNR test; none when no test was made.
+  std::vector<trainlog::SnrRound> Snr;
   // Why the log cannot be read; empty when it was read or there is none.
   QString Unreadable;
 };
@@ -40,6 +42,8 @@ class TStatistik : public QDialog {
   // "Geben": the speed and evenness of the learner's keying; shown once the log holds a line
   // of the sending window.
   QChartView* SendingView = nullptr;
+  // The latest SNR test's curve: the share right over the SNR; shown only after a test.
+  QChartView* SnrView = nullptr;
   // In place of the log's charts: "noch keine Übungen" while the log holds no run, or why the
   // log cannot be read.
   QLabel* EmptyLabel = nullptr;

@@ -149,6 +149,26 @@ const std::initializer_list<const char*> kSteps[] = {
         // The band conditions a run was heard under; NULL for clean sound.
         "ALTER TABLE runs ADD COLUMN band TEXT",
     },
+    {
+        "CREATE TABLE snr_rounds ("
+        " id INTEGER PRIMARY KEY,"
+        " test TEXT NOT NULL,"  // when the test began; its rounds share it
+        " started TEXT NOT NULL,"
+        " method INTEGER NOT NULL,"
+        " language INTEGER NOT NULL,"
+        " lesson INTEGER NOT NULL,"
+        " speed INTEGER NOT NULL,"
+        " ratio INTEGER NOT NULL,"
+        " spacing INTEGER NOT NULL,"
+        " norm INTEGER NOT NULL,"
+        " snr_db INTEGER NOT NULL,"
+        " chars_sent INTEGER NOT NULL,"
+        " copy_right INTEGER NOT NULL,"
+        " copy_wrong INTEGER NOT NULL,"
+        " copy_missed INTEGER NOT NULL,"
+        " copy_extra INTEGER NOT NULL,"
+        " duration_ms INTEGER NOT NULL)",
+    },
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
 
@@ -275,7 +295,19 @@ int TrainLog::SchemaVersion() const {
   return q.value(0).toInt();
 }
 
-bool TrainLog::Record(const RunRecord& run, int busyMs) {
+std::vector<SnrRound> LastSnrTest(const std::vector<SnrRound>& rounds) {
+  std::vector<SnrRound> last;
+  for (const SnrRound& r : rounds) {
+    // Within a test the SNR only falls: a round that does not begins a test of its own, also
+    // one begun within the same second.
+    if (!last.empty() && (last.back().Test != r.Test || r.SnrDb >= last.back().SnrDb))
+      last.clear();
+    last.push_back(r);
+  }
+  return last;
+}
+
+bool TrainLog::Begin(int busyMs) {
   QSqlDatabase db = Db(connection_);
   if (!db.isOpen()) return Fail("log not open");
   QSqlQuery q(db);
@@ -286,7 +318,13 @@ bool TrainLog::Record(const RunRecord& run, int busyMs) {
   if (busyMs >= 0) wait(busyMs);
   const bool begun = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
   if (busyMs >= 0) wait(busyMs_);
-  if (!begun) return Fail(q.lastError());
+  return begun || Fail(q.lastError());
+}
+
+bool TrainLog::Record(const RunRecord& run, int busyMs) {
+  if (!Begin(busyMs)) return false;
+  QSqlDatabase db = Db(connection_);
+  QSqlQuery q(db);
   const auto abandon = [&](const QSqlQuery& failed) {
     const QSqlError error = failed.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -320,6 +358,58 @@ bool TrainLog::Record(const RunRecord& run, int busyMs) {
   if (!q.exec(QStringLiteral("COMMIT"))) return abandon(q);
   Succeeded();
   return true;
+}
+
+bool TrainLog::RecordSnrRound(const SnrRound& r, int busyMs) {
+  if (!Begin(busyMs)) return false;
+  QSqlDatabase db = Db(connection_);
+  Bound ins(db,
+            "INSERT INTO snr_rounds (test, started, method, language, lesson, speed, ratio,"
+            " spacing, norm, snr_db, chars_sent, copy_right, copy_wrong, copy_missed, copy_extra,"
+            " duration_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {Text(r.Test), Text(r.Started), int(r.Klangbilder), r.Language, r.Lesson, r.Speed,
+             r.Ratio, r.Spacing, r.Norm, r.SnrDb, r.CharsSent, r.Copy.Right, r.Copy.Wrong,
+             r.Copy.Missed, r.Copy.Extra, qlonglong(r.DurationMs)});
+  QSqlQuery q(db);
+  if (!ins.ok || !q.exec(QStringLiteral("COMMIT"))) {
+    const QSqlError error = ins.ok ? q.lastError() : ins.Q.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return Fail(error);
+  }
+  Succeeded();
+  return true;
+}
+
+std::vector<SnrRound> TrainLog::SnrRounds() const {
+  QSqlQuery q(Db(connection_));
+  if (!q.exec(QStringLiteral(
+          "SELECT test, started, method, language, lesson, speed, ratio, spacing, norm, snr_db,"
+          " chars_sent, copy_right, copy_wrong, copy_missed, copy_extra, duration_ms"
+          " FROM snr_rounds ORDER BY id"))) {
+    Fail(q.lastError());
+    return {};
+  }
+  std::vector<SnrRound> rounds;
+  while (q.next()) {
+    SnrRound r;
+    r.Test = Utf8(q.value(0));
+    r.Started = Utf8(q.value(1));
+    r.Klangbilder = q.value(2).toInt() != 0;
+    r.Language = q.value(3).toInt();
+    r.Lesson = q.value(4).toInt();
+    r.Speed = q.value(5).toInt();
+    r.Ratio = q.value(6).toInt();
+    r.Spacing = q.value(7).toInt();
+    r.Norm = q.value(8).toInt();
+    r.SnrDb = q.value(9).toInt();
+    r.CharsSent = q.value(10).toInt();
+    r.Copy = CopyTotals{q.value(11).toInt(), q.value(12).toInt(), q.value(13).toInt(),
+                        q.value(14).toInt()};
+    r.DurationMs = q.value(15).toLongLong();
+    rounds.push_back(std::move(r));
+  }
+  Succeeded();
+  return rounds;
 }
 
 std::vector<RunRecord> TrainLog::Runs() const {

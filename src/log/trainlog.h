@@ -18,7 +18,7 @@ namespace velu::trainlog {
 
 inline constexpr char kLogFileName[] = "velu-log.sqlite";
 // The schema this program writes; an older one is brought up to it when the log is opened.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 // How often one character was asked in a run and how often it was not answered right.
 struct CharTally {
@@ -66,6 +66,31 @@ struct RunRecord {
   std::vector<Confusion> Confusions;
   bool operator==(const RunRecord&) const = default;
 };
+
+// One round of the SNR test: a writing run with typed copy under noise alone. The rounds are
+// kept apart from the runs, so that copy under noise counts in no character's error rate and no
+// day's accuracy.
+struct SnrRound {
+  std::string Test;     // when the test began, "YYYY-MM-DD HH:MM:SS": the test's rounds share it
+  std::string Started;  // when the round began
+  bool Klangbilder = false;
+  int Language = 0;
+  int Lesson = 1;
+  int Speed = 60;  // [characters per minute]
+  int Ratio = 30;
+  int Spacing = 30;
+  int Norm = 0;
+  int SnrDb = 0;
+  int CharsSent = 0;
+  CopyTotals Copy;
+  std::int64_t DurationMs = 0;
+  // The share of the sent characters copied right [percent]; 0 when nothing was sent.
+  double RightPercent() const { return CharsSent > 0 ? 100.0 * Copy.Right / CharsSent : 0.0; }
+  bool operator==(const SnrRound&) const = default;
+};
+
+// The rounds of the latest test among rounds in the order recorded.
+std::vector<SnrRound> LastSnrTest(const std::vector<SnrRound>& rounds);
 
 // A character's tallies over all runs of the log.
 struct CharRate {
@@ -123,6 +148,9 @@ class TrainLog {
   // Records one run with its tallies in one transaction: all of it or nothing. busyMs: how long
   // this write waits for another program's lock; the log's own wait when negative.
   bool Record(const RunRecord& run, int busyMs = -1);
+  // Records one round of the SNR test; busyMs as for Record.
+  bool RecordSnrRound(const SnrRound& round, int busyMs = -1);
+  std::vector<SnrRound> SnrRounds() const;
   // The runs in the order recorded, without their tallies' order guaranteed.
   std::vector<RunRecord> Runs() const;
   // Each character's tallies under one method and language, the highest error rate first.
@@ -147,6 +175,8 @@ class TrainLog {
 
  private:
   bool Upgrade(int from);
+  // BEGIN IMMEDIATE, waiting busyMs for another program's lock (the log's own wait if negative).
+  bool Begin(int busyMs);
   bool Fail(const std::string& what, LogProblem problem = LogProblem::Other) const;
   // Names the cause of a failure the database reported.
   bool Fail(const QSqlError& error) const;

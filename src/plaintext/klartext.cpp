@@ -135,6 +135,10 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
     Lernen1Click(Lektion1);
     return;
   }
+  ShowWeiterHint(CloseWritingMemo(true));
+}
+
+runs::WeiterHint TAForm::CloseWritingMemo(bool judged) {
   EDPanel1->setEnabled(false);
   if (S.Run.RunActive) StartBtnClick(StartBtn);
   StartBtn->setText(QStringLiteral("Start"));
@@ -144,10 +148,10 @@ void TAForm::SpeedButton1Click(QObject* /*Sender*/) {
   QPalette pal = ImPanel->palette();
   pal.setColor(QPalette::Window, VclColor(runs::kBlue));
   ImPanel->setPalette(pal);
-  const runs::WeiterHint hint = WritingClosed();
+  const runs::WeiterHint hint = judged ? WritingClosed() : runs::WeiterHint::None;
   SetIdleMode(true);
   BackToCourse(*this);
-  ShowWeiterHint(hint);
+  return hint;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -61,6 +62,11 @@ HelpWindow::HelpWindow(QString folder, QWidget* parent)
   BackBtn->setObjectName(QStringLiteral("BackBtn"));
   ForwardBtn->setObjectName(QStringLiteral("ForwardBtn"));
   Browser->setObjectName(QStringLiteral("Browser"));
+  Browser->setAccessibleName(tr("Hilfeseite"));
+  Browser->verticalScrollBar()->setAccessibleName(tr("Bildlauf der Hilfeseite"));
+  ContentsBtn->setToolTip(tr("Zum Inhalt der Hilfe"));
+  BackBtn->setToolTip(tr("Zur vorigen Seite"));
+  ForwardBtn->setToolTip(tr("Zur nächsten Seite"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ContentsBtn);

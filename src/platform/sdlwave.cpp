@@ -145,7 +145,8 @@ void SdlWaveDevice::CloseDevice() {
 }
 
 void SdlWaveDevice::ArmIdleClose() {
-  if (options_.IdleCloseMs > 0 && !keepOpen_) idleClose_.start(options_.IdleCloseMs);
+  if (options_.IdleCloseMs > 0 && !keepOpen_ && sources_ == 0)
+    idleClose_.start(options_.IdleCloseMs);
 }
 
 void SdlWaveDevice::KeepOpen(bool keep) {
@@ -235,8 +236,14 @@ std::int64_t SdlWaveDevice::StreamSampleAtUs(std::int64_t us) const {
 }
 
 bool SdlWaveDevice::AddSource(sound::LiveSource* source) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return stream_.AddSource(source);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!stream_.AddSource(source)) return false;
+  }
+  ++sources_;
+  idleClose_.stop();
+  if (available_ && deviceId_ == 0) OpenDevice();
+  return true;
 }
 
 void SdlWaveDevice::SetStage(sound::MixStage* stage) {
@@ -245,8 +252,12 @@ void SdlWaveDevice::SetStage(sound::MixStage* stage) {
 }
 
 void SdlWaveDevice::RemoveSource(sound::LiveSource* source) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  stream_.RemoveSource(source);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!stream_.RemoveSource(source)) return;
+  }
+  --sources_;
+  if (!IsPlaying()) ArmIdleClose();
 }
 
 void SdlWaveDevice::TakeReports() {

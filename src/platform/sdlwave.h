@@ -75,9 +75,10 @@ class SdlWaveDevice : public WaveDeviceContract {
   // The stream sample that the device hands over at a clock time [us] by the present mapping
   // of clock to stream, or -1 while the device has not asked for samples since it opened.
   std::int64_t StreamSampleAtUs(std::int64_t us) const;
-  // A live source sounds in the stream from the next callback on, until it is removed.
-  bool AddSource(sound::LiveSource* source);
-  void RemoveSource(sound::LiveSource* source);
+  // A live source sounds in the stream from the next callback on, until it is removed; the
+  // device is kept open meanwhile.
+  bool AddSource(sound::LiveSource* source) override;
+  void RemoveSource(sound::LiveSource* source) override;
   // Told on the GUI thread of each step of the latency, with the period it brings.
   std::function<void(int latencyUs, int periodFrames)> OnStepUp;
 
@@ -126,6 +127,7 @@ class SdlWaveDevice : public WaveDeviceContract {
   bool doneArmed_ = false;
   QTimer idleClose_;
   bool keepOpen_ = false;
+  int sources_ = 0;  // live sources in the stream
   bool prompt_ = false;
   bool toldStepUp_ = false;
   bool reopen_ = false;

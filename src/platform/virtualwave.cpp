@@ -18,10 +18,49 @@ std::int64_t DurationMs(std::size_t bytes, const WaveFormat& f) {
   return static_cast<std::int64_t>((bytes * 1000ull + rate - 1) / rate);
 }
 
+// Two sounds of the Morse format mixed, limited to its range.
+std::uint8_t MixBytes(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(std::clamp(a + b - 2 * kSilence, -128, 127) + kSilence);
+}
+
 }  // namespace
 
 VirtualWaveDevice::~VirtualWaveDevice() {
   if (IsPlaying()) clock_.Cancel(doneId_);
+  if (liveArmed_) clock_.Cancel(liveId_);
+}
+
+bool VirtualWaveDevice::AddSource(sound::LiveSource* source) {
+  if (std::find(sources_.begin(), sources_.end(), source) != sources_.end()) return false;
+  sources_.push_back(source);
+  if (liveArmed_) return true;
+  TakeOrigin();
+  // Taken up again after a while without sources, the live sound goes on at the sample of now.
+  const std::int64_t now = clock_.NowMs();
+  if (live_.empty()) liveStartMs_ = now;
+  const auto at = static_cast<std::size_t>(MsToSamples(now - liveStartMs_));
+  if (live_.size() < at) live_.resize(at, kSilence);
+  RenderLive();
+  return true;
+}
+
+void VirtualWaveDevice::RemoveSource(sound::LiveSource* source) {
+  std::erase(sources_, source);
+  if (sources_.empty() && liveArmed_) {
+    clock_.Cancel(liveId_);
+    liveArmed_ = false;
+  }
+}
+
+void VirtualWaveDevice::RenderLive() {
+  const std::int64_t now = clock_.NowMs();
+  const auto to = static_cast<std::size_t>(MsToSamples(now + kLivePeriodMs - liveStartMs_));
+  std::vector<std::int32_t> mix(to > live_.size() ? to - live_.size() : 0, 0);
+  const auto first = static_cast<std::int64_t>(live_.size());
+  for (sound::LiveSource* s : sources_) s->Render(first, mix.data(), static_cast<int>(mix.size()));
+  for (const std::int32_t m : mix) live_.push_back(sound::MixToByte(m));
+  liveArmed_ = true;
+  liveId_ = clock_.CallAt(now + kLivePeriodMs, [this] { RenderLive(); });
 }
 
 int VirtualWaveDevice::Unavailable() {
@@ -74,8 +113,10 @@ std::string VirtualWaveDevice::ErrorText(int code) const { return WaveErrorText(
 
 Pcm8 VirtualWaveDevice::Stream() const {
   Pcm8 out;
-  if (written_.empty()) return out;
-  const std::int64_t originMs = written_.front().AtMs;
+  const bool live = !live_.empty();
+  if (written_.empty() && !live) return out;
+  std::int64_t originMs = written_.empty() ? liveStartMs_ : written_.front().AtMs;
+  if (live) originMs = std::min(originMs, liveStartMs_);
   for (const Written& w : written_) {
     const std::size_t at =
         static_cast<std::size_t>(std::max<std::int64_t>(MsToSamples(w.AtMs - originMs), 0));
@@ -86,6 +127,10 @@ Pcm8 VirtualWaveDevice::Stream() const {
     out.resize(start + len, kSilence);
     if (morse) std::copy(w.Data.begin(), w.Data.end(), out.begin() + start);
   }
+  if (!live) return out;
+  const auto at = static_cast<std::size_t>(MsToSamples(liveStartMs_ - originMs));
+  if (out.size() < at + live_.size()) out.resize(at + live_.size(), kSilence);
+  for (std::size_t i = 0; i < live_.size(); ++i) out[at + i] = MixBytes(out[at + i], live_[i]);
   return out;
 }
 
@@ -93,6 +138,10 @@ void VirtualWaveDevice::ClearRecord() {
   written_.clear();
   heard_.clear();
   hasOrigin_ = false;
+  live_.clear();
+  // Live sources still playing go on in a record that begins now.
+  liveStartMs_ = clock_.NowMs();
+  if (liveArmed_) TakeOrigin();
 }
 
 void VirtualWaveDevice::TakeOrigin() {
@@ -122,6 +171,13 @@ Pcm8 VirtualWaveDevice::Placed(std::int64_t from, std::int64_t to) const {
     for (std::int64_t i = std::max(start, from); i < std::min(end, to); ++i)
       out[static_cast<std::size_t>(i - from)] = w.Data[static_cast<std::size_t>(i - start)];
   }
+  // The live sound over the buffers, as Stream() mixes it.
+  const std::int64_t liveAt = MsToSamples(liveStartMs_ - originMs_);
+  const auto liveEnd = liveAt + static_cast<std::int64_t>(live_.size());
+  for (std::int64_t i = std::max(liveAt, from); i < std::min(liveEnd, to); ++i) {
+    std::uint8_t& o = out[static_cast<std::size_t>(i - from)];
+    o = MixBytes(o, live_[static_cast<std::size_t>(i - liveAt)]);
+  }
   return out;
 }
 
@@ -133,6 +189,9 @@ std::int64_t VirtualWaveDevice::RecordEnd() const {
     end = std::max(at, end) +
           static_cast<std::int64_t>(morse ? w.Data.size() : MsToSamples(w.EndMs - w.AtMs));
   }
+  if (!live_.empty())
+    end = std::max(end,
+                   MsToSamples(liveStartMs_ - originMs_) + static_cast<std::int64_t>(live_.size()));
   return end;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/wavedevice.h"
+#include "sound/stream.h"
 
 namespace velu {
 
@@ -37,17 +38,28 @@ class VirtualWaveDevice : public WaveDeviceContract {
   bool KeptOpen() const { return keptOpen_; }
   bool StartsPromptly() const { return prompt_; }
 
-  // The stream as it would have sounded, from the first write on: each Morse-format buffer at
-  // the sample of its write time, silence between. Buffers in another format stand as silence
-  // of their duration.
+  // The stream as it would have sounded, from the first write or live source on: each
+  // Morse-format buffer at the sample of its write time, the live sources mixed in, silence
+  // between. Buffers in another format stand as silence of their duration.
   Pcm8 Stream() const;
   // The stream as the learner hears it: Stream() mixed as the sound's stream mixes, each stretch
-  // through the stage set at its time, from the first write or the first stage on. While a
+  // through the stage set at its time, from the first write, live source or stage on. While a
   // stage is set it is heard up to the clock's time; what was written beyond it sounds as
   // written. Without a stage it is Stream(), sample for sample.
   Pcm8 Heard();
   // Writes Heard() as a canonical WAV file (11025 Hz, 8-bit unsigned, mono). False on failure.
   bool SaveStream(const std::string& path);
+
+  // Live sources are rendered period by period on the clock, one period ahead of it, as a
+  // device asks for samples before it plays them: a change a source takes up at a clock time
+  // sounds from the start of the next period.
+  bool AddSource(sound::LiveSource* source) override;
+  void RemoveSource(sound::LiveSource* source) override;
+  static constexpr int kLivePeriodMs = 10;
+  // What the live sources sounded, in the Morse format, from LiveStartMs on; empty while none
+  // was ever added.
+  const Pcm8& LiveSound() const { return live_; }
+  std::int64_t LiveStartMs() const { return liveStartMs_; }
 
   // Makes the next Open, Prepare or Write fail with kWaveNoDevice (for tests of the error
   // path), as a device that was unplugged.
@@ -86,6 +98,13 @@ class VirtualWaveDevice : public WaveDeviceContract {
   int openCount_ = 0;
   Clock::TimerId doneId_ = 0;
   std::vector<Written> written_;
+
+  void RenderLive();
+  std::vector<sound::LiveSource*> sources_;
+  Pcm8 live_;
+  std::int64_t liveStartMs_ = 0;
+  Clock::TimerId liveId_ = 0;
+  bool liveArmed_ = false;
 };
 
 }  // namespace velu

@@ -8,8 +8,9 @@
 #include "sound/pcm.h"
 
 namespace velu::sound {
+class LiveSource;
 class MixStage;
-}
+}  // namespace velu::sound
 
 namespace velu {
 
@@ -52,6 +53,11 @@ class WaveDevice {
   // constant latency after its write time: a key the learner presses has no rhythm to keep, and
   // only the schedule of a run needs every buffer at the same distance from its write.
   virtual void StartPromptly(bool /*prompt*/) {}
+  // A live source sounds in the device's stream beside the written buffers, from the next
+  // period on until it is removed; the device stays open meanwhile. False when the device has
+  // no stream or no room for another source.
+  virtual bool AddSource(sound::LiveSource* /*source*/) { return false; }
+  virtual void RemoveSource(sound::LiveSource* /*source*/) {}
   // While set, the whole stream passes through the stage, the gaps between the buffers too:
   // the band a run is heard under. The stage must outlive its setting; nullptr removes it.
   virtual void SetStage(sound::MixStage* /*stage*/) {}

@@ -103,6 +103,10 @@ void SetPanelColor(QWidget* panel, unsigned bgr) {
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, VclColor(bgr));
   panel->setPalette(pal);
+  // The red of a running exercise, also in words.
+  const QString running = bgr == kRed ? Tr("Eine Übung läuft") : QString();
+  panel->setAccessibleDescription(running);
+  panel->setToolTip(running);
 }
 
 void EndReplay(TAForm& F, TAForm::TTimerEvent stage) {
@@ -216,6 +220,7 @@ void TAForm::RunLock() {
 
 void TAForm::RunEnd() {
   RunState& R = S.Run;
+  if (S.Snr.RoundRunning) SnrRoundAbandoned();
   LogRunEnds();
   BandRunEnds();
   const int newCount = runs::NewCount(S);

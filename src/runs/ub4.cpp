@@ -107,23 +107,15 @@ void TAForm::CheckPassStart() {
 
 bool TAForm::MakeGroups(int n, bool runStart) {
   RunState& R = S.Run;
-  const CourseState& C = S.Course;
   S.Rng.seed(static_cast<std::uint32_t>(P.clock.NowMs()));
-  runs::GroupInput in;
-  in.n = n;
-  in.LektChars = C.LektChars;
-  in.NewChars = C.NewChars;
-  // A continuous run brings the new characters at its start, not at every block.
-  in.Intro = runStart && R.NewCharIntroPending && C.CurLekt == C.MaxLekt;
-  in.Mode = x2RB->isChecked()     ? runs::GroupMode::Twice
-            : OnlyRB->isChecked() ? runs::GroupMode::Only
-                                  : runs::GroupMode::Normal;
-  in.GroupCount = R.GroupCount;
-  in.CharList = S.Charset.Chars.CharList;
-  in.CharSelected = &S.Keys.CharSelected;
-  in.KeyString = S.Keys.KeyString;
-  const auto weights = HardWeights();
-  in.Weights = weights ? &*weights : nullptr;
+  // The SNR test measures the whole lesson, every character alike.
+  const bool snrTest = S.Snr.Active;
+  const auto weights = snrTest ? std::nullopt : HardWeights();
+  runs::GroupInput in = GroupDrawInput(n, runStart, weights ? &*weights : nullptr);
+  if (snrTest) {
+    in.Intro = false;
+    in.Mode = runs::GroupMode::Normal;
+  }
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
   if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
@@ -135,6 +127,26 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   R.RunSeq = std::move(g.RunSeq);
   if (S.Tone.Norm == 2) RealTiming(n);
   return true;
+}
+
+runs::GroupInput TAForm::GroupDrawInput(int n, bool runStart,
+                                        const std::array<double, 256>* weights) {
+  const CourseState& C = S.Course;
+  runs::GroupInput in;
+  in.n = n;
+  in.LektChars = C.LektChars;
+  in.NewChars = C.NewChars;
+  // A continuous run brings the new characters at its start, not at every block.
+  in.Intro = runStart && S.Run.NewCharIntroPending && C.CurLekt == C.MaxLekt;
+  in.Mode = x2RB->isChecked()     ? runs::GroupMode::Twice
+            : OnlyRB->isChecked() ? runs::GroupMode::Only
+                                  : runs::GroupMode::Normal;
+  in.GroupCount = S.Run.GroupCount;
+  in.CharList = S.Charset.Chars.CharList;
+  in.CharSelected = &S.Keys.CharSelected;
+  in.KeyString = S.Keys.KeyString;
+  in.Weights = weights;
+  return in;
 }
 
 void TAForm::RealTiming(int n) {
@@ -312,9 +324,11 @@ void TAForm::EndGroup() {
 // The end of a pass: the memo in front for comparing, and "Prüfen" offers the check pass.
 void TAForm::WriteFinish() {
   RunState& R = S.Run;
+  const bool snrRound = !R.RepeatPass && S.Snr.RoundRunning;
   if (!R.RepeatPass) {
     LogRunFinished();
-    ShowPassMark();
+    // A round of the SNR test counts for no pass mark.
+    if (!snrRound) ShowPassMark();
   }
   BandRunEnds();
   RegPanel->setEnabled(false);
@@ -329,6 +343,7 @@ void TAForm::WriteFinish() {
   SelectInMemo(0, 0);
   R.RunActive = false;
   runs::SetPanelColor(ImPanel, runs::kBlue);
+  if (snrRound) SnrRoundDone();
 }
 
 void TAForm::ShowPassMark() {

@@ -5,7 +5,9 @@
 namespace velu::sending {
 
 IambicKeyer::IambicKeyer(IambicMode mode, int DitLen, int DahLen)
-    : mode_(mode), ditLen_(DitLen), dahLen_(DahLen) {}
+    : mode_(mode), ditLen_(DitLen), dahLen_(DahLen) {
+  out_.reserve(kStartedRoom);
+}
 
 void IambicKeyer::Start(bool dah, std::int64_t atSample) {
   busy_ = true;

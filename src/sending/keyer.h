@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,11 @@ class IambicKeyer {
   void RunTo(std::int64_t untilSample);
   // The elements started since the last call.
   std::vector<KeyerElement> Take();
+  // The same without giving the storage away, for the audio thread: the elements started since
+  // the last ClearStarted. The keyer holds room for kStartedRoom of them before it allocates.
+  const std::vector<KeyerElement>& Started() const { return out_; }
+  void ClearStarted() { out_.clear(); }
+  static constexpr std::size_t kStartedRoom = 32;
 
   bool Busy() const { return busy_; }
   // The sample at which the keyer decides next, while busy.

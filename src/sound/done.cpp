@@ -84,6 +84,12 @@ void TAForm::SetGap() {
   QPalette pal = SPLabel->palette();
   pal.setColor(QPalette::WindowText, VclColor(missed ? kGapMissedColor : kGapKeptColor));
   SPLabel->setPalette(pal);
+  // The colour in words, for the screen reader and in the tooltip below the speed.
+  const QString gap = missed ? tr("Abstand nicht gehalten") : tr("Abstand gehalten");
+  if (SPLabel->accessibleDescription() == gap) return;
+  SPLabel->setAccessibleDescription(gap);
+  SPLabel->setToolTip(SPLabel->toolTip().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
+                      gap);
 }
 
 }  // namespace velu

@@ -50,22 +50,6 @@ std::uint8_t MixToByte(std::int32_t mix) {
   return static_cast<std::uint8_t>(std::clamp(q, -128, 127) + kSilence);
 }
 
-bool ReportQueue::Push(const StreamReport& r) {
-  const std::size_t t = tail_.load(std::memory_order_relaxed);
-  if (t - head_.load(std::memory_order_acquire) == kSize) return false;
-  items_[t % kSize] = r;
-  tail_.store(t + 1, std::memory_order_release);
-  return true;
-}
-
-bool ReportQueue::Pop(StreamReport& r) {
-  const std::size_t h = head_.load(std::memory_order_relaxed);
-  if (h == tail_.load(std::memory_order_acquire)) return false;
-  r = items_[h % kSize];
-  head_.store(h + 1, std::memory_order_release);
-  return true;
-}
-
 Stream::Stream(int latencyUs) { stats_.LatencyUs = latencyUs; }
 
 void Stream::Schedule(std::vector<std::uint8_t>& samples, std::int64_t writeUs, bool prompt,
@@ -89,9 +73,14 @@ bool Stream::AddSource(LiveSource* source) {
   return false;
 }
 
-void Stream::RemoveSource(LiveSource* source) {
-  for (LiveSource*& s : sources_)
-    if (s == source) s = nullptr;
+bool Stream::RemoveSource(LiveSource* source) {
+  bool removed = false;
+  for (LiveSource*& s : sources_) {
+    if (s != source) continue;
+    s = nullptr;
+    removed = true;
+  }
+  return removed;
 }
 
 void Stream::Opened(const Device& device) {

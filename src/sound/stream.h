@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "sound/spscqueue.h"
 
 namespace velu::sound {
 
@@ -59,22 +60,10 @@ struct StreamReport {
   bool FellBehind = false;
 };
 
-// A queue of reports from the audio thread (the one producer) to the GUI thread (the one
-// consumer) that neither allocates nor locks. A report that finds it full is dropped; it holds
-// far more than the one buffer and the few step-ups that can be under way.
-class ReportQueue {
- public:
-  bool Push(const StreamReport& r);
-  bool Pop(StreamReport& r);
-  // How many reports were pushed so far.
-  std::size_t Pushed() const { return tail_.load(std::memory_order_relaxed); }
-
- private:
-  static constexpr std::size_t kSize = 64;
-  std::array<StreamReport, kSize> items_{};
-  std::atomic<std::size_t> head_{0};  // next to pop
-  std::atomic<std::size_t> tail_{0};  // next to push
-};
+// The reports from the audio thread (the one producer) to the GUI thread (the one consumer).
+// A report that finds the queue full is dropped; it holds far more than the one buffer and the
+// few step-ups that can be under way.
+using ReportQueue = SpscQueue<StreamReport, 64>;
 
 // The stream of samples the device plays, rendered period by period as the device asks, with
 // the time [us] of each request on the program's clock. A buffer written at a clock time
@@ -129,7 +118,8 @@ class Stream {
   void Drop();
   bool HasBuffer() const { return hasBuffer_; }
   bool AddSource(LiveSource* source);
-  void RemoveSource(LiveSource* source);
+  // False when the source was not in the stream.
+  bool RemoveSource(LiveSource* source);
   void SetTap(StreamTap* tap) { tap_ = tap; }
   // The stage the mix passes through after the live sources; nullptr: none.
   void SetStage(MixStage* stage) { stage_ = stage; }

@@ -36,6 +36,12 @@ TEST(AskedForInfo, FindsTheFirstRequestAndNeverAnOptionsValue) {
   }
 }
 
+TEST(AskedForSendWindow, ItsOptionAndNoOptionsValue) {
+  EXPECT_TRUE(AskedForSendWindow({"velu-mtk", "--audio", "virtual", "--send-window"}));
+  EXPECT_FALSE(AskedForSendWindow({"velu-mtk", "--data-dir", "--send-window"}));
+  EXPECT_FALSE(AskedForSendWindow({"velu-mtk"}));
+}
+
 TEST(InfoText, VersionIsTheProductAndItsVersion) {
   EXPECT_EQ(InfoText(InfoRequest::Version, "/usr/share/velu-mtk/data"), "VELU-MTK 2.5\n");
 }
@@ -45,8 +51,8 @@ TEST(InfoText, UsageNamesEveryOptionAndTheShippedData) {
   EXPECT_EQ(usage.rfind("VELU-MTK 2.5", 0), 0u);
   for (const char* part :
        {"--data-dir", "--audio", "sdl", "virtual", "wav:", "VELU_AUDIO", "--latency-ms",
-        "VELU_LATENCY_MS", "--help", "--version", "KeyB.txt", "~/.local/share/velu-mtk",
-        "\n  /opt/velu/share/velu-mtk/data\n"}) {
+        "VELU_LATENCY_MS", "--send-window", "--help", "--version", "KeyB.txt",
+        "~/.local/share/velu-mtk", "\n  /opt/velu/share/velu-mtk/data\n"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   // The project's page where the build names one, else no such line at all.

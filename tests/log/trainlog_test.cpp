@@ -269,6 +269,7 @@ TEST(TrainLog, ALogOfTheRunsAloneGainsTheSendingLines) {
     OtherProgram old(file);
     ASSERT_TRUE(old.Exec("DROP TABLE sending_lines"));
     ASSERT_TRUE(old.Exec("ALTER TABLE runs DROP COLUMN band"));
+    ASSERT_TRUE(old.Exec("DROP TABLE snr_rounds"));
     ASSERT_TRUE(old.Exec("PRAGMA user_version = 3"));
   }
   TrainLog log(file, 0);
@@ -280,6 +281,66 @@ TEST(TrainLog, ALogOfTheRunsAloneGainsTheSendingLines) {
   EXPECT_TRUE(log.SendingLines().empty());
   ASSERT_TRUE(log.RecordSendingLine(Sent("2026-12-04 10:00:00", 10, 5, 5))) << log.Error();
   EXPECT_EQ(log.SendingLines().size(), 1u);
+}
+
+SnrRound Round(const char* test, int snrDb, int right) {
+  SnrRound r;
+  r.Test = test;
+  r.Started = test;
+  r.Language = 1;
+  r.Lesson = 7;
+  r.Speed = 80;
+  r.SnrDb = snrDb;
+  r.CharsSent = 125;
+  r.Copy = CopyTotals{right, 3, 125 - right - 3, 1};
+  r.DurationMs = 150'000;
+  return r;
+}
+
+// A log of the version before the SNR test opens with its runs and totals as they were and
+// takes rounds from then on; the rounds stay out of the runs, the error rates and the days.
+TEST(TrainLog, ALogOfBeforeTheSnrTestKeepsItsRunsAndTakesRounds) {
+  test::TempDir dir;
+  const std::string file = dir.File(kLogFileName);
+  {
+    TrainLog log(file, 0);
+    ASSERT_TRUE(log.Open()) << log.Error();
+    ASSERT_TRUE(log.Record(TypedCopy())) << log.Error();
+  }
+  {
+    // What the version before made: the same, without the rounds' table.
+    OtherProgram old(file);
+    ASSERT_TRUE(old.Exec("DROP TABLE snr_rounds"));
+    ASSERT_TRUE(old.Exec("PRAGMA user_version = 5"));
+  }
+  TrainLog log(file, 0);
+  ASSERT_TRUE(log.Open()) << log.Error();
+  EXPECT_EQ(log.SchemaVersion(), kSchemaVersion);
+  EXPECT_TRUE(log.SnrRounds().empty());
+  const std::vector<CharRate> rates = log.ErrorRates(false, 1);
+  const std::vector<DayFigures> days = log.Days();
+  ASSERT_TRUE(log.RecordSnrRound(Round("2026-12-03 19:00:00", 9, 120))) << log.Error();
+  ASSERT_TRUE(log.RecordSnrRound(Round("2026-12-03 19:00:00", 8, 110))) << log.Error();
+  EXPECT_EQ(log.Runs(), std::vector<RunRecord>{TypedCopy()});
+  EXPECT_EQ(log.ErrorRates(false, 1).size(), rates.size());
+  EXPECT_EQ(log.ErrorRates(false, 1)[0].Asked, rates[0].Asked);
+  ASSERT_EQ(log.Days().size(), days.size());
+  EXPECT_EQ(log.Days()[0].Runs, days[0].Runs);
+  EXPECT_EQ(log.SnrRounds(), (std::vector<SnrRound>{Round("2026-12-03 19:00:00", 9, 120),
+                                                    Round("2026-12-03 19:00:00", 8, 110)}));
+  EXPECT_DOUBLE_EQ(log.SnrRounds()[0].RightPercent(), 96.0);
+}
+
+// The statistics show the latest test, whatever came before it.
+TEST(LastSnrTest, IsTheRoundsOfTheLatestTest) {
+  const std::vector<SnrRound> rounds = {Round("a", 9, 100), Round("a", 8, 90), Round("b", 9, 120),
+                                        Round("b", 8, 110), Round("b", 7, 100)};
+  EXPECT_EQ(LastSnrTest(rounds),
+            (std::vector<SnrRound>{Round("b", 9, 120), Round("b", 8, 110), Round("b", 7, 100)}));
+  EXPECT_TRUE(LastSnrTest({}).empty());
+  // Two tests begun within the same second.
+  EXPECT_EQ(LastSnrTest({Round("a", 9, 100), Round("a", 8, 90), Round("a", 9, 80)}),
+            std::vector<SnrRound>{Round("a", 9, 80)});
 }
 
 // The totals the statistics and the weighting read stay what the runs themselves add up to, as

@@ -291,6 +291,33 @@ TEST_F(SdlWaveTest, KeptDeviceStaysOpenUntilReleased) {
   EXPECT_EQ(Device->GetStats().Opens, 2);
 }
 
+// A live source opens a device that was let go and keeps it open while it plays; its samples
+// are in the stream. Once removed, the device is let go after the idle time.
+TEST_F(SdlWaveTest, LiveSourceOpensTheDeviceAndKeepsItWhilePlaying) {
+  struct Constant : sound::LiveSource {
+    void Render(std::int64_t, std::int32_t* mix, int count) override {
+      for (int i = 0; i < count; ++i) mix[i] += 30 * sound::kMixScale;
+    }
+  } source;
+  SdlWaveDevice::Options options = TestOptions();
+  options.IdleCloseMs = 100;
+  StartDevice(options);
+  RunFor(200);
+  ASSERT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+
+  ASSERT_TRUE(Device->AddSource(&source));
+  EXPECT_EQ(Device->GetStats().Opens, 2);
+  RunFor(200);
+  EXPECT_NE(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  Device->RemoveSource(&source);
+  Device->RemoveSource(&source);  // not in the stream any more: nothing changes
+  RunFor(200);
+  EXPECT_EQ(Device->StreamSampleAtUs(Clock->RealNowUs()), -1);
+  EXPECT_EQ(Device->GetStats().Opens, 2);
+  const Pcm8 stream = StopAndReadStream();
+  EXPECT_GT(std::count(stream.begin(), stream.end(), 158), MsToSamples(150));
+}
+
 TEST_F(SdlWaveTest, ResetDropsTheReportAlsoWhenItIsAlreadyOnItsWay) {
   StartDevice();
   int reports = 0;

@@ -47,6 +47,48 @@ TEST(VirtualWaveDevice, StreamPlacesBuffersAtTheirWriteTimes) {
             11025);
 }
 
+// A source that sounds a constant from the first sample it renders after it was switched on.
+class SwitchedSource : public sound::LiveSource {
+ public:
+  bool On = false;
+  void Render(std::int64_t, std::int32_t* mix, int count) override {
+    for (int i = 0; i < count; ++i) mix[i] += On ? 40 * sound::kMixScale : 0;
+  }
+};
+
+TEST(VirtualWaveDevice, RendersLiveSourcesAPeriodAheadAndMixesThemIntoTheStream) {
+  test::VirtualClock clock;
+  VirtualWaveDevice dev(clock);
+  SwitchedSource source;
+  const std::int64_t startMs = clock.NowMs();
+  ASSERT_TRUE(dev.AddSource(&source));
+  EXPECT_FALSE(dev.AddSource(&source));
+  clock.Advance(13);
+  source.On = true;  // taken up by the period rendered at 20 ms
+  clock.Advance(20);
+  ASSERT_EQ(dev.Write(), kWaveNotOpen);
+  ASSERT_EQ(dev.Open(kMorseFormat, [] {}), kWaveOk);
+  const Pcm8 tone(110, 150);
+  ASSERT_EQ(dev.Prepare(tone.data(), tone.size()), kWaveOk);
+  ASSERT_EQ(dev.Write(), kWaveOk);  // at 33 ms
+  clock.Advance(20);
+  dev.RemoveSource(&source);
+  clock.Advance(100);  // nothing more is rendered
+
+  EXPECT_EQ(dev.LiveStartMs(), startMs);
+  const Pcm8& live = dev.LiveSound();
+  ASSERT_EQ(live.size(), static_cast<std::size_t>(MsToSamples(60)));
+  const std::size_t onAt = static_cast<std::size_t>(MsToSamples(20));
+  for (std::size_t i = 0; i < live.size(); ++i) ASSERT_EQ(live[i], i < onAt ? 128 : 168) << i;
+  // The stream begins with the live sound; the buffer written at 33 ms is mixed over it.
+  const Pcm8 s = dev.Stream();
+  ASSERT_EQ(s.size(), live.size());
+  const std::size_t toneAt = static_cast<std::size_t>(MsToSamples(33));
+  for (std::size_t i = toneAt; i < toneAt + tone.size(); ++i) ASSERT_EQ(s[i], 190) << i;
+  EXPECT_EQ(s[toneAt - 1], 168);
+  EXPECT_EQ(dev.Heard(), s);  // as the learner hears it, and as --audio wav: writes it
+}
+
 // Adds one step to every sample it is given.
 class OneUp : public sound::MixStage {
  public:

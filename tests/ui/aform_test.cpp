@@ -324,7 +324,10 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "-",
                                         "Statistik",
                                         "-",
-                                        "Bandbedingungen…"};
+                                        "Bandbedingungen…",
+                                        "SNR-Test",
+                                        "-",
+                                        "Geben üben…"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
