@@ -32,8 +32,9 @@ inline constexpr int kServerPeriodFrames = 32;
 // A sound server is asked to buffer the period and this much more for us [us], so that a
 // delay of its own on a busy machine does not let it run dry. It asks for samples only when
 // it has room for a whole period, and on a machine with more work than cores its (not
-// real-time) main thread is late by more than 10 ms now and then.
-inline constexpr int kServerSlackUs = 14'000;
+// real-time) main thread is late by 10 ms and more now and then; a server that ran dry gets
+// more for the session. More from the start would delay every key and the sidetone.
+inline constexpr int kServerSlackUs = 9'000;
 inline constexpr int kMaxServerSlackUs = 40'000;
 
 // The server's buffer [ms] for a period and a slack: both, rounded up to whole ms.

@@ -84,7 +84,7 @@ TEST(ServerBufferMsFor, ThePeriodAndTheSlackRoundedUp) {
     int Ms;
   };
   const Case cases[] = {
-      {32, kServerSlackUs, 17}, {32, 0, 3}, {96, 0, 9}, {32, 21'000, 24}, {256, 40'000, 64},
+      {32, kServerSlackUs, 12}, {32, 0, 3}, {96, 0, 9}, {32, 13'500, 17}, {256, 40'000, 64},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Frames * 1'000'000 + c.SlackUs);
@@ -94,7 +94,7 @@ TEST(ServerBufferMsFor, ThePeriodAndTheSlackRoundedUp) {
 
 TEST(SteppedServerSlackUs, HalfAsMuchAgainAtLeastThreeMsUpToTheLargest) {
   const std::pair<int, int> cases[] = {
-      {0, 3'000}, {4'000, 7'000}, {kServerSlackUs, 21'000}, {30'000, 40'000}, {40'000, 40'000},
+      {0, 3'000}, {4'000, 7'000}, {kServerSlackUs, 13'500}, {30'000, 40'000}, {40'000, 40'000},
   };
   for (const auto& [slackUs, steppedUs] : cases) {
     SCOPED_TRACE(slackUs);
