@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fontconfig xkb-data
   desktop-file-utils appstream
   qt6-translations-l10n qt6-l10n-tools qt6-tools-dev lintian
+  # Results read aloud; Debian's CMake files of the speech module also need the QML ones.
+  qt6-speech-dev qt6-declarative-dev
 )
 missing=()
 for p in "${packages[@]}"; do

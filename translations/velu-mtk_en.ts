@@ -1257,6 +1257,10 @@ Listen closely</translation>
         <source>Geben üben…</source>
         <translation>Practise sending…</translation>
     </message>
+    <message>
+        <source>Ergebnisse ansagen</source>
+        <translation>Read results aloud</translation>
+    </message>
 </context>
 <context>
     <name>velu::TAboutBox</name>

@@ -15,6 +15,7 @@
 #include "course/lesson.h"
 #include "platform/datadir.h"
 #include "platform/mixer.h"
+#include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
 #include "store/statistics.h"
@@ -38,6 +39,7 @@ TAForm::TAForm(Platform platform, QWidget* parent)
 
 TAForm::~TAForm() {
   *alive_ = false;
+  if (P.speech) P.speech->Done = nullptr;
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
   BandRunEnds();

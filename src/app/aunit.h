@@ -40,6 +40,8 @@ namespace velu {
 
 class DataDir;
 class ExportProgress;
+class Speech;
+class TAnnouncer;
 class HelpViewer;
 class KeyboardLayouts;
 class TAboutBox;
@@ -67,6 +69,8 @@ struct Platform {
   HelpViewer* help = nullptr;
   // The progress bar of a long export; none shows no progress.
   ExportProgress* exportProgress = nullptr;
+  // The voice that reads results aloud; none reads nothing.
+  Speech* speech = nullptr;
 };
 
 // The main window: owns every control and the program's state; its handlers call each other
@@ -299,6 +303,17 @@ class TAForm : public QMainWindow {
   void CreateLogControls();
   void WireLogEvents();
 
+  // Prompts and results reach the screen reader through Ansage as they appear; with
+  // "Ergebnisse ansagen" (kept with the log's settings) they are also read aloud, taking turns
+  // with the Morse sounds.
+  void Announce(const QString& text);
+  void Ansagen1Click(QObject* Sender);
+  // Reads the next text waiting, when nothing sounds; the work timer waits while it is read.
+  void SpeakNext();
+  void SpeechDone();
+  void CreateSpeechControls();
+  void WireSpeechEvents();
+
   // "Übung", "Bandbedingungen…": the conditions copied under; kept with the log's settings.
   void Bandbedingungen1Click(QObject* Sender);
   void CreateBandControls();
@@ -374,6 +389,7 @@ class TAForm : public QMainWindow {
   QAction* Geben1 = nullptr;
   TSendWindow* SendWindow = nullptr;
   QAction* SnrTest1 = nullptr;
+  QAction* Ansagen1 = nullptr;
   QMenu* MethodeMenu = nullptr;
   QAction* Klangbilder1 = nullptr;
   QAction* Merkhilfe1 = nullptr;
@@ -458,6 +474,7 @@ class TAForm : public QMainWindow {
   QCheckBox* TimerCB = nullptr;
 
   TStatusBar* AStB = nullptr;
+  TAnnouncer* Ansage = nullptr;
 
   // Typed copy: the line the learner types into while the groups sound, and the copy scored.
   QLineEdit* CopyEdit = nullptr;

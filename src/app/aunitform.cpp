@@ -380,6 +380,7 @@ void TAForm::CreateControls() {
   CreateLogControls();
   CreateBandControls();
   CreateSendingControls();
+  CreateSpeechControls();
   NameControls();
   StartBtn->setFocus();
 
@@ -442,6 +443,7 @@ void TAForm::WireEvents() {
   WireLogEvents();
   WireBandEvents();
   WireSendingEvents();
+  WireSpeechEvents();
 }
 
 }  // namespace velu

@@ -35,6 +35,7 @@
 #include "platform/latency.h"
 #include "platform/mixer.h"
 #include "platform/qtdialogs.h"
+#include "platform/qtspeech.h"
 #include "platform/qttranslations.h"
 #include "platform/quitsignals.h"
 #include "platform/sdlwave.h"
@@ -186,12 +187,14 @@ int main(int argc, char** argv) {
   velu::DesktopShell shell;
 
   velu::QtExportProgress exportProgress;
+  // Results read aloud, in the interface language, when the learner chooses it.
+  velu::QtSpeech speech;
 
   int rc = 0;
   {
-    velu::TAForm form(velu::Platform{clock, *wave, dialogs, data, layouts,
-                                     [](QDialog& d) { return d.exec(); },
-                                     mixer.Available() ? &mixer : nullptr, &help, &exportProgress});
+    velu::TAForm form(
+        velu::Platform{clock, *wave, dialogs, data, layouts, [](QDialog& d) { return d.exec(); },
+                       mixer.Available() ? &mixer : nullptr, &help, &exportProgress, &speech});
     exportProgress.Parent = &form;
     dialogs.Parent = &form;
     velu::TLangDlg langDlg(data, layouts, dialogs, &form);

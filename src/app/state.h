@@ -19,6 +19,7 @@
 #include "runs/writing.h"
 #include "sending/sendstate.h"
 #include "sound/elements.h"
+#include "sound/speechline.h"
 #include "store/progress.h"
 #include "store/statistics.h"
 
@@ -163,6 +164,7 @@ struct FormState {
   // "Übung", "Geben üben…": the keys and the exercise chosen there.
   sending::SendChoice Send;
   sound::Elements Elements;
+  sound::SpeechLine Speech;
   int LangMethod = 1;
   bool Loaded = false;
 };

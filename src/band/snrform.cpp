@@ -56,6 +56,7 @@ void TAForm::SnrStartRound(int snrDb) {
                       .arg(band::SnrRoundNumber(snrDb))
                       .arg(band::kSnrRounds)
                       .arg(QString::fromStdString(band::SnrText(snrDb))));
+  Announce(Label8->text());
 }
 
 void TAForm::SnrRoundDone() {

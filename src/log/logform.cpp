@@ -207,7 +207,7 @@ void TAForm::SaveLogSettings() {
   // The sending window's choices come into the file only once the learner has made one.
   const bool sendChosen = !(S.Send == sending::SendChoice{}) || L.Log->Setting("sending");
   if (!save("log", Protokoll1->isChecked()) || !save("typed-copy", Mitschreiben1->isChecked()) ||
-      !save("weighted", Schwach1->isChecked()) ||
+      !save("weighted", Schwach1->isChecked()) || !save("announce", Ansagen1->isChecked()) ||
       !L.Log->SetSetting("pass-mark", std::to_string(L.PassMark)) ||
       !L.Log->SetSetting("band", band::ChoiceSetting(S.Band)) ||
       (sendChosen && !L.Log->SetSetting("sending", sending::SendChoiceSetting(S.Send))))
@@ -226,6 +226,7 @@ void TAForm::LoadLogSettings() {
   for (QAction* a : WeiterAb1->actions())
     if (mark == std::to_string(a->data().toInt())) SetPassMark(a);
   Schwach1->setChecked(on("weighted"));
+  Ansagen1->setChecked(on("announce"));
   if (const std::optional<std::string> band = L.Log->Setting("band"))
     S.Band = band::ChoiceOfSetting(*band);
   if (const std::optional<std::string> send = L.Log->Setting("sending"))

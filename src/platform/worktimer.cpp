@@ -34,6 +34,15 @@ void WorkTimer::SetActiveOnly(bool on) {
 
 void WorkTimer::SetAppActive(bool active) {
   appActive_ = active;
+  ResumeDueTick();
+}
+
+void WorkTimer::SetHeld(bool held) {
+  held_ = held;
+  ResumeDueTick();
+}
+
+void WorkTimer::ResumeDueTick() {
   if (enabled_ && !Paused() && dueWhilePaused_) {
     dueWhilePaused_ = false;
     Disarm();

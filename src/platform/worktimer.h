@@ -28,6 +28,9 @@ class WorkTimer {
   void SetActiveOnly(bool on);
   // The program block reports whether the program is the active application.
   void SetAppActive(bool active);
+  // While held (a text is read aloud), a tick that comes due waits and fires on release.
+  void SetHeld(bool held);
+  bool Held() const { return held_; }
 
   Handler OnTimer;
   // Runs every tick; the window passes its guard, so an error in a handler is shown and that
@@ -41,13 +44,15 @@ class WorkTimer {
   void Arm(std::int64_t fromMs);
   void Disarm();
   void Fire();
-  bool Paused() const { return activeOnly_ && !appActive_; }
+  bool Paused() const { return (activeOnly_ && !appActive_) || held_; }
+  void ResumeDueTick();
 
   Clock& clock_;
   bool enabled_ = false;
   int interval_ = 0;
   bool activeOnly_ = true;
   bool appActive_ = true;
+  bool held_ = false;
   bool armed_ = false;
   bool dueWhilePaused_ = false;
   Clock::TimerId id_ = 0;

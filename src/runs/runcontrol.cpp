@@ -323,11 +323,12 @@ void TAForm::ShowResult(int ErrorCount) {
   QLabel* p = AStB->Panels[2];
   if (runs::Passed(ErrorCount)) {
     p->setText(p->text() + tr(" Bestanden"));
-    return;
+  } else {
+    const QString wrong = UserText(runs::WrongClicksText(S.Run.WrongClicks));
+    p->setText(p->text() + tr(" Nicht bestanden") +
+               (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
   }
-  const QString wrong = UserText(runs::WrongClicksText(S.Run.WrongClicks));
-  p->setText(p->text() + tr(" Nicht bestanden") +
-             (wrong.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + wrong));
+  Announce(p->text());
 }
 
 void TAForm::ClickRunEnd() {

@@ -33,6 +33,7 @@ void TAForm::Ub1Start() {
                         ? tr(", schauen Sie dabei auf das Zeichen und wiederholen "
                              "das Merkwort.")
                         : tr(" und schauen Sie dabei auf das Zeichen")));
+  Announce(Label11->text());
   R.RunStep = 1;
   R.RunRepeat = 1;
   MPanel->setEnabled(true);
@@ -99,6 +100,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   LogRunFinished();
   RunEnd();
   Label11->setText(tr("Klicken Sie den Buchstaben an, um ihn zu hören!"));
+  Announce(Label11->text());
 }
 
 }  // namespace velu

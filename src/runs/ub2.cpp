@@ -31,6 +31,7 @@ void TAForm::Ub2Start() {
   ArrangeStageIcons();
   MerkLabel->clear();
   Label11->setText(Tr(runs::kClickHeard));
+  Announce(Label11->text());
   R.RunStep = 0;
   SetTimerEvent(&TAForm::UB2Timer);
   R.ErrorCount = 0;

@@ -42,6 +42,7 @@ void TAForm::Ub3Start() {
   R.WrongClicks.clear();
   ArrangeStageIcons();
   Label8->setText(Tr(runs::kClickHeard));
+  Announce(Label8->text());
   R.RunStep = 0;
   runs::ShowRunStart(*this, R.RunCount - R.RunStep);
   R.SavedEnabled.assign(S.Keys.ButtonCount + 1, false);

@@ -56,6 +56,7 @@ void TAForm::WriteStart() {
   RegPanel->setEnabled(false);
   SatzPanel->setEnabled(false);
   Label8->setText(tr("Schreiben Sie bitte die gehörten Zeichen nieder!"));
+  Announce(Label8->text());
   W.WriteTotal = GrLabel->text() == QLatin1String("==") ? runs::kContinuousChars : R.GroupCount * 5;
   R.RunActive = true;
   if (!MakeGroups(W.WriteTotal, true)) {
@@ -329,6 +330,8 @@ void TAForm::WriteFinish() {
     LogRunFinished();
     // A round of the SNR test counts for no pass mark.
     if (!snrRound) ShowPassMark();
+    // The speed reached and, with typed copy, its score.
+    Announce(AStB->Panels[2]->text());
   }
   BandRunEnds();
   RegPanel->setEnabled(false);
@@ -381,6 +384,7 @@ void TAForm::ShowWeiterHint(runs::WeiterHint hint) {
   else
     return;
   S.Run.WeiterHintShown = true;
+  Announce(Label8->text());
 }
 
 // A frame sign: "§" before the groups, "+" after them. A sign the keyboard lacks is left out and

@@ -36,7 +36,9 @@ Sidetone::Sidetone(const SidetoneSettings& settings)
   }
 }
 
-bool Sidetone::StraightKey(bool down) { return keys_.Push({false, Paddle::Dit, down}); }
+bool Sidetone::StraightKey(bool down, std::int64_t heldMs) {
+  return keys_.Push({false, Paddle::Dit, down, heldMs});
+}
 
 bool Sidetone::PaddleEvent(Paddle p, bool down) { return keys_.Push({true, p, down}); }
 
@@ -56,7 +58,19 @@ void Sidetone::TakeKeys(std::int64_t firstSample) {
     }
     if (settings_.Iambic || e.Down == straightDown_) continue;
     straightDown_ = e.Down;
-    Report({e.Down ? SidetoneReport::kKeyDown : SidetoneReport::kKeyUp, firstSample, {}});
+    if (e.Down) {
+      straightFrom_ = firstSample;
+      Report({SidetoneReport::kKeyDown, firstSample, {}});
+      continue;
+    }
+    // The tone began with the first period after the key went down; it ends as long after
+    // as the key was held, so the periods' grid does not change its length. A release that
+    // should have begun already begins now.
+    std::int64_t releaseAt = firstSample;
+    if (e.HeldMs >= 0)
+      releaseAt = std::max(firstSample, straightFrom_ + MsToSamples(e.HeldMs) - rampSamples_);
+    straightOnTo_ = releaseAt;
+    Report({SidetoneReport::kKeyUp, releaseAt, {}});
   }
 }
 
@@ -87,7 +101,7 @@ void Sidetone::Render(std::int64_t firstSample, std::int32_t* mix, int count) {
       sendFrom_ = i;
     }
     const bool on =
-        straightDown_ || (i >= keyerFrom_ && i < keyerOnTo_) ||
+        straightDown_ || i < straightOnTo_ || (i >= keyerFrom_ && i < keyerOnTo_) ||
         (sending_ && i >= sendFrom_ && i < sendFrom_ + send_.MarkSamples - rampSamples_);
     if (level_ > 0)
       mix[n] += static_cast<std::int32_t>(

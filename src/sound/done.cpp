@@ -36,6 +36,8 @@ void TAForm::MMWOMDONE() {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
+  // A text waiting to be read comes once the sound, and any spoken file after it, is over.
+  SpeakNext();
 }
 
 void TAForm::WaveNotWritten() {
@@ -49,6 +51,7 @@ void TAForm::WaveNotWritten() {
     BPanel->setEnabled(true);
     MPanel->setEnabled(true);
   }
+  SpeakNext();
 }
 
 // The spoken file of a character is named after it; its name on disk is in UTF-8. The

@@ -23,9 +23,10 @@ void TAForm::FreiClick(QObject* Sender) {
   auto* button = qobject_cast<TMorseButton*>(Sender);
   if (!button) return;
   // An idle key that comes while a key sounds, or within the letter gap after it, waits its
-  // turn, so that two keys are never heard as one character.
-  if (PromptKeys() &&
-      (Wave.WavePlaying || !S.Play.KeyQueue.empty() || P.clock.NowMs() < S.Play.KeyFreeMs)) {
+  // turn, so that two keys are never heard as one character; so does one that comes while a
+  // result is read aloud.
+  if (PromptKeys() && (Wave.WavePlaying || S.Speech.Speaking || !S.Play.KeyQueue.empty() ||
+                       P.clock.NowMs() < S.Play.KeyFreeMs)) {
     QueueKey(button);
     return;
   }
@@ -74,7 +75,7 @@ void TAForm::QueueKey(TMorseButton* button) {
   // The waiting key holds the panels as a sounding one does.
   BPanel->setEnabled(false);
   MPanel->setEnabled(false);
-  if (!Wave.WavePlaying) ArmKeyTimer();
+  if (!Wave.WavePlaying && !S.Speech.Speaking) ArmKeyTimer();
 }
 
 // The next queued key starts when the letter gap after the last sound has passed.
@@ -91,7 +92,7 @@ void TAForm::ArmKeyTimer() {
 void TAForm::PlayQueuedKey() {
   PlaybackState& Pl = S.Play;
   Pl.KeyTimerArmed = false;
-  if (Pl.KeyQueue.empty() || Wave.WavePlaying) return;
+  if (Pl.KeyQueue.empty() || Wave.WavePlaying || S.Speech.Speaking) return;
   if (!PromptKeys()) {
     ClearKeyQueue();
     return;

@@ -86,6 +86,26 @@ TEST_F(WorkTimerFixture, ActiveOnlyPausesInTheBackground) {
   EXPECT_EQ(Ticks.size(), 11u);
 }
 
+TEST_F(WorkTimerFixture, HeldTickFiresOnReleaseAlsoWhenNotActiveOnly) {
+  CountTicks();
+  T.SetActiveOnly(false);
+  const std::int64_t t0 = Clock.NowMs();
+  T.SetInterval(100);
+  T.SetEnabled(true);
+  T.SetHeld(true);
+  Clock.Advance(350);
+  EXPECT_TRUE(Ticks.empty());
+  T.SetHeld(false);  // the tick due at 100 comes now, and the rhythm counts from it
+  Clock.Advance(100);
+  EXPECT_EQ(Ticks, (std::vector<std::int64_t>{t0 + 350, t0 + 450}));
+  // A release before the tick is due leaves it where it was.
+  T.SetHeld(true);
+  Clock.Advance(50);
+  T.SetHeld(false);
+  Clock.Advance(50);
+  EXPECT_EQ(Ticks, (std::vector<std::int64_t>{t0 + 350, t0 + 450, t0 + 550}));
+}
+
 TEST_F(WorkTimerFixture, ReplacedHandlerTakesTheNextTick) {
   int first = 0, second = 0;
   T.OnTimer = [&](void*) {

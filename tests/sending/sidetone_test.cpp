@@ -117,6 +117,41 @@ TEST(Sidetone, StraightKeyStartsWithTheNextPeriodAndEndsWithTheReleaseRamp) {
   }
 }
 
+TEST(Sidetone, StraightKeySoundsAsLongAsItWasHeld) {
+  const int ramp = static_cast<int>(MsToSamples(DefaultTone::Attack));
+  struct Case {
+    const char* Name;
+    int DownPeriod, UpPeriod;  // before which period each event comes
+    std::int64_t HeldMs;
+    std::int64_t End;  // [samples] after the last one that sounds
+  };
+  const Case cases[] = {
+      // The key-up comes in the period before the tone's end: the release is placed there.
+      {"held 80 ms", 2, 5, 80, 2 * kPeriod + MsToSamples(80)},
+      // The tone's end had passed when the key-up was taken: it ends from there.
+      {"held 40 ms, taken late", 2, 5, 40, 5 * kPeriod + ramp},
+      // Pressed and let go within one period: still as long as it was held.
+      {"a tap of 30 ms", 2, 2, 30, 2 * kPeriod + MsToSamples(30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Sidetone tone(Settings(ProgramElements(false)));
+    const Rendered r = RenderPeriods(tone, 10, [&](int p) {
+      if (p == c.DownPeriod) tone.StraightKey(true);
+      if (p == c.UpPeriod) tone.StraightKey(false, c.HeldMs);
+    });
+    std::int64_t first = -1, last = -1;
+    for (std::size_t i = 0; i < r.Mix.size(); ++i)
+      if (r.Mix[i] != 0) {
+        if (first < 0) first = static_cast<std::int64_t>(i);
+        last = static_cast<std::int64_t>(i);
+      }
+    // The first sample is the ramp's zero, the last the ramp's last step above it.
+    EXPECT_EQ(first, c.DownPeriod * kPeriod + 1);
+    EXPECT_NEAR(static_cast<double>(last + 1), static_cast<double>(c.End), 1);
+  }
+}
+
 TEST(Sidetone, KeyerAndSentMarksSoundAsTheProgramsElements) {
   for (const bool square : {false, true}) {
     SCOPED_TRACE(square ? "square" : "sine");

@@ -19,6 +19,7 @@
 #include "platform/virtualwave.h"
 #include "support/fakedesktop.h"
 #include "support/fakedialogs.h"
+#include "support/fakespeech.h"
 #include "support/tempdir.h"
 #include "support/virtualclock.h"
 
@@ -72,6 +73,7 @@ struct FormFixture {
   FakeLayouts Layouts;
   FakeHelp Help;
   FakeShell Shell;
+  FakeSpeech Speech{Clock};
   int StartDialogShown = 0;
   std::vector<QDialog*> OtherDialogsShown;
   // Answers the other modal dialogs in the learner's place; without it they are accepted.
@@ -100,7 +102,7 @@ struct FormFixture {
                          OtherDialogsShown.push_back(&d);
                          return AnswerDialog ? AnswerDialog(d) : int(QDialog::Accepted);
                        },
-                       nullptr, &Help}};
+                       nullptr, &Help, nullptr, &Speech}};
   std::unique_ptr<TLangDlg> LangDlg;
   TAboutBox AboutBox{Data, Shell, &Form};
 

@@ -327,7 +327,9 @@ void AFormTest::menusHoldTheirItems_data() {
                                         "Bandbedingungen…",
                                         "SNR-Test",
                                         "-",
-                                        "Geben üben…"};
+                                        "Geben üben…",
+                                        "-",
+                                        "Ergebnisse ansagen"};
   QTest::newRow("Methode") << QStringLiteral("Methode")
                            << QStringList{"Klangbilder", "Merkhilfe", "-", "Sprache…"};
   QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringList{"VELU-Hilfe", "-", "About"};
