@@ -198,9 +198,10 @@ def run_once(session, name, app, data, app_args, title):
     shutil.rmtree(dd, ignore_errors=True)
     shutil.copytree(data, dd)
     # A kept progress record with its method chosen (lesson 1, exercise 1, 60 Bpm, tone
-    # position 23, spacing 3.0, attack 8, sound pictures): the start dialog stays away.
+    # position 23, spacing 3.0, the default attack of 4 ms, sound pictures): the start dialog
+    # stays away.
     with open(os.path.join(dd, 'CWK.dat'), 'wb') as f:
-        f.write(bytes([1, 1, 60, 23, 30, 8, 101]))
+        f.write(bytes([1, 1, 60, 23, 30, 4, 101]))
     env = dict(session.env, SDL_AUDIODRIVER=session.env.get('SDL_AUDIODRIVER', 'pulseaudio'))
     presses = []
     with Capture(session, os.path.join(session.out, name + '.wav')) as cap:

@@ -53,6 +53,16 @@ int PeriodFramesFor(int latencyUs) {
   return static_cast<int>(std::clamp<std::int64_t>(budgetFrames / 32 * 32, 32, 256));
 }
 
+int ServerBufferMsFor(int periodFrames, int slackUs) {
+  const std::int64_t us =
+      static_cast<std::int64_t>(periodFrames) * 1'000'000 / kSampleRate + slackUs;
+  return static_cast<int>((us + 999) / 1'000);
+}
+
+int SteppedServerSlackUs(int slackUs) {
+  return std::min(slackUs + std::max(slackUs / 2, 3'000), kMaxServerSlackUs);
+}
+
 int SteppedLatencyUs(int latencyUs) {
   return std::min(latencyUs + std::max(latencyUs / 2, 3'000), kMaxLatencyMs * 1000);
 }

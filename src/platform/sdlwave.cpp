@@ -6,9 +6,12 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "platform/sdlconvert.h"
@@ -19,6 +22,10 @@
 namespace velu {
 
 namespace {
+
+// The sound server's client library takes its buffer length [ms] from this variable for every
+// stream it connects, over what the SDL driver asks for (one period).
+constexpr const char* kServerBufferVariable = "PULSE_LATENCY_MSEC";
 
 std::int64_t SteadyUs() {
   return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -49,6 +56,12 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
 
   // The window's message loop handles Ctrl+C and the like, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A server buffer the user chose is kept; else the variable is made here, before SDL's
+  // threads run, and each opening only gives it a value for the time it opens.
+  if (const char* ms = std::getenv(kServerBufferVariable))
+    userServerBufferMs_ = std::max(std::atoi(ms), 0);
+  else
+    setenv(kServerBufferVariable, "0", 0);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     sdlError_ = SDL_GetError();
     return;
@@ -80,25 +93,39 @@ bool SdlWaveDevice::OpenDevice() {
     std::lock_guard<std::mutex> lock(mutex_);
     latencyUs = stream_.GetStats().LatencyUs;
   }
+  // Only the drivers that time themselves by sleeping are held back; a sound server asks for
+  // samples by its own clock, and waiting would only eat into its buffer.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  sound::Stream::Device device;
+  device.Sleeper =
+      driver && (std::strcmp(driver, "disk") == 0 || std::strcmp(driver, "dummy") == 0);
+  device.HoldBack = options_.HoldBack;
+  // The PulseAudio protocol, spoken by PulseAudio and by PipeWire's server for it.
+  serverBuffered_ = driver && std::strcmp(driver, "pulseaudio") == 0;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_U8;
   want.channels = 1;
   want.samples = static_cast<Uint16>(options_.PeriodFrames > 0 ? options_.PeriodFrames
+                                     : serverBuffered_         ? kServerPeriodFrames
                                                                : PeriodFramesFor(latencyUs));
+  if (serverBuffered_) {
+    const int serverBufferMs = userServerBufferMs_ > 0
+                                   ? userServerBufferMs_
+                                   : ServerBufferMsFor(want.samples, serverSlackUs_);
+    if (userServerBufferMs_ == 0)
+      setenv(kServerBufferVariable, std::to_string(serverBufferMs).c_str(), 1);
+    device.ServerBufferUs = std::int64_t{serverBufferMs} * 1000;
+  }
   want.callback = &SdlWaveDevice::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
   deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  // The driver connects its stream within the opening. Programs started later from the window
+  // (the mixer, a browser) find it at 0, which the client library ignores.
+  if (serverBuffered_ && userServerBufferMs_ == 0) setenv(kServerBufferVariable, "0", 1);
   if (deviceId_ == 0) return false;
-  // Only the drivers that time themselves by sleeping are held back; a sound server asks for
-  // samples by its own clock, and waiting would only eat into its buffer.
-  const char* driver = SDL_GetCurrentAudioDriver();
-  sound::Stream::Device device;
   device.PeriodFrames = want.samples;
-  device.Sleeper =
-      driver && (std::strcmp(driver, "disk") == 0 || std::strcmp(driver, "dummy") == 0);
-  device.HoldBack = options_.HoldBack;
   firstCallback_ = true;
   {
     // The device thread is not running yet: it starts with the unpausing.
@@ -242,7 +269,7 @@ void SdlWaveDevice::TakeReports() {
     if (r.What == sound::StreamReport::kDone)
       Delivered(r.Generation);
     else
-      SteppedUp(r.LatencyUs, r.GrowPeriod);
+      SteppedUp(r.LatencyUs, r.FellBehind);
   }
 }
 
@@ -271,7 +298,7 @@ void SdlWaveDevice::CancelDone() {
   doneArmed_ = false;
 }
 
-void SdlWaveDevice::SteppedUp(int latencyUs, bool growPeriod) {
+void SdlWaveDevice::SteppedUp(int latencyUs, bool fellBehind) {
   if (!toldStepUp_) {
     toldStepUp_ = true;
     const QString text = UserText(
@@ -280,13 +307,24 @@ void SdlWaveDevice::SteppedUp(int latencyUs, bool growPeriod) {
                 {std::to_string((latencyUs + 999) / 1000)}));
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
   }
-  // A device that fell behind gets the longer period that the latency allows from the next
-  // opening of the device: at once while nothing plays, else after the sound. A late write
-  // needs only the larger margin, which the stream has taken at once.
+  // A device that fell behind gets, from the next opening of the device, the longer period
+  // that the latency allows, or through a sound server a longer buffer there: at once while
+  // nothing plays, else after the sound. A late write needs only the larger margin, which the
+  // stream has taken at once.
   const int period = GetStats().PeriodFrames;
   const int longer = PeriodFramesFor(latencyUs);
-  if (growPeriod && options_.PeriodFrames == 0 && deviceId_ != 0 && longer > period) reopen_ = true;
-  if (OnStepUp) OnStepUp(latencyUs, reopen_ ? longer : period);
+  if (fellBehind && deviceId_ != 0) {
+    if (serverBuffered_) {
+      const int slackUs = SteppedServerSlackUs(serverSlackUs_);
+      if (userServerBufferMs_ == 0 && slackUs > serverSlackUs_) {
+        serverSlackUs_ = slackUs;
+        reopen_ = true;
+      }
+    } else if (options_.PeriodFrames == 0 && longer > period) {
+      reopen_ = true;
+    }
+  }
+  if (OnStepUp) OnStepUp(latencyUs, reopen_ && !serverBuffered_ ? longer : period);
   if (!IsPlaying()) ReopenIfStepped();
 }
 

@@ -34,11 +34,13 @@ class SteadyClock;
 // A written buffer starts at the sample of the clock time of the write plus one constant
 // latency. Its done report runs on the GUI thread as a callback of the clock, after the device
 // callback that follows the one that handed over its last sample. A buffer that comes too
-// late steps the latency up for the rest of the session; a device that stalls or a sound
-// server that runs dry also gets a longer period, from the next opening of the device, which
-// comes between two buffers. While the device starts promptly, a buffer instead starts at the
-// first sample of the next callback after its write: up to a period and the jitter margin
-// sooner, and never late.
+// late steps the latency up for the rest of the session; a sleeping driver that stalls also
+// gets a longer period, and a sound server that runs dry a longer buffer of ours, from the next
+// opening of the device, which comes between two buffers. A sound server is asked for the
+// shortest period and for a buffer a few ms longer than it, so that a key sounds soon and the
+// server's own delays on a busy machine leave no hole. While the device starts promptly, a
+// buffer instead starts at the first sample of the next callback after its write: up to a
+// period and the jitter margin sooner, and never late.
 class SdlWaveDevice : public WaveDeviceContract {
  public:
   struct Options {
@@ -93,7 +95,7 @@ class SdlWaveDevice : public WaveDeviceContract {
   void CloseDevice();
   void ArmIdleClose();
   void TakeReports();
-  void SteppedUp(int latencyUs, bool growPeriod);
+  void SteppedUp(int latencyUs, bool fellBehind);
   void ReopenIfStepped();
   void RaiseThreadPriority();
   static void Callback(void* self, std::uint8_t* out, int len);
@@ -129,6 +131,11 @@ class SdlWaveDevice : public WaveDeviceContract {
   bool prompt_ = false;
   bool toldStepUp_ = false;
   bool reopen_ = false;
+  // The sound server's buffer [ms] as the user set it for the session, else 0: then each
+  // opening asks for the period and serverSlackUs_.
+  int userServerBufferMs_ = 0;
+  int serverSlackUs_ = kServerSlackUs;
+  bool serverBuffered_ = false;  // the device opened last goes through the sound server
 
   // Shared with the device thread.
   mutable std::mutex mutex_;

@@ -307,12 +307,12 @@ bool TSendWindow::KeyEvent(QKeyEvent* e) {
   if (which < 0) return false;
   // A held key repeats its press: it is still the one press.
   if (e->isAutoRepeat()) return true;
-  const auto act = [&] { Key(which, press); };
+  const auto act = [&] { Key(which, press, e->timestamp()); };
   host_.Guard ? host_.Guard(act) : act();
   return true;
 }
 
-void TSendWindow::Key(int which, bool down) {
+void TSendWindow::Key(int which, bool down, std::uint64_t eventMs) {
   if (!started_ || held_[which] == down) return;
   held_[which] = down;
   // The area shows a held key as pressed in.
@@ -321,7 +321,16 @@ void TSendWindow::Key(int which, bool down) {
   if (phase_ == Phase::EchoSending) return;
   if (which == kStraight) {
     const std::int64_t now = host_.clock.NowMs();
-    sidetone_->StraightKey(down, now);
+    if (down) {
+      straightDownMs_ = now;
+      straightDownStamp_ = eventMs;
+      sidetone_->StraightKey(true);
+    } else {
+      const bool stamped = eventMs != 0 && straightDownStamp_ != 0 && eventMs >= straightDownStamp_;
+      sidetone_->StraightKey(false, stamped
+                                        ? static_cast<std::int64_t>(eventMs - straightDownStamp_)
+                                        : now - straightDownMs_);
+    }
     down ? hand_->Press(now) : hand_->Release(now);
   } else {
     sidetone_->PaddleEvent(which == kDit ? sending::Paddle::Dit : sending::Paddle::Dah, down);

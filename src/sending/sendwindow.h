@@ -110,7 +110,8 @@ class TSendWindow : public QWidget {
   void Stop();
   void Poll();
   void ArmPoll();
-  void Key(int which, bool down);  // 0 straight, 1 dit, 2 dah
+  // 0 straight, 1 dit, 2 dah; eventMs: the input event's own time stamp [ms], 0 unknown
+  void Key(int which, bool down, std::uint64_t eventMs = 0);
   void ReleaseAll();
   bool KeyEvent(QKeyEvent* e);
   void FinishLine();
@@ -138,6 +139,10 @@ class TSendWindow : public QWidget {
   Clock::TimerId echoId_ = 0;
   bool echoArmed_ = false;
   bool held_[3] = {false, false, false};
+  // When the straight key went down, by the clock and by its event's stamp (0 unknown): the
+  // stamps tell how long it was held also when the window took the events late.
+  std::int64_t straightDownMs_ = 0;
+  std::uint64_t straightDownStamp_ = 0;
   int capturing_ = -1;  // the key being chosen, or -1
 };
 

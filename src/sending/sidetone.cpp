@@ -36,8 +36,8 @@ Sidetone::Sidetone(const SidetoneSettings& settings)
   }
 }
 
-bool Sidetone::StraightKey(bool down, std::int64_t atMs) {
-  return keys_.Push({false, Paddle::Dit, down, atMs});
+bool Sidetone::StraightKey(bool down, std::int64_t heldMs) {
+  return keys_.Push({false, Paddle::Dit, down, heldMs});
 }
 
 bool Sidetone::PaddleEvent(Paddle p, bool down) { return keys_.Push({true, p, down}); }
@@ -59,7 +59,6 @@ void Sidetone::TakeKeys(std::int64_t firstSample) {
     if (settings_.Iambic || e.Down == straightDown_) continue;
     straightDown_ = e.Down;
     if (e.Down) {
-      downMs_ = e.AtMs;
       straightFrom_ = firstSample;
       Report({SidetoneReport::kKeyDown, firstSample, {}});
       continue;
@@ -68,9 +67,8 @@ void Sidetone::TakeKeys(std::int64_t firstSample) {
     // as the key was held, so the periods' grid does not change its length. A release that
     // should have begun already begins now.
     std::int64_t releaseAt = firstSample;
-    if (downMs_ >= 0 && e.AtMs >= downMs_)
-      releaseAt =
-          std::max(firstSample, straightFrom_ + MsToSamples(e.AtMs - downMs_) - rampSamples_);
+    if (e.HeldMs >= 0)
+      releaseAt = std::max(firstSample, straightFrom_ + MsToSamples(e.HeldMs) - rampSamples_);
     straightOnTo_ = releaseAt;
     Report({SidetoneReport::kKeyUp, releaseAt, {}});
   }

@@ -44,10 +44,9 @@ class Sidetone : public sound::LiveSource {
  public:
   explicit Sidetone(const SidetoneSettings& settings);
 
-  // GUI side. False when the queue is full and the event is lost. atMs: the time of the
-  // straight key's event on the steady clock, when known: the tone then lasts as long as the
-  // key was held, wherever the periods fall.
-  bool StraightKey(bool down, std::int64_t atMs = -1);
+  // GUI side. False when the queue is full and the event is lost. heldMs: on a key-up, how
+  // long the key was held, when known: the tone then lasts that long, wherever the periods fall.
+  bool StraightKey(bool down, std::int64_t heldMs = -1);
   bool PaddleEvent(Paddle p, bool down);
   // Queues a mark of markSamples and a space of spaceSamples after the marks queued before;
   // last: tell when its space has ended.
@@ -70,7 +69,7 @@ class Sidetone : public sound::LiveSource {
     bool Paddle = false;  // else the straight key
     sending::Paddle Which = sending::Paddle::Dit;
     bool Down = false;
-    std::int64_t AtMs = -1;  // [ms] on the steady clock; -1 unknown
+    std::int64_t HeldMs = -1;  // [ms] of a key-up; -1 unknown
   };
   struct SendItem {
     int MarkSamples = 0;
@@ -96,7 +95,6 @@ class Sidetone : public sound::LiveSource {
 
   // Audio thread only.
   bool straightDown_ = false;
-  std::int64_t downMs_ = -1;       // [ms] when the straight key went down
   std::int64_t straightFrom_ = 0;  // [samples] where its tone began
   std::int64_t straightOnTo_ = 0;  // [samples] the start of its release ramp, once let go
   // [samples] the keyer's mark sounding now, to the start of its release ramp

@@ -33,8 +33,9 @@ struct Bounds {
 constexpr Bounds kSleeperBounds{4'000, 20'000};
 constexpr Bounds kServerBounds{1'500, 1'500};
 
-// A device that asks for samples more than a period later than the mapping expects, request
-// after request, has stalled: the sound server ran out of samples and the stream slipped.
+// A device that asks for samples later than its buffer lasts (a period, or the longer buffer a
+// sound server holds for us), request after request, has stalled: it ran out of samples and
+// the stream slipped. A server with a longer buffer may well ask a period late for a while.
 constexpr int kStallCallbacks = 8;
 
 // How long after opening the device the mapping follows each request.
@@ -91,13 +92,14 @@ void Stream::Opened(const Device& device) {
   anchored_ = false;
   recentCount_ = 0;
   recentNext_ = 0;
-  behind_ = 0;
+  beyondBuffer_ = 0;
   openSample_ = pos_;
   const Bounds bounds = device.Sleeper ? kSleeperBounds : kServerBounds;
   fastUs_ = bounds.FastUs;
   slowUs_ = bounds.SlowUs;
   ++stats_.Opens;
   stats_.PeriodFrames = device.PeriodFrames;
+  stats_.ServerBufferUs = device.ServerBufferUs;
 }
 
 void Stream::Closed() {
@@ -138,10 +140,10 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecent;
   recentCount_ = std::min(recentCount_ + 1, kRecent);
-  behind_ = ahead < -periodUs ? behind_ + 1 : 0;
-  // A sound server holds about one period of ours: a request later than that has left it
-  // without samples, and a hole sounded.
-  dry_ = !device_.Sleeper && !settling && behind_ == 1;
+  // A sound server holds its buffer of ours, at least one period: a request later than that
+  // has left it without samples, and a hole sounded.
+  beyondBuffer_ = ahead < -std::max(periodUs, device_.ServerBufferUs) ? beyondBuffer_ + 1 : 0;
+  dry_ = !device_.Sleeper && !settling && beyondBuffer_ == 1;
   heldUs_ = 0;
   if (device_.Sleeper && device_.HoldBack && ahead > kHoldAheadUs)
     heldUs_ = std::min(ahead - kHoldAheadUs, periodUs / kMaxHoldPart);
@@ -152,7 +154,7 @@ void Stream::Render(std::uint8_t* out, int count) {
   const std::int64_t first = pos_;
   ++stats_.Callbacks;
   stats_.WaitUs += heldUs_;
-  if (behind_ == kStallCallbacks) Underrun(nowUs_, true);
+  if (beyondBuffer_ == kStallCallbacks) Underrun(nowUs_, true);
   if (dry_) {
     ++stats_.RunDry;
     Underrun(nowUs_, true);
@@ -211,7 +213,7 @@ void Stream::Mix(std::uint8_t* out, std::int64_t first, int count) {
   for (int i = 0; i < count; ++i) out[i] = MixToByte(mix_[static_cast<std::size_t>(i)]);
 }
 
-void Stream::Underrun(std::int64_t nowUs, bool growPeriod) {
+void Stream::Underrun(std::int64_t nowUs, bool fellBehind) {
   // One stall shows in many requests, and a longer period takes effect only when the device
   // opens again: one step per kStepQuietUs. A late write needs only the larger margin.
   ++stats_.Underruns;
@@ -220,7 +222,7 @@ void Stream::Underrun(std::int64_t nowUs, bool growPeriod) {
   lastStepUs_ = nowUs;
   stats_.LatencyUs = SteppedLatencyUs(stats_.LatencyUs);
   ++stats_.StepUps;
-  Reports.Push({StreamReport::kSteppedUp, 0, stats_.LatencyUs, growPeriod});
+  Reports.Push({StreamReport::kSteppedUp, 0, stats_.LatencyUs, fellBehind});
 }
 
 }  // namespace velu::sound

@@ -55,8 +55,9 @@ struct StreamReport {
   Kind What = kDone;
   std::uint64_t Generation = 0;  // kDone: the buffer whose last sample has been rendered
   int LatencyUs = 0;             // kSteppedUp: the latency now
-  // kSteppedUp: the device fell behind, not a write: a longer period keeps it whole.
-  bool GrowPeriod = false;
+  // kSteppedUp: the device fell behind, not a write: a longer period (a sleeping driver) or a
+  // longer buffer in the sound server keeps it whole.
+  bool FellBehind = false;
 };
 
 // The reports from the audio thread (the one producer) to the GUI thread (the one consumer).
@@ -91,6 +92,7 @@ class Stream {
     std::int64_t Opens = 0;       // times the device was opened
     int LatencyUs = 0;            // the latency now
     int PeriodFrames = 0;         // [samples] per request of the device opened last
+    std::int64_t ServerBufferUs = 0;  // that a sound server holds for the device opened last
   };
 
   // How the device that just opened asks for samples.
@@ -100,6 +102,9 @@ class Stream {
     // sound server that asks by its own clock.
     bool Sleeper = false;
     bool HoldBack = true;  // hold back a sleeper that asks too early
+    // [us] that a sound server buffers for us; it runs dry when a request comes later than
+    // that (at least one period).
+    std::int64_t ServerBufferUs = 0;
   };
 
   explicit Stream(int latencyUs);
@@ -135,7 +140,7 @@ class Stream {
   ReportQueue Reports;
 
  private:
-  void Underrun(std::int64_t nowUs, bool growPeriod);
+  void Underrun(std::int64_t nowUs, bool fellBehind);
   void Mix(std::uint8_t* out, std::int64_t first, int count);
 
   Stats stats_;
@@ -165,7 +170,7 @@ class Stream {
   std::int64_t openSample_ = 0;  // where the device opened last
   std::int64_t nowUs_ = 0;       // of the request under way
   std::int64_t heldUs_ = 0;
-  int behind_ = 0;
+  int beyondBuffer_ = 0;
   bool dry_ = false;
   bool stepped_ = false;
   std::int64_t lastStepUs_ = 0;

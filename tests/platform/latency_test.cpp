@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace velu {
 namespace {
@@ -72,6 +73,32 @@ TEST(PeriodFramesFor, LargestMultipleOf32ThatLeavesTwoMsOfTheLatency) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.LatencyUs);
     EXPECT_EQ(PeriodFramesFor(c.LatencyUs), c.Frames);
+  }
+}
+
+// The period (32 frames are 2.9 ms) and the slack, rounded up to whole ms.
+TEST(ServerBufferMsFor, ThePeriodAndTheSlackRoundedUp) {
+  struct Case {
+    int Frames;
+    int SlackUs;
+    int Ms;
+  };
+  const Case cases[] = {
+      {32, kServerSlackUs, 12}, {32, 0, 3}, {96, 0, 9}, {32, 13'500, 17}, {256, 40'000, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Frames * 1'000'000 + c.SlackUs);
+    EXPECT_EQ(ServerBufferMsFor(c.Frames, c.SlackUs), c.Ms);
+  }
+}
+
+TEST(SteppedServerSlackUs, HalfAsMuchAgainAtLeastThreeMsUpToTheLargest) {
+  const std::pair<int, int> cases[] = {
+      {0, 3'000}, {4'000, 7'000}, {kServerSlackUs, 13'500}, {30'000, 40'000}, {40'000, 40'000},
+  };
+  for (const auto& [slackUs, steppedUs] : cases) {
+    SCOPED_TRACE(slackUs);
+    EXPECT_EQ(SteppedServerSlackUs(slackUs), steppedUs);
   }
 }
 

@@ -137,8 +137,8 @@ TEST(Sidetone, StraightKeySoundsAsLongAsItWasHeld) {
     SCOPED_TRACE(c.Name);
     Sidetone tone(Settings(ProgramElements(false)));
     const Rendered r = RenderPeriods(tone, 10, [&](int p) {
-      if (p == c.DownPeriod) tone.StraightKey(true, 1000);
-      if (p == c.UpPeriod) tone.StraightKey(false, 1000 + c.HeldMs);
+      if (p == c.DownPeriod) tone.StraightKey(true);
+      if (p == c.UpPeriod) tone.StraightKey(false, c.HeldMs);
     });
     std::int64_t first = -1, last = -1;
     for (std::size_t i = 0; i < r.Mix.size(); ++i)

@@ -32,8 +32,9 @@ struct Report {
 // rendered is kept whole.
 class Rig {
  public:
-  Rig(int latencyUs, int periodFrames, bool sleeper = true) : S(latencyUs), Period(periodFrames) {
-    S.Opened({periodFrames, sleeper, true});
+  Rig(int latencyUs, int periodFrames, bool sleeper = true, std::int64_t serverBufferUs = 0)
+      : S(latencyUs), Period(periodFrames) {
+    S.Opened({periodFrames, sleeper, true, serverBufferUs});
   }
 
   // One request at the clock time nowUs; returns how long the stream holds the device back.
@@ -215,7 +216,7 @@ TEST(Stream, LatencyStepsAtMostOnceInTwoSeconds) {
   for (const Report& r : rig.Reports)
     if (r.R.What == StreamReport::kSteppedUp) {
       steps.push_back(r.R.LatencyUs);
-      EXPECT_FALSE(r.R.GrowPeriod);  // late writes need only the margin
+      EXPECT_FALSE(r.R.FellBehind);  // late writes need only the margin
     }
   EXPECT_EQ(steps, (std::vector<int>{15'000, 22'500}));
   EXPECT_EQ(rig.S.GetStats().StepUps, 2);
@@ -228,28 +229,33 @@ TEST(Stream, LatencyStepsAtMostOnceInTwoSeconds) {
   EXPECT_EQ(rig.S.GetStats().LateWrites, 3);
 }
 
-// A device that falls behind steps the latency up and asks for a longer period: a sleeping
-// driver after eight requests in a row a period late, a sound server after the first (its
-// buffer of about one period has run dry).
-TEST(Stream, ADeviceThatFallsBehindStepsUpForALongerPeriod) {
+// A device that falls behind steps the latency up and says so, for a longer period or server
+// buffer: a sleeping driver after eight requests in a row a period late, a sound server after
+// the first that comes later than its buffer lasts (one period, or the longer buffer it holds
+// for us).
+TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
   struct Case {
     const char* Name;
     bool Sleeper;
+    std::int64_t ServerBufferUs;
+    std::int64_t LateUs;
     int LateRequests;
     std::int64_t RunDry;
     std::int64_t Underruns;
   };
+  // 10 ms late: more than the period of 8.7 ms.
   const Case cases[] = {
-      {"sleeper, one late request", true, 1, 0, 0},
-      {"sleeper stalls", true, 8, 0, 1},
-      {"server runs dry", false, 1, 1, 1},
+      {"sleeper, one late request", true, 0, 10'000, 1, 0, 0},
+      {"sleeper stalls", true, 0, 10'000, 8, 0, 1},
+      {"server of one period runs dry", false, 0, 10'000, 1, 1, 1},
+      {"server's buffer outlasts the delays", false, 16'000, 10'000, 8, 0, 0},
+      {"server's buffer runs dry", false, 16'000, 17'000, 1, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Rig rig(11'000, 96, c.Sleeper);
+    Rig rig(11'000, 96, c.Sleeper, c.ServerBufferUs);
     rig.Settle();
-    // 10 ms late: more than the period of 8.7 ms.
-    for (int i = 0; i < c.LateRequests; ++i) rig.Request(rig.NextUs() + 10'000);
+    for (int i = 0; i < c.LateRequests; ++i) rig.Request(rig.NextUs() + c.LateUs);
     rig.RunUntil(rig.NextUs() + 50'000);
     const Stream::Stats st = rig.S.GetStats();
     EXPECT_EQ(st.RunDry, c.RunDry);
@@ -257,7 +263,7 @@ TEST(Stream, ADeviceThatFallsBehindStepsUpForALongerPeriod) {
     ASSERT_EQ(rig.Reports.size(), static_cast<std::size_t>(c.Underruns));
     if (c.Underruns > 0) {
       EXPECT_EQ(rig.Reports[0].R.What, StreamReport::kSteppedUp);
-      EXPECT_TRUE(rig.Reports[0].R.GrowPeriod);
+      EXPECT_TRUE(rig.Reports[0].R.FellBehind);
       EXPECT_EQ(st.LatencyUs, 16'500);
     }
   }
