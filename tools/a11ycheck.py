@@ -318,7 +318,8 @@ def keyboard_and_dialogs(report, program, build):
             print("main window with the tone panel: not reached (its switch has no name)")
 
         for menu, item in (("Menü", "Exportieren…"), ("Übung", "Bandbedingungen…"),
-                           ("Übung", "Statistik"), ("Übung", "SNR-Test"), ("Methode", "Sprache…"),
+                           ("Übung", "Statistik"), ("Übung", "SNR-Test"), ("Übung", "Geben üben…"),
+                           ("Methode", "Sprache…"),
                            ("Hilfe", "VELU-Hilfe"),
                            ("Hilfe", "About")):
             title = "%s > %s" % (menu, item)

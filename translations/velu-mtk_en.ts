@@ -1767,6 +1767,46 @@ Listen closely</translation>
         <source>Gedrückt gehalten gibt die Fläche wie eine Handtaste; bei Squeeze ist die linke Maustaste der Punkt, die rechte der Strich.</source>
         <translation>Held down, the area keys like a straight key; with squeeze the left mouse button is the dit, the right one the dah.</translation>
     </message>
+    <message>
+        <source>Bewertung der Zeile</source>
+        <translation>Score of the line</translation>
+    </message>
+    <message>
+        <source>Gesendet und zurückgegeben</source>
+        <translation>Sent and keyed back</translation>
+    </message>
+    <message>
+        <source>Zahlen der letzten Zeile</source>
+        <translation>Figures of the last line</translation>
+    </message>
+    <message>
+        <source>Zahlen der Sitzung</source>
+        <translation>Figures of the session</translation>
+    </message>
+    <message>
+        <source>Frei: geben Sie, was Sie wollen. Vorgabe: geben Sie den gezeigten Text. Echo: geben Sie die gehörte Gruppe zurück.</source>
+        <translation>Free: send whatever you like. Target: send the text shown. Echo: key back the group you heard.</translation>
+    </message>
+    <message>
+        <source>Woher die Vorgabe und das Echo ihre Zeichen nehmen</source>
+        <translation>Where the target and the echo take their characters from</translation>
+    </message>
+    <message>
+        <source>Die Übung beginnen oder beenden</source>
+        <translation>Start or end the exercise</translation>
+    </message>
+    <message>
+        <source>Handtaste oder Paddel mit Squeeze A oder Squeeze B</source>
+        <translation>Straight key, or paddles with Squeeze A or Squeeze B</translation>
+    </message>
+    <message>
+        <source>Die Tasten für Punkt und Strich der Paddel</source>
+        <translation>The keys for the paddles' dit and dah</translation>
+    </message>
+    <message>
+        <source>Klicken und dann die gewünschte Taste drücken (Esc bricht ab)</source>
+        <translation>Click, then press the key you want (Esc cancels)</translation>
+    </message>
 </context>
 <context>
     <name>velu::TSprachDlg</name>

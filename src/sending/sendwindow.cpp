@@ -130,6 +130,10 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   EchoLabel->setTextFormat(Qt::PlainText);
   FiguresLabel = new QLabel(this);
   SessionLabel = new QLabel(this);
+  ScoreLabel->setAccessibleName(tr("Bewertung der Zeile"));
+  EchoLabel->setAccessibleName(tr("Gesendet und zurückgegeben"));
+  FiguresLabel->setAccessibleName(tr("Zahlen der letzten Zeile"));
+  SessionLabel->setAccessibleName(tr("Zahlen der Sitzung"));
   for (QLabel* l : {ScoreLabel, EchoLabel, FiguresLabel, SessionLabel}) {
     l->setWordWrap(true);
     top->addWidget(l);
@@ -160,6 +164,17 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   grid->addWidget(DitBtn, 1, 2);
   grid->addWidget(DahBtn, 1, 3);
   top->addWidget(keys);
+
+  ExerciseCB->setToolTip(
+      tr("Frei: geben Sie, was Sie wollen. Vorgabe: geben Sie den gezeigten Text. Echo: geben "
+         "Sie die gehörte Gruppe zurück."));
+  SourceCB->setToolTip(tr("Woher die Vorgabe und das Echo ihre Zeichen nehmen"));
+  StartBtn->setToolTip(tr("Die Übung beginnen oder beenden"));
+  ModeCB->setToolTip(tr("Handtaste oder Paddel mit Squeeze A oder Squeeze B"));
+  PairCB->setToolTip(tr("Die Tasten für Punkt und Strich der Paddel"));
+  for (QPushButton* b : {StraightBtn, DitBtn, DahBtn})
+    b->setToolTip(tr("Klicken und dann die gewünschte Taste drücken (Esc bricht ab)"));
+  KeyArea->setToolTip(KeyArea->accessibleDescription());
 
   const auto guarded = [this](std::function<void()> fn) {
     return [this, fn] { host_.Guard ? host_.Guard(fn) : fn(); };
@@ -272,7 +287,14 @@ void TSendWindow::closeEvent(QCloseEvent* event) {
 
 bool TSendWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-    if (KeyEvent(static_cast<QKeyEvent*>(event))) return true;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (KeyEvent(key)) return true;
+    // Esc closes the window, as it closes the program's dialogs (while a key is being chosen,
+    // KeyEvent took it to end the choosing).
+    if (key->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -35,6 +35,7 @@ class SendingTest : public QObject {
   void paddlesKeyThroughTheKeyer();
   void keysAreChosenByPressingThemAndKept();
   void unusedItLeavesTheLogAlone();
+  void escEndsTheChoosingThenClosesTheWindow();
 };
 
 void SendingTest::freeSendingSoundsTheKeyAndReadsTheLine() {
@@ -262,6 +263,18 @@ void SendingTest::unusedItLeavesTheLogAlone() {
   QVERIFY(log.Open());
   QCOMPARE(log.Setting("typed-copy").value_or(""), std::string("1"));
   QVERIFY(!log.Setting("sending"));
+}
+
+void SendingTest::escEndsTheChoosingThenClosesTheWindow() {
+  Sender s;
+  TSendWindow* w = s.Open();
+  QTest::mouseClick(w->StraightBtn, Qt::LeftButton);
+  s.KeyEvent(true, Qt::Key_Escape);
+  s.KeyEvent(false, Qt::Key_Escape);
+  QCOMPARE(w->StraightBtn->text(), QStringLiteral("&Handtaste: Leertaste"));
+  QVERIFY(w->isVisible());
+  s.KeyEvent(true, Qt::Key_Escape);
+  QVERIFY(!w->isVisible());
 }
 
 }  // namespace
