@@ -167,9 +167,8 @@ void Decoder::LearnGap(double gapDits, int kind) {
   wordDits_ = std::clamp(wordDits_, letterDits_ * kWordGapLeast, letterDits_ * kWordGapCap);
 }
 
-std::string Decoder::ReadMarks(bool& fresh) {
-  fresh = false;
-  staleSplitMs_ = staleDitMs_ = 0;
+Decoder::Reading Decoder::ReadMarks() {
+  Reading r;
   const double t = MarkThreshold();
   std::string p;
   bool keyed = true;
@@ -178,7 +177,10 @@ std::string Decoder::ReadMarks(bool& fresh) {
     const bool dah = kinds_[i] == Kind::Unknown ? marks_[i] >= t : kinds_[i] == Kind::Dah;
     p += dah ? '-' : '.';
   }
-  if (keyed) return p;
+  if (keyed) {
+    r.Pattern = p;
+    return r;
+  }
   if (marks_.size() >= 2) {
     std::vector<double> sorted = marks_;
     std::sort(sorted.begin(), sorted.end());
@@ -187,8 +189,8 @@ std::string Decoder::ReadMarks(bool& fresh) {
     if (sorted.back() < 2 * sorted.front() && sorted.back() < t &&
         marks_.size() >= kFewestDitsToTell && mean * kStaleFactor < ditMs_) {
       // Dits alone, and far shorter than the estimate: the hand sped up.
-      staleSplitMs_ = 2 * sorted.back();
-      staleDitMs_ = mean;
+      r.FasterSplitMs = 2 * sorted.back();
+      r.FasterDitMs = mean;
     }
     if (sorted.back() >= 2 * sorted.front()) {
       const std::size_t k = WidestStep(sorted);
@@ -211,16 +213,17 @@ std::string Decoder::ReadMarks(bool& fresh) {
       staleChars_ = stale ? staleChars_ + 1 : 0;
       // Both kinds faster than the estimates: the hand sped up.
       if (stale && ditSum / nDit * kStaleFactor < ditMs_ && dahSum / nDah * kStaleFactor < dahMs_) {
-        staleSplitMs_ = split;
-        staleDitMs_ = ditSum / nDit;
+        r.FasterSplitMs = split;
+        r.FasterDitMs = ditSum / nDit;
       }
       if (changed || (!Known(p) && Known(q))) {
         p = q;
-        fresh = changed;
+        r.Fresh = changed;
       }
     }
   }
-  return Known(p) ? p : Mended(p);
+  r.Pattern = Known(p) ? p : Mended(p);
+  return r;
 }
 
 std::string Decoder::Mended(const std::string& pattern) const {
@@ -285,47 +288,40 @@ void Decoder::FindHandAgain() {
   singles_ = 0;
 }
 
-bool Decoder::PartAtNewSpeed() {
-  if (staleDitMs_ == 0 || gaps_.empty()) return false;
+std::vector<std::string> Decoder::PartsAtNewSpeed(const Reading& r) const {
+  if (r.FasterDitMs == 0 || gaps_.empty()) return {};
   // The first character after the hand sped up: its letter gaps are shorter than the letter
   // threshold of the old speed, so two or more characters ran together. Its own dits part it
   // again where the gaps are letter gaps at its speed, when every piece is a known character.
-  const double letterMs = staleDitMs_ * Between(innerDits_, letterDits_, kLetterSplit);
+  const double letterMs = r.FasterDitMs * Between(innerDits_, letterDits_, kLetterSplit);
   // Its marks must read the same at either speed, or the split may only have parted a hand's
   // uneven dits.
   const double t = MarkThreshold();
   for (const double m : marks_)
-    if ((m >= t) != (m >= staleSplitMs_)) return false;
+    if ((m >= t) != (m >= r.FasterSplitMs)) return {};
   std::vector<std::string> pieces(1);
-  std::string all;
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (i > 0 && gaps_[i - 1] >= letterMs) pieces.emplace_back();
-    const char c = marks_[i] >= staleSplitMs_ ? '-' : '.';
-    pieces.back() += c;
-    all += c;
+    pieces.back() += marks_[i] >= r.FasterSplitMs ? '-' : '.';
   }
   if (pieces.size() < 2 ||
       !std::all_of(pieces.begin(), pieces.end(), [this](const std::string& q) { return Known(q); }))
-    return false;
-  LearnMarks(all, true);
-  for (const std::string& q : pieces) Emit(q);
-  return true;
+    return {};
+  return pieces;
 }
 
 void Decoder::EndChar() {
   if (marks_.empty()) return;
-  bool fresh = false;
-  const std::string p = ReadMarks(fresh);
-  if (PartAtNewSpeed()) {
-    for (const double m : marks_) recentMarks_.push_back(m);
-    while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();
-    singles_ = 0;
-    marks_.clear();
-    kinds_.clear();
-    gaps_.clear();
-    return;
+  const Reading r = ReadMarks();
+  const std::string& p = r.Pattern;
+  const std::vector<std::string> pieces = PartsAtNewSpeed(r);
+  if (pieces.empty()) {
+    LearnMarks(p, r.Fresh);
+  } else {
+    std::string all;
+    for (const std::string& q : pieces) all += q;
+    LearnMarks(all, true);
   }
-  LearnMarks(p, fresh);
   for (const double m : marks_) recentMarks_.push_back(m);
   while (recentMarks_.size() > kRecentMarks) recentMarks_.pop_front();
   singles_ = marks_.size() == 1 ? singles_ + 1 : 0;
@@ -333,8 +329,9 @@ void Decoder::EndChar() {
   // Two characters run together when the gap between them was read as an inner one: a pattern
   // the table lacks is parted at its widest inner gap, when that lay near the letter threshold
   // and makes two known characters.
-  bool parted = false;
-  if (!Known(p) && !gaps_.empty()) {
+  bool parted = !pieces.empty();
+  for (const std::string& q : pieces) Emit(q);
+  if (!parted && !Known(p) && !gaps_.empty()) {
     const std::size_t i = std::max_element(gaps_.begin(), gaps_.end()) - gaps_.begin();
     const std::string a = p.substr(0, i + 1), b = p.substr(i + 1);
     if (gaps_[i] * kMendFactor >= LetterThreshold() && Known(a) && Known(b)) {

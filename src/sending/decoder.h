@@ -89,9 +89,19 @@ class Decoder {
   double LetterThreshold() const;  // [ms]
   double WordThreshold() const;    // [ms]
   void EndChar();
-  bool PartAtNewSpeed();
+  // A character read by its marks. Faster*: set when all its marks are far faster than the
+  // estimates (the hand sped up): where its own marks part, and its own dit.
+  struct Reading {
+    std::string Pattern;
+    bool Fresh = false;  // the estimates move halfway to its own
+    double FasterSplitMs = 0;
+    double FasterDitMs = 0;
+  };
+  // The character parted into the known characters it holds at its own speed; none when it
+  // was not the first after a speed-up.
+  std::vector<std::string> PartsAtNewSpeed(const Reading& r) const;
   void FindHandAgain();
-  std::string ReadMarks(bool& fresh);
+  Reading ReadMarks();
   std::string Mended(const std::string& pattern) const;
   bool Known(const std::string& pattern) const { return table_.contains(pattern); }
   void LearnMarks(const std::string& pattern, bool fresh);
@@ -108,8 +118,6 @@ class Decoder {
   std::deque<double> recentMarks_;  // [ms], the newest last
   int singles_ = 0;                 // characters of one mark in a row
   int staleChars_ = 0;              // characters in a row whose own split left the estimates
-  double staleSplitMs_ = 0;         // of the character being read, when it left them
-  double staleDitMs_ = 0;
   double wordShare_ = 0.2;
   double recentWordDits_ = 7;
   std::vector<double> marks_;  // [ms], the character being keyed
