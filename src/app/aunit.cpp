@@ -160,7 +160,7 @@ bool TAForm::StartLoad() {
 void TAForm::FormClose(QObject* /*Sender*/) {
   if (S.ProgressLoaded) Guard([this] { WriteProgressRecord(); });
   if (S.StatLoaded) Guard([this] { store::SaveStatistics(P.data, S.Stat); });
-  if (!S.Log.Unwritten.empty()) Guard([this] { WriteUnwrittenRuns(); });
+  if (S.Log.HasUnwritten()) Guard([this] { WriteUnwrittenRuns(); });
   ArbTimer.OnTimer = nullptr;
   ArbTimer.SetEnabled(false);
   sound::CloseWaveOut(Wave);

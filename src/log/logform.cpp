@@ -499,8 +499,9 @@ void TAForm::LogSnrRound(const trainlog::SnrRound& round) {
   WriteUnwrittenRuns();
 }
 
-// Each run in a transaction of its own, in the order they ended. A file that another program
-// holds longer than the wait keeps the log on: the runs wait for the next record.
+// Each run, SNR round and sending line in a transaction of its own, in the order they ended. A
+// file that another program holds longer than the wait keeps the log on: they wait for the next
+// record.
 void TAForm::WriteUnwrittenRuns() {
   trainlog::LogState& L = S.Log;
   if (L.Log && !WriteInOrder(*L.Log, L.Unwritten, [&](const trainlog::RunRecord& r) {
@@ -509,6 +510,10 @@ void TAForm::WriteUnwrittenRuns() {
     LogFailed();
   if (L.Log && !WriteInOrder(*L.Log, L.UnwrittenSnr, [&](const trainlog::SnrRound& r) {
         return L.Log->RecordSnrRound(r, L.RecordBusyMs);
+      }))
+    LogFailed();
+  if (L.Log && !WriteInOrder(*L.Log, L.UnwrittenLines, [&](const trainlog::SendingLineRow& r) {
+        return L.Log->RecordSendingLine(r);
       }))
     LogFailed();
 }
@@ -533,9 +538,7 @@ void TAForm::LogSendingLine(trainlog::SendingLineRow row) {
   if (!L.Log || !Protokoll1->isChecked()) return;
   if (row.Time.empty() && L.Now) row.Time = L.Now();
   L.UnwrittenLines.push_back(std::move(row));
-  if (!WriteInOrder(*L.Log, L.UnwrittenLines,
-                    [&](const trainlog::SendingLineRow& r) { return L.Log->RecordSendingLine(r); }))
-    LogFailed();
+  WriteUnwrittenRuns();
 }
 
 }  // namespace velu

@@ -37,6 +37,9 @@ struct LogState {
   std::vector<SendingLineRow> UnwrittenLines;
   // The same for the rounds of the SNR test.
   std::vector<SnrRound> UnwrittenSnr;
+  bool HasUnwritten() const {
+    return !Unwritten.empty() || !UnwrittenLines.empty() || !UnwrittenSnr.empty();
+  }
   // A writing run with typed copy opens Weiter from this share of right characters on [%].
   int PassMark = kDefaultPassMark;
 

@@ -57,13 +57,7 @@ void TAForm::Geben1Click(QObject* /*Sender*/) {
     host.Cp = [this] { return LangCodePage(); };
     host.DrawGroups = [this] { return SendingGroups(); };
     host.DrawTextLine = [this] { return SendingTextLine(); };
-    host.LogLine = [this](const trainlog::SendingLineRow& row) {
-      trainlog::LogState& L = S.Log;
-      if (!L.Log) return;
-      trainlog::SendingLineRow r = row;
-      if (L.Now) r.Time = L.Now();
-      if (!L.Log->RecordSendingLine(r)) LogFailed();
-    };
+    host.LogLine = [this](const trainlog::SendingLineRow& row) { LogSendingLine(row); };
     host.Changed = [this](const sending::SendChoice& c) {
       S.Send = c;
       SaveLogSettings();

@@ -422,6 +422,29 @@ class LogWindowTest : public QObject {
     QVERIFY(F.Dialogs.Messages.empty());
   }
 
+  // A sending line that finds the log held by another program waits as the runs do, and goes
+  // in when the window closes, even with no run waiting beside it.
+  void ASendingLineWaitsForABusyLogAndGoesInAtTheClose() {
+    Learner F(3);
+    F.W().S.Log.BusyMs = F.W().S.Log.RecordBusyMs = 0;
+    F.W().Protokoll1->trigger();
+    trainlog::SendingLineRow row;
+    row.Exercise = "Frei";
+    row.Decoded = "cq";
+    {
+      OtherProgram other(F.Dir.File(kLogFileName));
+      QVERIFY(other.Exec("BEGIN EXCLUSIVE"));
+      F.W().LogSendingLine(row);
+      QVERIFY(F.Dialogs.Messages.empty());
+      QVERIFY(F.W().Protokoll1->isChecked());
+      other.Exec("ROLLBACK");
+    }
+    F.W().close();
+    trainlog::TrainLog log(F.Dir.Path() / kLogFileName, 0);
+    QVERIFY(log.Open());
+    QCOMPARE(log.SendingLines().size(), std::size_t(1));
+  }
+
   // A data directory that takes no file (read-only, a full disk) and holds no statistics yet:
   // the failed save is told and the start-up goes on, so the log's settings are in force and
   // the runs are logged.
