@@ -59,12 +59,15 @@ int ServerBufferMsFor(int periodFrames, int slackUs) {
   return static_cast<int>((us + 999) / 1'000);
 }
 
-int SteppedServerSlackUs(int slackUs) {
-  return std::min(slackUs + std::max(slackUs / 2, 3'000), kMaxServerSlackUs);
-}
+namespace {
 
-int SteppedLatencyUs(int latencyUs) {
-  return std::min(latencyUs + std::max(latencyUs / 2, 3'000), kMaxLatencyMs * 1000);
-}
+// Half as much again, at least 3 ms, at most capUs: the one rule by which a margin grows.
+int SteppedUs(int us, int capUs) { return std::min(us + std::max(us / 2, 3'000), capUs); }
+
+}  // namespace
+
+int SteppedServerSlackUs(int slackUs) { return SteppedUs(slackUs, kMaxServerSlackUs); }
+
+int SteppedLatencyUs(int latencyUs) { return SteppedUs(latencyUs, kMaxLatencyMs * 1000); }
 
 }  // namespace velu

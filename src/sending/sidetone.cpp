@@ -107,7 +107,7 @@ void Sidetone::Render(std::int64_t firstSample, std::int32_t* mix, int count) {
       mix[n] += static_cast<std::int32_t>(
           std::lround(wave_[phase_] * level_ / rampSamples_ * sound::kMixScale));
     level_ = on ? std::min(level_ + 1, rampSamples_) : std::max(level_ - 1, 0);
-    phase_ = (phase_ + 1) % settings_.TonePeriod;
+    if (++phase_ == settings_.TonePeriod) phase_ = 0;
   }
   for (const KeyerElement& e : started) Report({SidetoneReport::kElement, e.Start, e});
   keyer_.ClearStarted();

@@ -107,17 +107,20 @@ void Stream::Closed() {
   anchored_ = false;
 }
 
+double Stream::MappedSample(std::int64_t us) const {
+  return anchorSample_ + static_cast<double>(us - anchorUs_) * kSamplesPerUs;
+}
+
 std::int64_t Stream::SampleAtUs(std::int64_t us) const {
   if (!anchored_) return -1;
-  return RoundSamples(anchorSample_ + (us - anchorUs_) * kSamplesPerUs);
+  return RoundSamples(MappedSample(us));
 }
 
 std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   nowUs_ = nowUs;
   if (reopened_) {
     reopened_ = false;
-    pos_ = std::max<std::int64_t>(
-        pos_, RoundSamples(anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs));
+    pos_ = std::max<std::int64_t>(pos_, RoundSamples(MappedSample(nowUs)));
     openSample_ = pos_;
   }
   const std::int64_t first = pos_;
@@ -135,7 +138,7 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   // How far ahead of real time the device asks for samples. The bounds for a new mapping look
   // at it before any holding back: a card that keeps its own time cannot be slowed down by
   // waiting, and only a new mapping follows its drift.
-  const double nowSample = anchorSample_ + (nowUs - anchorUs_) * kSamplesPerUs;
+  const double nowSample = MappedSample(nowUs);
   const auto ahead = static_cast<std::int64_t>(std::llrint((first - nowSample) / kSamplesPerUs));
   recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecent;
@@ -176,7 +179,7 @@ void Stream::Render(std::uint8_t* out, int count) {
   }
   if (hasBuffer_ && startSample_ < 0) {
     // A prompt buffer starts here, at once; any other at its write time plus the latency.
-    const double at = anchorSample_ + (writeUs_ - anchorUs_) * kSamplesPerUs;
+    const double at = MappedSample(writeUs_);
     const std::int64_t latency = RoundSamples(stats_.LatencyUs * kSamplesPerUs);
     startSample_ = prompt_ ? first : RoundSamples(at) + latency;
     if (startSample_ < first) {

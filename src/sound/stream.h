@@ -83,15 +83,15 @@ class Stream {
 
   struct Stats {
     std::int64_t Callbacks = 0;
-    std::int64_t Reanchors = 0;   // times the clock-to-stream mapping was set anew
-    std::int64_t LateWrites = 0;  // buffers that could not start at their sample
-    std::int64_t WaitUs = 0;      // time the device was held back when it ran ahead
-    std::int64_t Underruns = 0;   // late buffers, stalls and dry runs; each may step up
-    std::int64_t RunDry = 0;      // requests later than the server's buffer lasts
-    std::int64_t StepUps = 0;     // times the latency stepped up
-    std::int64_t Opens = 0;       // times the device was opened
-    int LatencyUs = 0;            // the latency now
-    int PeriodFrames = 0;         // [samples] per request of the device opened last
+    std::int64_t Reanchors = 0;       // times the clock-to-stream mapping was set anew
+    std::int64_t LateWrites = 0;      // buffers that could not start at their sample
+    std::int64_t WaitUs = 0;          // time the device was held back when it ran ahead
+    std::int64_t Underruns = 0;       // late buffers, stalls and dry runs; each may step up
+    std::int64_t RunDry = 0;          // requests later than the server's buffer lasts
+    std::int64_t StepUps = 0;         // times the latency stepped up
+    std::int64_t Opens = 0;           // times the device was opened
+    int LatencyUs = 0;                // the latency now
+    int PeriodFrames = 0;             // [samples] per request of the device opened last
     std::int64_t ServerBufferUs = 0;  // that a sound server holds for the device opened last
   };
 
@@ -140,6 +140,8 @@ class Stream {
   ReportQueue Reports;
 
  private:
+  // The stream sample at a clock time by the present mapping, unrounded.
+  double MappedSample(std::int64_t us) const;
   void Underrun(std::int64_t nowUs, bool fellBehind);
   void Mix(std::uint8_t* out, std::int64_t first, int count);
 
