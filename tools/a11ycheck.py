@@ -78,6 +78,11 @@ MOUSE_ROLES = {
 MORSE_KEY_DESCRIPTIONS = ("Morsetaste", "Morse key")
 
 
+# A program that starts on a busy machine (a build beside the tests) may take longer than a
+# dialog to reach the accessibility bus.
+STARTUP_S = 90.0
+
+
 def wait_for(what, find, seconds=20.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -283,7 +288,7 @@ def first_start(report, program, build):
     """The start dialog, then the main window at lesson 1 with the presentation's keys."""
     proc, data = start_program(program, build)
     try:
-        app = wait_for("program on the accessibility bus", lambda: find_app(proc.pid))
+        app = wait_for("program on the accessibility bus", lambda: find_app(proc.pid), STARTUP_S)
         start = wait_for("start dialog", lambda: window_named(app, pyatspi.ROLE_DIALOG))
         time.sleep(0.5)
         report.check("start dialog", start)
@@ -301,7 +306,7 @@ def keyboard_and_dialogs(report, program, build):
     """The main window with the Morse keyboard and the tone panel, then each dialog."""
     proc, data = start_program(program, build, LESSON3_WRITING)
     try:
-        app = wait_for("program on the accessibility bus", lambda: find_app(proc.pid))
+        app = wait_for("program on the accessibility bus", lambda: find_app(proc.pid), STARTUP_S)
         main_win = main_window(app)
         totals = report.check("main window (lesson 3, the keyboard)", main_win)
 
