@@ -804,10 +804,6 @@ The help for learning is in the program under &quot;Help&quot;, &quot;VELU Help&
         <translation>Direct</translation>
     </message>
     <message>
-        <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
-        <translation>Click a character to hear it!</translation>
-    </message>
-    <message>
         <source>Aktiv.</source>
         <translation>Active</translation>
     </message>
@@ -1578,10 +1574,6 @@ Listen closely</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
-        <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
-    </message>
-    <message>
         <source>%1 keyboard is not installed.</source>
         <translation>%1 keyboard is not installed.</translation>
     </message>
@@ -1936,10 +1928,6 @@ Listen closely</translation>
 <context>
     <name>velu::audioexport</name>
     <message>
-        <source>Die Sprachliste &quot;KeyB.txt&quot; fehlt oder ist leer.</source>
-        <translation>The language list &quot;KeyB.txt&quot; is missing or empty.</translation>
-    </message>
-    <message>
         <source>Die Lektion hat kein Zeichen, aus dem Gruppen gegeben werden können.</source>
         <translation>The lesson has no character from which groups can be given.</translation>
     </message>
@@ -2123,10 +2111,6 @@ Please choose another language or method.</translation>
     <message>
         <source>Ergebnis:</source>
         <translation>Result:</translation>
-    </message>
-    <message>
-        <source>Klicken Sie ein Zeichen an, um es zu hören!</source>
-        <translation>Click a character to hear it!</translation>
     </message>
     <message>
         <source>Klicken Sie das gehörte Zeichen an!</source>

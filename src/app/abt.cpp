@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "app/controls.h"
+#include "app/display.h"
 #include "app/product.h"
-#include "app/vclcolor.h"
 #include "platform/datadir.h"
 #include "platform/shell.h"
 
@@ -28,22 +28,12 @@ namespace {
 constexpr int kClientWidth = 441;
 constexpr int kClientHeight = 351;
 
-QFont TimesFont(int pixelSize, bool bold) {
-  QFont f(QStringLiteral("Times New Roman"));
-  f.setStyleHint(QFont::Serif);
-  f.setPixelSize(pixelSize);
-  f.setBold(bold);
-  return f;
-}
-
 template <typename Label>
 Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, unsigned colour,
                  bool bold) {
   auto* l = new Label(text, parent);
   l->setFont(TimesFont(20, bold));
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, VclColor(colour));
-  l->setPalette(pal);
+  SetColor(l, QPalette::WindowText, colour);
   l->move(left, top);
   l->resize(kClientWidth - left - 4, l->sizeHint().height());
   return l;
@@ -59,10 +49,7 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, Project
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
-  QFont boxFont(QStringLiteral("MS Sans Serif"));
-  boxFont.setStyleHint(QFont::SansSerif);
-  boxFont.setPixelSize(14);
-  setFont(boxFont);
+  setFont(DialogFont(14));
 
   // A lowered outer and a raised inner bevel.
   Panel1 = new QFrame(this);
@@ -79,10 +66,8 @@ TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, Project
   ProductName->setAlignment(Qt::AlignCenter);
   ProductName->setFont(TimesFont(60, true));
   ProductName->setAutoFillBackground(true);
-  QPalette pal = ProductName->palette();
-  pal.setColor(QPalette::Window, VclColor(kPurple));
-  pal.setColor(QPalette::WindowText, VclColor(kRed));
-  ProductName->setPalette(pal);
+  SetColor(ProductName, QPalette::Window, kPurple);
+  SetColor(ProductName, QPalette::WindowText, kRed);
 
   const bool hasHomepage = !addresses_.Homepage.empty();
   const bool hasMail = !addresses_.Mail.empty();

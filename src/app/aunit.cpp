@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "app/conventions.h"
+#include "app/display.h"
 #include "band/live.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
@@ -101,11 +102,7 @@ void TAForm::FormActivate(QObject* /*Sender*/) {
     S.StatLoaded = true;
     if (!stat.Message.empty()) P.dialogs.ShowMessage(stat.Message);
   });
-  QFont memoFont = GBMemo->parentWidget()->font();
-  memoFont.setBold(true);
-  memoFont.setPointSize(12);
-  memoFont.setFamily(QStringLiteral("Courier New"));
-  GBMemo->setFont(memoFont);
+  GBMemo->setFont(CourierFont(Points{12}, true));
   LoadLogSettings();
 }
 

@@ -524,10 +524,6 @@ class TAForm : public QMainWindow {
   std::shared_ptr<bool> alive_;
 };
 
-// The colour of SPLabel by the gap rule: green when the gap was kept, red when it was not.
-inline constexpr unsigned kGapKeptColor = 0x008000;  // 0x00BBGGRR
-inline constexpr unsigned kGapMissedColor = 0x0000FF;
-
 // Keys let go while idle keys still sound wait in a queue of this many; more are dropped.
 inline constexpr std::size_t kKeyQueueMax = 16;
 

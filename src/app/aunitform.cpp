@@ -23,7 +23,8 @@
 #include "app/aunit.h"
 #include "app/controls.h"
 #include "app/conventions.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
+#include "platform/translate.h"
 #include "runs/runform.h"
 
 namespace velu {
@@ -35,26 +36,7 @@ constexpr int kClientWidth = 677;
 constexpr int kClientHeight = 339;
 constexpr int kStatusBarHeight = 19;
 
-QFont PixelFont(const QFont& base, int pixelSize, bool bold = false) {
-  QFont f = base;
-  f.setPixelSize(pixelSize);
-  f.setBold(bold);
-  return f;
-}
-
-QFont CourierFont(int pixelSize, bool bold) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::TypeWriter);
-  return PixelFont(f, pixelSize, bold);
-}
-
 void SetTag(QObject* o, int tag) { o->setProperty("tag", tag); }
-
-void SetColor(QWidget* w, QPalette::ColorRole role, unsigned bgr) {
-  QPalette pal = w->palette();
-  pal.setColor(role, VclColor(bgr));
-  w->setPalette(pal);
-}
 
 // A raised panel that paints its own background, so that of overlapping panels only the one in
 // front shows.
@@ -152,13 +134,7 @@ void TAForm::CreateControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  // The layout's pixel sizes are those of the classic dialog font; Liberation Sans has its
-  // metrics (DejaVu Sans, the usual fallback, would overflow the fixed captions).
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont formFont(QStringLiteral("MS Sans Serif"));
-  formFont.setStyleHint(QFont::SansSerif);
-  formFont.setPixelSize(11);
-  setFont(formFont);
+  setFont(DialogFont(11));
 
   // Main menu.
   MenuMenu = menuBar()->addMenu(tr("Menü"));
@@ -283,8 +259,8 @@ void TAForm::CreateControls() {
     // no input during sending.
     QPalette pal = GBMemo->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-      pal.setColor(g, QPalette::Base, VclColor(kWhite));
-      pal.setColor(g, QPalette::Text, VclColor(kBlack));
+      pal.setColor(g, QPalette::Base, ToQColor(kWhite));
+      pal.setColor(g, QPalette::Text, ToQColor(kBlack));
       pal.setColor(g, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
       pal.setColor(g, QPalette::HighlightedText,
                    pal.color(QPalette::Active, QPalette::HighlightedText));
@@ -312,8 +288,7 @@ void TAForm::CreateControls() {
 
   MPanel = MakePanel(Client, 106, 68, 553, 209);
   // The instruction holds up to three lines: the presentation's is that long.
-  Label11 = MakeLabel(MPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2, 537, 42,
-                      Qt::AlignCenter);
+  Label11 = MakeLabel(MPanel, Tr(kClickToHear), 8, 2, 537, 42, Qt::AlignCenter);
   Label11->setFont(PixelFont(font(), 12, true));
   Label11->setWordWrap(true);
   // The instructions stay readable while a sound locks their panel.
@@ -326,7 +301,7 @@ void TAForm::CreateControls() {
   SetColor(MerkLabel, QPalette::WindowText, kRed);
 
   BPanel = MakePanel(Client, 106, 68, 553, 209);
-  Label8 = MakeLabel(BPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 10, 24, 400, 20);
+  Label8 = MakeLabel(BPanel, Tr(kClickToHear), 10, 24, 400, 20);
   Label8->setFont(PixelFont(font(), 13, true));
   SetColor(Label8, QPalette::WindowText, kBlack);
   TimePanel = MakeLabel(BPanel, QStringLiteral("5"), 462, 8, 52, 52, Qt::AlignCenter);

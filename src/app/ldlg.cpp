@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "app/display.h"
+#include "charset/langfiles.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/dialogs.h"
@@ -19,12 +21,8 @@ namespace velu {
 
 namespace {
 
-QFont PixelFont(const char* family, int px, bool bold = false, bool italic = false) {
-  QFont f(QString::fromLatin1(family));
-  f.setPixelSize(px);
-  f.setBold(bold);
-  f.setItalic(italic);
-  return f;
+QString Colors(unsigned text, unsigned background) {
+  return QStringLiteral("color: %1; background: %2;").arg(CssColor(text), CssColor(background));
 }
 
 }  // namespace
@@ -38,9 +36,7 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   setFixedSize(387, 187);
   setModal(true);
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
+  SetColor(this, QPalette::Window, kBlack);
 
   Image1 = new QLabel(this);
   Image1->setGeometry(0, 0, 34, 35);
@@ -48,24 +44,24 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   Label1 = new QLabel(QStringLiteral("VELU-MTK V. 2.5"), this);
   Label1->setGeometry(0, 0, 387, 41);
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setFont(PixelFont("Times New Roman", 37, true, true));
+  Label1->setFont(TimesFont(37, true, true));
   Label1->setAutoFillBackground(true);
-  Label1->setStyleSheet(QStringLiteral("color: #FF0000; background: #800080;"));
+  Label1->setStyleSheet(Colors(kRed, kPurple));
   Image1->raise();
 
   Label3 = new QLabel(tr(" Wählen Sie bitte die Methode aus! "), this);
   Label3->setGeometry(40, 52, 307, 24);
   Label3->setAlignment(Qt::AlignCenter);
-  Label3->setFont(PixelFont("Times New Roman", 16, true));
-  Label3->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #FF0000;"));
+  Label3->setFont(TimesFont(16, true));
+  Label3->setStyleSheet(Colors(kWhite, kRed));
 
-  const QString radioStyle = QStringLiteral("QRadioButton { color: #FFFFFF; }");
+  const QString radioStyle = QStringLiteral("QRadioButton { color: %1; }").arg(CssColor(kWhite));
   MWCb = new QRadioButton(tr("Merkwörter"), this);
   MWCb->setGeometry(60, 90, 130, 20);
   DitCB = new QRadioButton(tr("Klangbilder"), this);
   DitCB->setGeometry(210, 90, 130, 20);
   for (QRadioButton* rb : {MWCb, DitCB}) {
-    rb->setFont(PixelFont("Courier New", 13, true));
+    rb->setFont(CourierFont(13, true));
     rb->setStyleSheet(radioStyle);
     connect(rb, &QRadioButton::clicked, this, [this] { DitCBClick(); });
   }
@@ -73,13 +69,13 @@ TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialo
   BitBtn1 =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   BitBtn1->setGeometry(60, 135, 110, 32);
-  BitBtn1->setFont(PixelFont("Courier New", 16));
+  BitBtn1->setFont(CourierFont(16));
   BitBtn1->setEnabled(false);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { HelpClick(); });
 
   HelpBtn = new QPushButton(tr("Hilfe"), this);
   HelpBtn->setGeometry(217, 135, 110, 32);
-  HelpBtn->setFont(PixelFont("Times New Roman", 13));
+  HelpBtn->setFont(TimesFont(13));
   connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
 
   LangCB = new QComboBox(this);
@@ -119,7 +115,7 @@ void TLangDlg::FormCreate() {
   Langs = *list;
   for (std::size_t i = 0; i < Langs.Names.size(); ++i) {
     const CodePage cp = CodePageForLanguage(static_cast<int>(i));
-    LangCB->addItem(QString::fromStdString(CodePageToUtf8(Langs.Names[i], cp)));
+    LangCB->addItem(ScreenText(Langs.Names[i], cp));
   }
   // The second language is the default; a list of one language has only the first, and no
   // choice to offer.
@@ -132,7 +128,7 @@ void TLangDlg::DitCBClick() { BitBtn1->setEnabled(true); }
 void TLangDlg::HelpClick() {
   LangIndex = LangCB->currentIndex();
   if (LangIndex < 0) {
-    dialogs_.ShowMessage(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
+    dialogs_.ShowMessage(charset::kLangListMissing);
     return;
   }
   if (!layouts_.LoadKeyboardLayoutA(Langs.KlidTable[LangIndex])) {

@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QStringList>
 
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "plaintext/sending.h"
 #include "platform/translate.h"

@@ -2,6 +2,7 @@
 #include <QIcon>
 
 #include "app/aunit.h"
+#include "app/display.h"
 #include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int kKeyW = 30;
 constexpr int kKeyH = 30;
-constexpr unsigned kRed = 0x0000FF;
-
-QString CpToQString(const std::string& bytes, CodePage cp) {
-  return QString::fromStdString(CodePageToUtf8(bytes, cp));
-}
-
-QFont KeyFont(int pointSize) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setPointSize(pointSize);
-  f.setBold(true);
-  return f;
-}
 
 // A click on a key runs the key's click handler, FreiClick unless a run has put its own.
 void WireKeyClick(TAForm& F, TMorseButton* b) {
@@ -72,7 +61,7 @@ static TMorseButton* MakeKey(TAForm& F, int k, char c, bool withWord) {
   const int p = course::PosIn(c, t.CharList);
   b->MZeichen = std::string(1, c) + (p ? t.CodeList[p] : std::string());
   b->MerkWort = p && withWord ? t.MerkList[p] : std::string();
-  b->MerkText = CpToQString(b->MerkWort, F.LangCodePage());
+  b->MerkText = ScreenText(b->MerkWort, F.LangCodePage());
   b->setProperty("keyNumber", k);
   F.S.Keys.CharButtons[k] = b;
   WireKeyClick(F, b);
@@ -87,13 +76,13 @@ void TAForm::BuildKeyRow(int first, int last, int top, int left, int row) {
     TMorseButton* b = MakeKey(*this, k, c, true);
     b->move(left + j * (kKeyW + 2), top);
     if (c == '#') {
-      QFont f = KeyFont(14);
+      QFont f = CourierFont(Points{14}, true);
       f.setUnderline(true);
       b->setFont(f);
-      b->setText(QStringLiteral("ch"));
+      b->setText(SpecialKeyCaption(c));
     } else {
-      b->setFont(KeyFont(16));
-      b->setText(CpToQString(std::string(1, c), cp));
+      b->setFont(CourierFont(Points{16}, true));
+      b->setText(ScreenText(std::string(1, c), cp));
     }
     b->SetFontColor(kRed);
   }
@@ -110,7 +99,7 @@ void TAForm::BuildSignBlock(int first, int last) {
     const int line = i < 12 ? i / 3 : 4;
     const int col = i < 12 ? i % 3 : i - 12;
     b->move(420 + col * (kKeyW + 2), top0 + line * (kKeyH + 2));
-    b->setFont(KeyFont(16));
+    b->setFont(CourierFont(Points{16}, true));
     b->SetFontColor(kRed);
     const char* picture = c == '\xA7' ? "KA.BMP"
                           : c == '$'  ? "SK.BMP"
@@ -126,11 +115,11 @@ void TAForm::BuildSignBlock(int first, int last) {
       b->setIconSize(QSize(kKeyW - 4, kKeyH - 4));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     } else if (c == '*') {
-      b->setFont(KeyFont(10));
-      b->SetFontColor(0x000000);
-      b->setText(QStringLiteral("IRR"));
+      b->setFont(CourierFont(Points{10}, true));
+      b->SetFontColor(kBlack);
+      b->setText(SpecialKeyCaption(c));
     } else {
-      b->setText(CpToQString(std::string(1, c), cp));
+      b->setText(ScreenText(std::string(1, c), cp));
     }
   }
 }
@@ -140,7 +129,7 @@ void TAForm::BuildNewCharButtons() {
     auto* b = new TMorseButton(MPanel);
     b->hide();
     b->setFixedSize(70, 70);
-    b->setFont(KeyFont(48));
+    b->setFont(CourierFont(Points{48}, true));
     b->SetFontColor(kRed);
     b->setCursor(Qt::PointingHandCursor);
     S.Keys.NewCharButtons[i] = b;

@@ -9,9 +9,13 @@
 
 #include "platform/codepage.h"
 #include "platform/datadir.h"
+#include "platform/usertext.h"
 
 namespace velu::charset {
 
+// What the start dialog, the start-up and the export say of a language list they cannot use.
+inline constexpr const char* kLangListMissing =
+    VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer.");
 constexpr std::string_view kLangListFileName = "KeyB.txt";
 constexpr std::size_t kMaxLanguages = 31;  // KlidTable[0..30]
 constexpr std::size_t kKlidChars = 10;

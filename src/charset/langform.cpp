@@ -20,8 +20,7 @@ namespace {
 int LangIndex(const FormState& S) { return charset::LangIndexOf(S.LangMethod); }
 
 const charset::LangList& Langs(const TLangDlg* dlg) {
-  if (!dlg || dlg->Langs.Names.empty())
-    throw VeluError(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
+  if (!dlg || dlg->Langs.Names.empty()) throw VeluError(charset::kLangListMissing);
   return dlg->Langs;
 }
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "charset/keyaccess.h"
 
 namespace velu {
@@ -66,8 +66,8 @@ bool TMorseButton::event(QEvent* event) {
 void TMorseButton::ApplyLook() {
   // A disabled key keeps the greyed caption of the style.
   QPalette pal = palette();
-  pal.setColor(QPalette::Active, QPalette::ButtonText, VclColor(fontColor_));
-  pal.setColor(QPalette::Inactive, QPalette::ButtonText, VclColor(fontColor_));
+  pal.setColor(QPalette::Active, QPalette::ButtonText, ToQColor(fontColor_));
+  pal.setColor(QPalette::Inactive, QPalette::ButtonText, ToQColor(fontColor_));
   setPalette(pal);
 }
 

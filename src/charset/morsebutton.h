@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <string>
 
+#include "app/display.h"
+
 namespace velu {
 
 class TAForm;
@@ -50,7 +52,7 @@ class TMorseButton : public QToolButton {
 
  private:
   void ApplyLook();
-  unsigned fontColor_ = 0x000000;
+  unsigned fontColor_ = kBlack;
   bool flat_ = false;
   // The focus was taken by the lock of the panel while a character sounds; it comes back when
   // the panel is free again and nothing else has taken it.

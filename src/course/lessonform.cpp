@@ -8,6 +8,7 @@
 
 #include "app/aunit.h"
 #include "app/conventions.h"
+#include "app/display.h"
 #include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
@@ -18,7 +19,6 @@ namespace velu {
 
 namespace {
 
-constexpr unsigned kBlack = 0x000000;
 // The keys of the sign block that stay offered whenever no run is under way.
 constexpr int kIdleKeys = 5;
 
@@ -120,7 +120,7 @@ void TAForm::UBBerechnen() {
     f.setBold(true);
     f.setUnderline(false);
     f.setPointSize(48);
-    QString caption = QString::fromStdString(CodePageToUtf8(std::string(1, c), cp));
+    QString caption = ScreenText(std::string(1, c), cp);
     if (c == '\xA7' || c == '$') {
       // A prosign shows its picture; without the picture it keeps a readable caption.
       QSize size;
@@ -131,15 +131,15 @@ void TAForm::UBBerechnen() {
         B->setIconSize(size);
         B->setToolButtonStyle(Qt::ToolButtonIconOnly);
       } else {
-        caption = c == '$' ? QStringLiteral("SK") : QStringLiteral("KA");
+        caption = SpecialKeyCaption(c);
         f.setPointSize(24);
       }
     } else if (c == '#') {
-      caption = QStringLiteral("ch");
+      caption = SpecialKeyCaption(c);
       f.setPointSize(36);
       f.setUnderline(true);
     } else if (c == '*') {
-      caption = QStringLiteral("IRR");
+      caption = SpecialKeyCaption(c);
       f.setPointSize(24);
     }
     B->setText(caption);
@@ -147,7 +147,7 @@ void TAForm::UBBerechnen() {
     const int k = course::PosIn(c, t.CharList);
     B->MZeichen = std::string(1, c) + (k ? t.CodeList[k] : std::string());
     B->MerkWort = k ? t.MerkList[k] : std::string();
-    B->MerkText = QString::fromStdString(CodePageToUtf8(B->MerkWort, LangCodePage()));
+    B->MerkText = ScreenText(B->MerkWort, LangCodePage());
     B->move(course::NewCharButtonLeft(MPanel->width(), i, B->width(), count),
             course::NewCharButtonTop(MPanel->height(), B->height(), S.LangMethod >= 100));
     B->show();

@@ -7,6 +7,7 @@
 
 #include "app/aunit.h"
 #include "app/conventions.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/translate.h"
@@ -15,10 +16,6 @@
 namespace velu {
 
 namespace {
-
-constexpr unsigned kRed = 0x0000FF;
-constexpr unsigned kYellow = 0x00FFFF;
-const char* const kClickToHear = VELU_TR_NOOP("Klicken Sie ein Zeichen an, um es zu hören!");
 
 bool FirstOfClass(const FormState& S, int lekt) {
   const CourseState& C = S.Course;

@@ -166,8 +166,7 @@ Learner LoadLearner(const DataDir& data) {
   const int index = charset::LangIndexOf(L.LangMethod);
   L.Cp = CodePageForLanguage(index);
   const std::optional<charset::LangList> langs = charset::ReadLangList(data);
-  if (!langs || langs->Names.empty())
-    throw VeluError(VELU_TR_NOOP("Die Sprachliste \"KeyB.txt\" fehlt oder ist leer."));
+  if (!langs || langs->Names.empty()) throw VeluError(charset::kLangListMissing);
   const std::string& name = charset::LangName(*langs, index);
   charset::KeyRowTable rows;
   charset::ReadKeyRows(data, charset::KeyFileName(name, L.Cp), L.Cp, rows);

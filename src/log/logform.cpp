@@ -19,7 +19,7 @@
 #include "app/aunit.h"
 #include "app/controls.h"
 #include "app/conventions.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "band/live.h"
 #include "charset/morsebutton.h"
 #include "log/statwindow.h"
@@ -37,11 +37,11 @@ namespace {
 
 using trainlog::kLogFileName;
 
-constexpr unsigned kRightColor = 0x008000;  // 0x00BBGGRR: green
-constexpr unsigned kWrongColor = 0x0000FF;  // red
+constexpr unsigned kRightColor = kGreen;
+constexpr unsigned kWrongColor = kRed;
 constexpr unsigned kMissedColor = 0x909090;
-constexpr unsigned kExtraColor = 0x0080FF;  // orange
-constexpr unsigned kCaptionColor = 0x000000;
+constexpr unsigned kExtraColor = kOrange;
+constexpr unsigned kCaptionColor = kBlack;
 
 // The keys typed into the copy stay in the line: the Morse keyboard does not play them.
 class TCopyEdit : public QLineEdit {
@@ -62,7 +62,7 @@ const QRect kMemoBesideCopy(1, 1, 476, 146);
 
 QString Html(const QString& text, unsigned bgr, const char* style = "") {
   return QStringLiteral("<span style=\"color:%1;%2\">%3</span>")
-      .arg(VclColor(bgr).name(), QLatin1String(style), text.toHtmlEscaped());
+      .arg(CssColor(bgr), QLatin1String(style), text.toHtmlEscaped());
 }
 
 std::string KeyUtf8(char c, CodePage cp) { return CodePageToUtf8(std::string(1, c), cp); }
@@ -282,7 +282,7 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
   StatData data;
   const std::string& chars = S.Charset.Chars.CharList;
   for (int k = 1; k <= static_cast<int>(chars.size()) && k <= store::kStatChars; ++k)
-    data.Plays.push_back({QString::fromStdString(KeyUtf8(chars[k - 1], cp)), S.Stat.PlayCount[k]});
+    data.Plays.push_back({ScreenText(std::string(1, chars[k - 1]), cp), S.Stat.PlayCount[k]});
   // A log kept before is shown also while it is not kept now; none is created for looking.
   std::unique_ptr<trainlog::TrainLog> kept;
   const trainlog::TrainLog* log = L.Log.get();
@@ -352,7 +352,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
     c.setPosition(pos);
     c.setPosition(pos + 1, QTextCursor::KeepAnchor);
     QTextCharFormat f;
-    f.setForeground(VclColor(what == trainlog::Mark::Right   ? kRightColor
+    f.setForeground(ToQColor(what == trainlog::Mark::Right   ? kRightColor
                              : what == trainlog::Mark::Wrong ? kWrongColor
                                                              : kMissedColor));
     // Not by colour alone: a wrong character is underlined, a missed one underlined with dots.
@@ -362,7 +362,7 @@ void TAForm::ShowTypedCopy(const std::vector<std::string>& groups, const std::st
     c.mergeCharFormat(f);
   }
 
-  const auto text = [cp](char c) { return QString::fromStdString(KeyUtf8(c, cp)); };
+  const auto text = [cp](char c) { return ScreenText(std::string(1, c), cp); };
   QString html = Html(tr("Mitschrift: "), kCaptionColor);
   std::size_t extra = 0;
   const auto extrasBefore = [&](int sentIdx) {

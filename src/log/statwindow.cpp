@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "app/display.h"
 #include "band/snrtest.h"
 #include "platform/translate.h"
 
@@ -37,12 +38,9 @@ constexpr int kSnrChartWidth = 400;
 
 // A character as the keyboard shows it: the prosigns by their names, ch as "ch".
 QString ChartLabel(const QString& c) {
-  static const std::pair<const char16_t*, const char*> kNames[] = {
-      {u"\u00A7", "KA"}, {u"$", "SK"}, {u"\\", "BK"}, {u"@", "AS"}, {u"*", "IRR"}, {u"#", "ch"},
-  };
-  for (const auto& [sign, name] : kNames)
-    if (c == QString::fromUtf16(sign)) return QString::fromLatin1(name);
-  return c;
+  if (c.size() != 1 || c[0].unicode() > 0xFF) return c;
+  const QString caption = SpecialKeyCaption(static_cast<char>(c[0].unicode()));
+  return caption.isEmpty() ? c : caption;
 }
 
 QChart* NewChart(const QString& title) {

@@ -13,7 +13,7 @@
 #include "app/aunit.h"
 #include "app/controls.h"
 #include "app/conventions.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "plaintext/memo.h"
 #include "plaintext/texts.h"
 #include "runs/runform.h"
@@ -145,9 +145,7 @@ runs::WeiterHint TAForm::CloseWritingMemo(bool judged) {
   WeiterBTN->setText(tr("Weiter"));
   S.Run.RepeatPass = false;
   UnlockSettings(*this);
-  QPalette pal = ImPanel->palette();
-  pal.setColor(QPalette::Window, VclColor(runs::kBlue));
-  ImPanel->setPalette(pal);
+  SetColor(ImPanel, QPalette::Window, kBlue);
   const runs::WeiterHint hint = judged ? WritingClosed() : runs::WeiterHint::None;
   SetIdleMode(true);
   BackToCourse(*this);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/aunit.h"
+#include "app/display.h"
 #include "plaintext/sending.h"
 
 namespace velu::plaintext {
@@ -22,12 +23,12 @@ std::string MemoBytes(const TAForm& F) {
 }
 
 void SetMemoText(TAForm& F, const std::string& bytes) {
-  F.GBMemo->setPlainText(QString::fromStdString(CodePageToUtf8(bytes, F.LangCodePage())));
+  F.GBMemo->setPlainText(ScreenText(bytes, F.LangCodePage()));
   F.SelectInMemo(0, 0);
 }
 
 void TypeAtMemoEnd(TAForm& F, const std::string& bytes) {
-  F.TypeIntoMemo(QString::fromStdString(CodePageToUtf8(bytes, F.LangCodePage())));
+  F.TypeIntoMemo(ScreenText(bytes, F.LangCodePage()));
 }
 
 void MarkInMemo(TAForm& F, int pos) {

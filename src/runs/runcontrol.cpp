@@ -8,7 +8,7 @@
 
 #include "app/controls.h"
 #include "app/conventions.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "plaintext/sending.h"
 #include "platform/codepage.h"
@@ -32,8 +32,7 @@ QPixmap StageIconPicture(const char* name) {
 }
 
 QString MerkText(const TAForm& F, const TMorseButton* key) {
-  return key->text() + QLatin1Char('\n') +
-         QString::fromStdString(CodePageToUtf8(key->MerkWort, F.LangCodePage()));
+  return key->text() + QLatin1Char('\n') + ScreenText(key->MerkWort, F.LangCodePage());
 }
 
 std::string CaptionWavName(const TAForm& F, const TMorseButton* key) {
@@ -100,9 +99,7 @@ std::string KeylessMessage(const TAForm& F, const std::string& keyless) {
 }
 
 void SetPanelColor(QWidget* panel, unsigned bgr) {
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, VclColor(bgr));
-  panel->setPalette(pal);
+  SetColor(panel, QPalette::Window, bgr);
   // The red of a running exercise, also in words.
   const QString running = bgr == kRed ? Tr("Eine Übung läuft") : QString();
   panel->setAccessibleDescription(running);
@@ -196,7 +193,7 @@ void TAForm::ShowClickHint() {
   else if (OnlyRB->isChecked())
     OnlyRBClick(OnlyRB);
   else
-    Label8->setText(Tr(runs::kClickToHear));
+    Label8->setText(Tr(kClickToHear));
 }
 
 void TAForm::SetIdleMode(bool idle) {
@@ -215,7 +212,7 @@ void TAForm::RunLock() {
     w->setEnabled(false);
   if (S.Course.CurUb == 1) MPanel->setEnabled(false);
   if (S.Course.CurUb == 4) BPanel->setEnabled(false);
-  runs::SetPanelColor(ImPanel, runs::kRed);
+  runs::SetPanelColor(ImPanel, kRed);
 }
 
 void TAForm::RunEnd() {
@@ -241,13 +238,13 @@ void TAForm::RunEnd() {
   if (R.ErrorReplay) {
     R.ErrorReplay = false;
     for (int k = 1; k <= S.Keys.ButtonCount; ++k)
-      if (wasEnabled(k)) S.Keys.CharButtons[k]->SetFontColor(runs::kRed);
+      if (wasEnabled(k)) S.Keys.CharButtons[k]->SetFontColor(kRed);
   }
   SetIdleMode(true);
   MerkLabel->clear();
   ArrangeStageIcons();
   ShowClickHint();
-  Label11->setText(Tr(runs::kClickToHear));
+  Label11->setText(Tr(kClickToHear));
   GBMemo->setEnabled(false);
   const int ub = S.Course.CurUb;
   if (TestBtn->text() == QLatin1String("Stop")) {
@@ -255,7 +252,7 @@ void TAForm::RunEnd() {
   } else if (ub == 2) {
     for (int i = 1; i <= newCount; ++i) {
       S.Keys.NewCharButtons[i]->SetEnabled(true);
-      S.Keys.NewCharButtons[i]->SetFontColor(runs::kRed);
+      S.Keys.NewCharButtons[i]->SetFontColor(kRed);
     }
   } else if ((ub == 3 || ub == 4) && !saved.empty()) {
     // Exactly the keys that were offered when the run began.
@@ -271,7 +268,7 @@ void TAForm::RunEnd() {
   TestBtn->setEnabled(true);
   if (ub == 1 || ub == 2) MPanel->setEnabled(true);
   if (ub == 3 || ub == 4) BPanel->setEnabled(true);
-  runs::SetPanelColor(ImPanel, runs::kBlue);
+  runs::SetPanelColor(ImPanel, kBlue);
 }
 
 void TAForm::ArrangeStageIcons() {

@@ -13,10 +13,6 @@
 
 namespace velu::runs {
 
-inline constexpr unsigned kRed = 0x0000FF;  // 0x00BBGGRR
-inline constexpr unsigned kBlue = 0xFF0000;
-inline constexpr const char* kClickToHear =
-    VELU_TR_NOOP("Klicken Sie ein Zeichen an, um es zu hören!");
 inline constexpr const char* kClickHeard = VELU_TR_NOOP("Klicken Sie das gehörte Zeichen an!");
 // From Start, a right answer or the end of a replay to the next character of a click stage.
 inline constexpr int kAskMs = 500;
@@ -25,7 +21,7 @@ inline constexpr int kAskMs = 500;
 // left out of the run.
 std::string KeylessMessage(const TAForm& F, const std::string& keyless);
 
-// A panel's background colour, 0x00BBGGRR (ImPanel: red while a run is under way).
+// A panel's background colour (ImPanel: red while a run is under way).
 void SetPanelColor(QWidget* panel, unsigned bgr);
 
 // The exercise being run is the progress frontier: passing it opens Weiter.

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/controls.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "platform/translate.h"
 #include "runs/runform.h"
@@ -77,7 +78,7 @@ void TAForm::FehlerTimer(QObject* /*Sender*/) {
   if (runs::ReplayStep(*this, right)) return;
   for (int k = 1; k <= runs::NewCount(S); ++k) {
     S.Keys.NewCharButtons[k]->SetEnabled(true);
-    S.Keys.NewCharButtons[k]->SetFontColor(runs::kRed);
+    S.Keys.NewCharButtons[k]->SetFontColor(kRed);
   }
   MerkLabel->clear();
   runs::EndReplay(*this, &TAForm::UB2Timer);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/controls.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/coursefiles.h"
 #include "platform/codepage.h"
@@ -101,7 +102,7 @@ void TAForm::Fehler3Timer(QObject* /*Sender*/) {
   for (int k = 1; k <= S.Keys.ButtonCount; ++k)
     if (R.SavedEnabled[k]) {
       S.Keys.CharButtons[k]->SetEnabled(true);
-      S.Keys.CharButtons[k]->SetFontColor(runs::kRed);
+      S.Keys.CharButtons[k]->SetFontColor(kRed);
     }
   runs::EndReplay(*this, &TAForm::UB3Timer);
 }

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 
 #include "app/controls.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "platform/translate.h"
@@ -255,8 +256,7 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
     if (R.RunStep > 1)
       AStB->Panels[2]->setText(TempoText(runs::CharsPerMinute(R.RunStep - 1, elapsedMs)));
     if (!R.RepeatPass)
-      TypeIntoMemo(QString::fromStdString(
-          CodePageToUtf8(std::string(1, S.Keys.KeyString[key - 1]), LangCodePage())));
+      TypeIntoMemo(ScreenText(std::string(1, S.Keys.KeyString[key - 1]), LangCodePage()));
     else if (R.RunStep > 1)
       SelectInMemo(GBMemo->textCursor().selectionStart() + 1, 1);
     ++R.RunStep;
@@ -345,7 +345,7 @@ void TAForm::WriteFinish() {
   ArrangeStageIcons();
   SelectInMemo(0, 0);
   R.RunActive = false;
-  runs::SetPanelColor(ImPanel, runs::kBlue);
+  runs::SetPanelColor(ImPanel, kBlue);
   if (snrRound) SnrRoundDone();
 }
 

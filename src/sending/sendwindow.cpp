@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/display.h"
 #include "course/coursefiles.h"
 #include "sending/sendchoice.h"
 #include "sending/timingstrip.h"
@@ -216,9 +217,7 @@ TSendWindow::~TSendWindow() {
   if (sourceAdded_) host_.wave.RemoveSource(sidetone_.get());
 }
 
-QString TSendWindow::Utf(const std::string& bytes) const {
-  return QString::fromStdString(CodePageToUtf8(bytes, host_.Cp()));
-}
+QString TSendWindow::Utf(const std::string& bytes) const { return ScreenText(bytes, host_.Cp()); }
 
 std::string TSendWindow::DecodedLine() const { return sending::DecodedText(lineItems_); }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/display.h"
+
 namespace velu {
 
 namespace {
@@ -22,10 +24,10 @@ constexpr int kLegendTop = 68;
 constexpr int kHeight = 86;
 constexpr int kGapBar = 4;  // [px], the height of a gap drawn because it is off
 
-const QColor kMarkColour(30, 30, 30);
-const QColor kIdealColour(150, 150, 150);
-const QColor kLongColour(200, 60, 0);
-const QColor kShortColour(0, 90, 200);
+const QColor kMarkColour = ToQColor(0x1E1E1E);
+const QColor kIdealColour = ToQColor(0x969696);
+const QColor kLongColour = ToQColor(0x003CC8);
+const QColor kShortColour = ToQColor(0xC85A00);
 
 double TotalMs(const sending::KeyedLine& line) {
   double ms = 0;

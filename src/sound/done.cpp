@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/aunit.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "charset/langfiles.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
@@ -84,9 +84,7 @@ void TAForm::SetGap() {
   ArbTimer.SetInterval(std::max(S.Play.GapMs, 0));
   const bool missed = ArbTimer.Interval() == 0;
   if (missed) ArbTimer.SetInterval(1);
-  QPalette pal = SPLabel->palette();
-  pal.setColor(QPalette::WindowText, VclColor(missed ? kGapMissedColor : kGapKeptColor));
-  SPLabel->setPalette(pal);
+  SetColor(SPLabel, QPalette::WindowText, missed ? kGapMissedColor : kGapKeptColor);
   // The colour in words, for the screen reader and in the tooltip below the speed.
   const QString gap = missed ? tr("Abstand nicht gehalten") : tr("Abstand gehalten");
   if (SPLabel->accessibleDescription() == gap) return;

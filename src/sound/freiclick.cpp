@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "app/aunit.h"
+#include "app/display.h"
 #include "band/live.h"
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
@@ -10,13 +11,6 @@
 #include "store/statistics.h"
 
 namespace velu {
-
-namespace {
-
-constexpr unsigned kRed = 0x0000FF;
-constexpr unsigned kYellow = 0x00FFFF;
-
-}  // namespace
 
 // Plays the character of a key: every Morse character of the program sounds through here.
 void TAForm::FreiClick(QObject* Sender) {
@@ -51,8 +45,7 @@ void TAForm::PlayKey(TMorseButton* button, bool runChar) {
     button->SetFontColor(charNo > 0 && S.Keys.CharSelected[charNo] ? kYellow : kRed);
   }
   if (S.Course.CurUb <= 2 && S.Run.IdleMode)
-    MerkLabel->setText(button->text() + QLatin1Char('\n') +
-                       QString::fromStdString(CodePageToUtf8(button->MerkWort, cp)));
+    MerkLabel->setText(button->text() + QLatin1Char('\n') + ScreenText(button->MerkWort, cp));
 
   const std::string pattern = button->MZeichen.empty() ? std::string() : button->MZeichen.substr(1);
   S.Play.PlayMs = runChar && RunBand_ ? RunBand_->Key(Wave.Sig, S.Elements, pattern)

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/aunit.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "platform/errors.h"
 #include "platform/virtualwave.h"
 #include "support/formfixture.h"
@@ -113,7 +113,7 @@ class DoneTest : public QObject {
     const int playMs[] = {599, 999, 399, 1399};
     for (std::size_t i = 1; i < starts.size(); ++i)
       QCOMPARE(starts[i] - starts[i - 1], static_cast<std::int64_t>(playMs[i - 1] + gapMs));
-    QCOMPARE(F.Form.SPLabel->palette().color(QPalette::WindowText), VclColor(kGapKeptColor));
+    QCOMPARE(F.Form.SPLabel->palette().color(QPalette::WindowText), ToQColor(kGapKeptColor));
     // The device got each character at the moment it was started.
     const auto& w = F.Wave.WrittenBuffers();
     for (std::size_t i = 0; i < w.size(); ++i) QCOMPARE(w[i].AtMs, starts[i]);
@@ -126,7 +126,7 @@ class DoneTest : public QObject {
     F.Form.S.Play.PlayMs = 100;
     F.Form.SetGap();
     QCOMPARE(F.Form.ArbTimer.Interval(), 1);
-    QCOMPARE(F.Form.SPLabel->palette().color(QPalette::WindowText), VclColor(kGapMissedColor));
+    QCOMPARE(F.Form.SPLabel->palette().color(QPalette::WindowText), ToQColor(kGapMissedColor));
   }
 
   void StageRunsGoOnByTheirExercise() {

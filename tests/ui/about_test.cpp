@@ -12,7 +12,7 @@
 
 #include "app/abt.h"
 #include "app/controls.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 
@@ -65,6 +65,8 @@ void AboutTest::boxIsTheProductsSize() {
   QCOMPARE(box.ProductName->font().pixelSize(), 60);
   QVERIFY(box.ProductName->font().bold());
   QCOMPARE(QFontInfo(box.Label1->font()).family(), QStringLiteral("Liberation Serif"));
+  // Built before any main window: the dialog font's substitution holds from start-up on.
+  QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Liberation Sans"));
   QCOMPARE(box.ProductName->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   QCOMPARE(box.ProductName->palette().color(QPalette::Window), QColor(128, 0, 128));
 }
@@ -107,7 +109,7 @@ void AboutTest::controlsStandAtTheirPlaces() {
   // and wholly inside the box.
   QVERIFY(!label->text().isEmpty());
   QVERIFY(!label->autoFillBackground());
-  QCOMPARE(label->palette().color(QPalette::WindowText), velu::VclColor(colour));
+  QCOMPARE(label->palette().color(QPalette::WindowText), velu::ToQColor(colour));
   QCOMPARE(label->font().pixelSize(), 20);
   QCOMPARE(label->font().bold(), bold);
   QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= 441 - w->x());

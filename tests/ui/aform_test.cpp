@@ -417,7 +417,7 @@ void AFormTest::exitClosesTheWindow() {
 void AFormTest::fontsResolveToMetricCompatibleFaces_data() {
   QTest::addColumn<QFont>("font");
   QTest::addColumn<QString>("family");
-  F = std::make_unique<FormFixture>();  // installs the form's font substitution
+  F = std::make_unique<FormFixture>();
   QTest::newRow("form") << F->Form.font() << QStringLiteral("Liberation Sans");
   QTest::newRow("memo") << F->Form.GBMemo->font() << QStringLiteral("Liberation Mono");
   QTest::newRow("Courier New") << QFont(QStringLiteral("Courier New"))

@@ -14,9 +14,6 @@ using namespace velu;
 
 namespace {
 
-constexpr unsigned kRed = 0x0000FF;
-constexpr unsigned kYellow = 0x00FFFF;
-
 // A window over the shipped data in a keyboard language, at exercise 4 of the first lesson,
 // without spoken words, every key usable.
 struct Shipped : test::FormFixture {

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "app/controls.h"
-#include "app/vclcolor.h"
+#include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "store/progress.h"
@@ -148,7 +148,7 @@ struct Run : test::FormFixture {
     return R().IdleMode && Form.StartBtn->text() == QLatin1String("Start") &&
            Form.RegPanel->isEnabled() && Form.SatzPanel->isEnabled() && Form.TestBtn->isEnabled() &&
            Form.SpNSB->isEnabled() && Form.TimerEvent == nullptr && !Form.ArbTimer.Enabled() &&
-           Form.ImPanel->palette().color(QPalette::Window) == VclColor(0xFF0000);
+           Form.ImPanel->palette().color(QPalette::Window) == ToQColor(0xFF0000);
   }
 };
 
@@ -187,7 +187,7 @@ class RunsTest : public QObject {
             static_cast<QWidget*>(F.W().TestBtn), static_cast<QWidget*>(F.W().WeiterBTN),
             static_cast<QWidget*>(F.W().SpNSB)})
         QVERIFY2(!w->isEnabled(), where + " " + w->objectName().toUtf8());
-      QVERIFY2(F.W().ImPanel->palette().color(QPalette::Window) == VclColor(0x0000FF), where);
+      QVERIFY2(F.W().ImPanel->palette().color(QPalette::Window) == ToQColor(0x0000FF), where);
       if (ub == 1) QVERIFY2(F.W().MPanel->isEnabled(), where);  // the stage opens it again
       if (ub == 4) QVERIFY2(!F.W().BPanel->isEnabled(), where);
       F.Clock.Advance(300);
