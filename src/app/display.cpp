@@ -14,7 +14,8 @@ const char* const kDialogFamily = "MS Sans Serif";
 // The layout's pixel sizes are those of the classic dialog font; Liberation Sans has its
 // metrics (DejaVu Sans, the usual fallback, would overflow the fixed captions). Installed as
 // the application object comes up, so that every window, in the program and in the tests,
-// finds it whatever is built first.
+// finds it whatever is built first; every program that builds a window takes its faces from
+// this file, and the routine comes with them.
 void InstallFontSubstitution() {
   QFont::insertSubstitution(QLatin1String(kDialogFamily), QStringLiteral("Liberation Sans"));
 }
