@@ -190,6 +190,86 @@ TEST(ExerciseStep, PassesOverTheClickTestAndNeverPassesTheFrontier) {
   }
 }
 
+TEST(LessonClass, LettersThenDigitsThenSigns) {
+  struct Case {
+    int lekt, charClass;
+  };
+  const Case cases[] = {{1, 1}, {8, 1}, {9, 2}, {10, 2}, {11, 3}, {12, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lekt);
+    EXPECT_EQ(LessonClass(c.lekt, 8, 10), c.charClass);
+  }
+}
+
+// Letters 1..8, digits 9..10, signs 11..12, the closing lesson 13.
+TEST(LessonStep, StaysInTheCourseAndPassesOverTheClickTest) {
+  const LessonPos course{.LastLekt = 12, .LastBuchLekt = 8, .LastZiffLekt = 10};
+  const auto at = [&course](int CurLekt, int CurUb, int MaxLekt, int MaxUb) {
+    LessonPos p = course;
+    p.CurLekt = CurLekt;
+    p.CurUb = CurUb;
+    p.MaxLekt = MaxLekt;
+    p.MaxUb = MaxUb;
+    return p;
+  };
+  using enum LessonMove;
+  struct Case {
+    const char* what;
+    bool up = false;
+    LessonPos from;
+    LessonStep to;
+  };
+  const Case cases[] = {
+      {.what = "down keeps the exercise",
+       .from = at(5, 3, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 4, .CurUb = 3}},
+      {.what = "down into a class's first lesson has no click test",
+       .from = at(10, 3, 12, 1),
+       .to = {.Move = Lesson, .CurLekt = 9, .CurUb = 2}},
+      {.what = "down from the closing lesson to the lesson before the last",
+       .from = at(13, 4, 13, 4),
+       .to = {.Move = Lesson, .CurLekt = 11, .CurUb = 4}},
+      {.what = "down at lesson 1",
+       .from = at(1, 3, 7, 2),
+       .to = {.Move = None, .CurLekt = 1, .CurUb = 3}},
+      {.what = "up keeps the exercise",
+       .up = true,
+       .from = at(4, 3, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 5, .CurUb = 3}},
+      {.what = "up into a class's first lesson has no click test",
+       .up = true,
+       .from = at(10, 3, 12, 1),
+       .to = {.Move = Lesson, .CurLekt = 11, .CurUb = 4}},
+      {.what = "up to the frontier lesson, at most its exercise",
+       .up = true,
+       .from = at(6, 4, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 7, .CurUb = 2}},
+      {.what = "up at the frontier lesson",
+       .up = true,
+       .from = at(7, 2, 7, 2),
+       .to = {.Move = None, .CurLekt = 7, .CurUb = 2}},
+      {.what = "up past the last lesson to the closing lesson's writing",
+       .up = true,
+       .from = at(12, 2, 13, 4),
+       .to = {.Move = Closing, .CurLekt = 13, .CurUb = 4}},
+      {.what = "the Klangbilder method's first lessons",
+       .up = true,
+       .from = {.CurLekt = 8,
+                .CurUb = 3,
+                .MaxLekt = 12,
+                .MaxUb = 1,
+                .LastLekt = 12,
+                .LastBuchLekt = 8,
+                .LastZiffLekt = 10,
+                .Klangbilder = true},
+       .to = {.Move = Lesson, .CurLekt = 9, .CurUb = 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.up ? LessonUp(c.from) : LessonDown(c.from), c.to);
+  }
+}
+
 TEST(GroupCount, StepsByFiveUpToContinuous) {
   EXPECT_EQ(GroupCountUp(10), 15);
   EXPECT_EQ(GroupCountUp(50), kContinuousGroups);

@@ -13,24 +13,109 @@ TEST(AfterSound, EachActivityGoesOnItsOwnWay) {
     DoneStep next;
   };
   const Case cases[] = {
-      {"idle", {false, 0, false, false, 2}, {false, false, false, true}},
-      {"idle in exercise 4", {false, 0, false, false, 4}, {false, false, false, true}},
-      {"plain text", {true, 0, false, false, 4}, {true, true, false, false}},
-      {"plain text before a run flag", {true, 0, true, false, 2}, {true, true, false, false}},
-      {"Test key", {false, 3, false, false, 1}, {true, true, false, false}},
-      {"Test key during a run", {false, 3, true, false, 2}, {true, true, false, false}},
-      {"presentation", {false, 0, true, false, 1}, {false, true, true, false}},
-      {"presentation's last sound", {false, 0, false, false, 1}, {false, false, false, true}},
-      {"hear and click", {false, 0, false, false, 2}, {false, false, false, true}},
-      {"click test", {false, 0, true, false, 3}, {false, false, false, true}},
-      {"replay in exercise 2", {false, 0, false, true, 2}, {false, true, false, false}},
-      {"replay in exercise 3", {false, 0, true, true, 3}, {false, true, false, false}},
-      {"writing run", {false, 0, true, false, 4}, {true, true, false, false}},
-      {"run flag in another exercise", {false, 0, true, false, 5}, {false, false, false, false}},
+      {.what = "idle", .state = {.CurUb = 2}, .next = {.UnlockPanels = true}},
+      {.what = "idle in exercise 4", .state = {.CurUb = 4}, .next = {.UnlockPanels = true}},
+      {.what = "plain text",
+       .state = {.KlartextMode = true, .CurUb = 4},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "plain text before a run flag",
+       .state = {.KlartextMode = true, .RunActive = true, .CurUb = 2},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "Test key",
+       .state = {.TestKeyIndex = 3, .CurUb = 1},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "Test key during a run",
+       .state = {.TestKeyIndex = 3, .RunActive = true, .CurUb = 2},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "presentation",
+       .state = {.RunActive = true, .CurUb = 1},
+       .next = {.EnableTimer = true, .DarkenBigButton = true}},
+      {.what = "presentation's last sound", .state = {.CurUb = 1}, .next = {.UnlockPanels = true}},
+      {.what = "hear and click", .state = {.CurUb = 2}, .next = {.UnlockPanels = true}},
+      {.what = "click test",
+       .state = {.RunActive = true, .CurUb = 3},
+       .next = {.UnlockPanels = true}},
+      {.what = "replay in exercise 2",
+       .state = {.ErrorReplay = true, .CurUb = 2},
+       .next = {.EnableTimer = true}},
+      {.what = "replay in exercise 3",
+       .state = {.RunActive = true, .ErrorReplay = true, .CurUb = 3},
+       .next = {.EnableTimer = true}},
+      {.what = "writing run",
+       .state = {.RunActive = true, .CurUb = 4},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "run flag in another exercise",
+       .state = {.RunActive = true, .CurUb = 5},
+       .next = {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(AfterSound(c.state), c.next);
+  }
+}
+
+TEST(NextPresentStep, SixPlaysPerCharacterThenTheStageClosesAndEnds) {
+  using enum PresentAction;
+  struct Case {
+    const char* what;
+    PresentState state;
+    PresentStep step;
+  };
+  const Case cases[] = {
+      {.what = "a sound still plays",
+       .state = {.WavePlaying = true,
+                 .NewCount = 3,
+                 .RunStep = 2,
+                 .RunRepeat = 4,
+                 .RunActive = true,
+                 .Lit = true},
+       .step = {.Action = Wait, .RunStep = 2, .RunRepeat = 4}},
+      {.what = "the button is dark between two plays",
+       .state = {.NewCount = 3, .RunStep = 2, .RunRepeat = 4, .RunActive = true},
+       .step = {.Action = LightUp, .RunStep = 2, .RunRepeat = 4}},
+      {.what = "the first play",
+       .state = {.NewCount = 3, .RunStep = 1, .RunRepeat = 1, .RunActive = true, .Lit = true},
+       .step = {.Action = Pause, .Play = true, .RunStep = 1, .RunRepeat = 2}},
+      {.what = "the sixth play goes on to the next character",
+       .state = {.NewCount = 3, .RunStep = 1, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Pause, .Play = true, .RunStep = 2, .RunRepeat = 1}},
+      {.what = "the last character's sixth play closes the stage",
+       .state = {.NewCount = 3, .RunStep = 3, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Close, .Play = true, .RunStep = 4, .RunRepeat = 7}},
+      {.what = "a single new character",
+       .state = {.NewCount = 1, .RunStep = 1, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Close, .Play = true, .RunStep = 2, .RunRepeat = 7}},
+      {.what = "the step after the closing one ends the stage without a sound",
+       .state = {.NewCount = 3, .RunStep = 4, .RunRepeat = 7},
+       .step = {.Action = Finish, .RunStep = 5, .RunRepeat = 8}},
+      {.what = "a closed stage waits for its last sound too",
+       .state = {.WavePlaying = true, .NewCount = 3, .RunStep = 4, .RunRepeat = 7},
+       .step = {.Action = Wait, .RunStep = 4, .RunRepeat = 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(NextPresentStep(c.state), c.step);
+  }
+}
+
+TEST(ClickHintFor, XTwoAndNurChooseInTheWritingExerciseOnly) {
+  using enum ClickHint;
+  struct Case {
+    const char* what;
+    ClickHintState state;
+    ClickHint hint;
+  };
+  const Case cases[] = {
+      {.what = "Normal", .state = {.CurUb = 4}, .hint = ClickToHear},
+      {.what = "Normal in exercise 2", .state = {.CurUb = 2}, .hint = ClickToHear},
+      {.what = "x2", .state = {.Twice = true, .CurUb = 4}, .hint = ChooseTwice},
+      {.what = "Nur", .state = {.Only = true, .CurUb = 4}, .hint = ChooseOnly},
+      {.what = "x2 in exercise 3", .state = {.Twice = true, .CurUb = 3}, .hint = BackToNormal},
+      {.what = "Nur in exercise 1", .state = {.Only = true, .CurUb = 1}, .hint = BackToNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ClickHintFor(c.state), c.hint);
   }
 }
 

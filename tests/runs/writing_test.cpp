@@ -309,6 +309,55 @@ TEST(NextGroupStep, CharactersGroupsBlocksAndTheEnd) {
   }
 }
 
+TEST(AfterGroup, GroupsBlocksAndTheEndOfTheRun) {
+  struct Case {
+    const char* what;
+    GroupStepInput in;
+    GroupsEndStep step = {};
+  };
+  const Case cases[] = {
+      {.what = "a character is due", .in = {.RunStep = 3, .RunRepeat = 3, .WriteTotal = 50}},
+      {.what = "the group is complete",
+       .in = {.RunStep = 6, .RunRepeat = 6, .WriteTotal = 50},
+       .step = {.EndGroup = true, .NextGroup = true, .NextOnTimer = true}},
+      {.what = "the end sign follows the last group",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .FrameSigns = 0},
+       .step = {.ShowSpeed = true, .EndSign = true, .NextOnTimer = true}},
+      {.what = "the run ends without the signs",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .FrameSigns = -1},
+       .step = {.ShowSpeed = true, .Finish = true}},
+      {.what = "the countdown replaced the signs",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .TimerBox = true, .FrameSigns = 0},
+       .step = {.ShowSpeed = true, .Finish = true}},
+      {.what = "a block of continuous sending is out",
+       .in = {.RunStep = 251, .RunRepeat = 6, .WriteTotal = 250, .Continuous = true},
+       .step = {.ShowSpeed = true,
+                .EndGroup = true,
+                .NewBlock = true,
+                .NextGroup = true,
+                .NextOnTimer = true}},
+      {.what = "a check pass stopped by the learner",
+       .in = {.RunStep = 12,
+              .RunRepeat = 2,
+              .WriteTotal = 50,
+              .RunActive = false,
+              .RepeatPass = true,
+              .FrameSigns = 0},
+       .step = {.Finish = true}},
+      {.what = "a stopped check pass after its last character",
+       .in = {.RunStep = 51,
+              .RunRepeat = 6,
+              .WriteTotal = 50,
+              .RunActive = false,
+              .RepeatPass = true},
+       .step = {.Finish = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AfterGroup(c.in), c.step);
+  }
+}
+
 // Closing the memo opens Weiter at the frontier, except after the run that brought the new
 // characters, and, with typed copy, below the pass mark.
 TEST(AfterWritingClosed, WeiterOpensWhenTheRunCounts) {
