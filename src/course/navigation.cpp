@@ -27,7 +27,10 @@ bool FirstOfClass(const FormState& S, int lekt) {
 
 course::ExerciseStep StepAt(const FormState& S) {
   const CourseState& C = S.Course;
-  return {C.CurLekt, C.MaxLekt, C.MaxUb, FirstOfClass(S, C.CurLekt)};
+  return {.CurLekt = C.CurLekt,
+          .MaxLekt = C.MaxLekt,
+          .MaxUb = C.MaxUb,
+          .firstOfClass = FirstOfClass(S, C.CurLekt)};
 }
 
 course::LessonPos LessonAt(const FormState& S) {

@@ -139,11 +139,15 @@ TEST(FilterLesson, ClassesKeepTheirCharactersInTheirOwnOrder) {
 
 TEST(FirstLessonOfClass, HasNoClickTest) {
   struct Case {
-    int lekt;
-    bool klangbilder, first;
+    int lekt = 1;
+    bool klangbilder = false;
+    bool first = false;
   };
-  const Case cases[] = {{1, false, true},  {2, false, false}, {9, false, true}, {10, false, false},
-                        {11, false, true}, {1, true, true},   {9, true, false}, {11, true, false}};
+  const Case cases[] = {
+      {.lekt = 1, .first = true},       {.lekt = 2},
+      {.lekt = 9, .first = true},       {.lekt = 10},
+      {.lekt = 11, .first = true},      {.lekt = 1, .klangbilder = true, .first = true},
+      {.lekt = 9, .klangbilder = true}, {.lekt = 11, .klangbilder = true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lekt);
     EXPECT_EQ(FirstLessonOfClass(c.lekt, c.klangbilder, 8, 10), c.first);
@@ -169,20 +173,50 @@ TEST(NewCharButtons, RowIsCentredOnThePanel) {
 TEST(ExerciseStep, PassesOverTheClickTestAndNeverPassesTheFrontier) {
   struct Case {
     const char* what;
-    int from;
-    bool up;
+    int from = 1;
+    bool up = false;
     ExerciseStep at;
-    int to;
+    int to = 1;
   };
   const Case cases[] = {
-      {"up from 2 in a first lesson", 2, true, {9, 12, 1, true}, 4},
-      {"down from 4 in a first lesson", 4, false, {9, 12, 1, true}, 2},
-      {"up from 2 elsewhere", 2, true, {5, 12, 1, false}, 3},
-      {"up at 4", 4, true, {5, 12, 1, false}, 4},
-      {"down at 1", 1, false, {5, 12, 1, false}, 1},
-      {"up to the frontier exercise", 1, true, {5, 5, 2, false}, 2},
-      {"up at the frontier exercise", 2, true, {5, 5, 2, false}, 2},
-      {"first lesson at the frontier", 2, true, {1, 1, 3, true}, 3},
+      {.what = "up from 2 in a first lesson",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 9, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = true},
+       .to = 4},
+      {.what = "down from 4 in a first lesson",
+       .from = 4,
+       .at = {.CurLekt = 9, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = true},
+       .to = 2},
+      {.what = "up from 2 elsewhere",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 3},
+      {.what = "up at 4",
+       .from = 4,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 4},
+      {.what = "down at 1",
+       .from = 1,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 1},
+      {.what = "up to the frontier exercise",
+       .from = 1,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 5, .MaxUb = 2, .firstOfClass = false},
+       .to = 2},
+      {.what = "up at the frontier exercise",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 5, .MaxUb = 2, .firstOfClass = false},
+       .to = 2},
+      {.what = "first lesson at the frontier",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 1, .MaxLekt = 1, .MaxUb = 3, .firstOfClass = true},
+       .to = 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

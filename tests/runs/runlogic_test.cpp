@@ -210,47 +210,88 @@ TEST(Replay3Interval, FourteenWholeMillisecondDits) {
   EXPECT_EQ(Replay3IntervalMs(441), 14 * 40);
 }
 
+namespace {
+
+// Where a visible icon stands, by its left edge.
+IconPlace On(int left) { return {.Visible = true, .Left = left}; }
+constexpr IconPlace kOff{};
+
+}  // namespace
+
 TEST(ArrangeStageIcons, EveryStateUnderBothMethods) {
-  constexpr IconPlace off{};
-  auto on = [](int left) { return IconPlace{true, left}; };
   struct Case {
     const char* what;
-    bool klangbilder, klartext, idle, repeat;
-    int ub;
+    bool klangbilder = false;
+    bool klartext = false;
+    bool idle = false;
+    bool repeat = false;
+    int ub = 0;
     StageIconPlaces places;  // Auspr, Hoer, Mous, Schreib
   };
   // ImPanel 160 wide, icons 35: W/2 = 80, w/2 = 17.
   const Case cases[] = {
-      {"plain text", false, true, true, false, 2, {off, on(63), off, off}},
-      {"plain text, Klangbilder", true, true, false, true, 4, {off, on(63), off, off}},
-      {"idle", false, false, true, false, 4, {on(115), on(63), on(10), off}},
-      {"idle, Klangbilder", true, false, true, false, 1, {off, on(97), on(28), off}},
-      {"check pass", false, false, false, true, 4, {on(85), on(40), off, off}},
-      {"check pass, Klangbilder", true, false, false, true, 4, {on(85), on(40), off, off}},
-      {"exercise 1", false, false, false, false, 1, {on(85), on(40), off, off}},
-      {"exercise 1, Klangbilder", true, false, false, false, 1, {off, on(63), off, off}},
-      {"exercise 2", false, false, false, false, 2, {on(63), on(10), on(115), off}},
-      {"exercise 3", false, false, false, false, 3, {on(63), on(10), on(115), off}},
-      {"exercise 3, Klangbilder", true, false, false, false, 3, {off, on(28), on(97), off}},
-      {"exercise 4", false, false, false, false, 4, {on(63), on(10), off, on(115)}},
-      {"exercise 4, Klangbilder", true, false, false, false, 4, {off, on(28), off, on(97)}},
+      {.what = "plain text",
+       .klartext = true,
+       .idle = true,
+       .ub = 2,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "plain text, Klangbilder",
+       .klangbilder = true,
+       .klartext = true,
+       .repeat = true,
+       .ub = 4,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "idle", .idle = true, .ub = 4, .places = {On(115), On(63), On(10), kOff}},
+      {.what = "idle, Klangbilder",
+       .klangbilder = true,
+       .idle = true,
+       .ub = 1,
+       .places = {kOff, On(97), On(28), kOff}},
+      {.what = "check pass", .repeat = true, .ub = 4, .places = {On(85), On(40), kOff, kOff}},
+      {.what = "check pass, Klangbilder",
+       .klangbilder = true,
+       .repeat = true,
+       .ub = 4,
+       .places = {On(85), On(40), kOff, kOff}},
+      {.what = "exercise 1", .ub = 1, .places = {On(85), On(40), kOff, kOff}},
+      {.what = "exercise 1, Klangbilder",
+       .klangbilder = true,
+       .ub = 1,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "exercise 2", .ub = 2, .places = {On(63), On(10), On(115), kOff}},
+      {.what = "exercise 3", .ub = 3, .places = {On(63), On(10), On(115), kOff}},
+      {.what = "exercise 3, Klangbilder",
+       .klangbilder = true,
+       .ub = 3,
+       .places = {kOff, On(28), On(97), kOff}},
+      {.what = "exercise 4", .ub = 4, .places = {On(63), On(10), kOff, On(115)}},
+      {.what = "exercise 4, Klangbilder",
+       .klangbilder = true,
+       .ub = 4,
+       .places = {kOff, On(28), kOff, On(97)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StageIconState s{160, {35, 35, 35, 35}, c.klangbilder, c.klartext, c.idle, c.repeat, c.ub};
+    const StageIconState s{.PanelWidth = 160,
+                           .Width = {35, 35, 35, 35},
+                           .Klangbilder = c.klangbilder,
+                           .KlartextMode = c.klartext,
+                           .IdleMode = c.idle,
+                           .RepeatPass = c.repeat,
+                           .CurUb = c.ub};
     const std::optional<StageIconPlaces> got = ArrangeStageIcons(s);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, c.places);
   }
-  EXPECT_FALSE(ArrangeStageIcons({160, {35, 35, 35, 35}, false, false, false, false, 5}));
+  EXPECT_FALSE(ArrangeStageIcons({.PanelWidth = 160, .Width = {35, 35, 35, 35}, .CurUb = 5}));
 }
 
 // Each icon is placed by its own width; the Klangbilder rows measure by Hoer's.
 TEST(ArrangeStageIcons, WidthsOfTheirOwn) {
-  const StageIconState idle{161, {30, 36, 40, 34}, false, false, true, false, 2};
-  EXPECT_EQ(*ArrangeStageIcons(idle),
-            (StageIconPlaces{{true, 110}, {true, 62}, {true, 0}, {false, 0}}));
-  const StageIconState kb{161, {30, 36, 40, 34}, true, false, false, false, 4};
-  EXPECT_EQ(*ArrangeStageIcons(kb),
-            (StageIconPlaces{{false, 0}, {true, 26}, {false, 0}, {true, 98}}));
+  const StageIconState idle{
+      .PanelWidth = 161, .Width = {30, 36, 40, 34}, .IdleMode = true, .CurUb = 2};
+  EXPECT_EQ(*ArrangeStageIcons(idle), (StageIconPlaces{On(110), On(62), On(0), kOff}));
+  const StageIconState kb{
+      .PanelWidth = 161, .Width = {30, 36, 40, 34}, .Klangbilder = true, .CurUb = 4};
+  EXPECT_EQ(*ArrangeStageIcons(kb), (StageIconPlaces{kOff, On(26), kOff, On(98)}));
 }

@@ -248,24 +248,32 @@ TEST(CharsPerMinute, RoundedHalvesToEven) {
 }
 
 TEST(NextFrameStep, CountdownSignsAndGroups) {
+  using enum FrameStep;
   struct Case {
-    bool timerBox;
-    int RunStep, FrameSigns, shown;
-    bool stopped;
+    bool timerBox = false;
+    int RunStep = 1;
+    int FrameSigns = -1;
+    int shown = 5;
+    bool stopped = false;
     FrameStep step;
   };
   const Case cases[] = {
-      {true, 1, -1, 5, false, FrameStep::Countdown},
-      {true, 1, -1, 2, false, FrameStep::Countdown},
-      {true, 1, -1, 1, false, FrameStep::CountdownOver},
-      {true, 1, 1, 1, false, FrameStep::CountdownOver},
-      {false, 1, 1, 5, false, FrameStep::StartSign},
-      {false, 1, 0, 5, false, FrameStep::GroupsBegin},
-      {false, 51, 0, 5, false, FrameStep::EndSign},
-      {false, 52, -1, 5, false, FrameStep::Groups},
-      {true, 52, -1, 5, false, FrameStep::Groups},
-      {false, 1, 1, 5, true, FrameStep::Stopped},
-      {true, 1, -1, 3, true, FrameStep::Stopped},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 5, .step = Countdown},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 2, .step = Countdown},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 1, .step = CountdownOver},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = 1, .shown = 1, .step = CountdownOver},
+      {.RunStep = 1, .FrameSigns = 1, .shown = 5, .step = StartSign},
+      {.RunStep = 1, .FrameSigns = 0, .shown = 5, .step = GroupsBegin},
+      {.RunStep = 51, .FrameSigns = 0, .shown = 5, .step = EndSign},
+      {.RunStep = 52, .FrameSigns = -1, .shown = 5, .step = Groups},
+      {.timerBox = true, .RunStep = 52, .FrameSigns = -1, .shown = 5, .step = Groups},
+      {.RunStep = 1, .FrameSigns = 1, .shown = 5, .stopped = true, .step = Stopped},
+      {.timerBox = true,
+       .RunStep = 1,
+       .FrameSigns = -1,
+       .shown = 3,
+       .stopped = true,
+       .step = Stopped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timerBox << " " << c.RunStep << " " << c.FrameSigns << " "
