@@ -101,8 +101,8 @@ class Decoder {
   static constexpr double kMarkWeight = 0.1;
   static constexpr double kGapWeight = 0.1;
   static constexpr double kStaleFactor = 1.4;
-  static constexpr double kReadAgainFactor = 1.25;
-  static constexpr double kReadAgainMargin = 1.0;
+  static constexpr double kReadAgainFactor = 1.15;
+  static constexpr double kReadAgainMargin = 0.5;
 
  private:
   enum class Kind { Unknown, Dit, Dah };
