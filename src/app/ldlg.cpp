@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "charset/langfiles.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/dialogs.h"

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "band/snrtest.h"
+#include "log/trainlog.h"
 #include "platform/translate.h"
 
 namespace velu {

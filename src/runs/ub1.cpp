@@ -43,7 +43,7 @@ void TAForm::Ub1Start() {
   ArbTimer.SetEnabled(true);
   ArrangeStageIcons();
   const int n = runs::NewCount(S);
-  if (n > 0) MerkLabel->setText(runs::MerkText(*this, S.Keys.NewCharButtons[1]));
+  if (n > 0) MerkLabel->setText(runs::MerkText(LangCodePage(), S.Keys.NewCharButtons[1]));
   for (int i = 2; i <= n; ++i) S.Keys.NewCharButtons[i]->SetEnabled(false);
 }
 
@@ -59,7 +59,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   if (R.RunStep <= n && R.RunActive && !S.Keys.NewCharButtons[R.RunStep]->OwnEnabled()) {
     TMorseButton* lit = S.Keys.NewCharButtons[R.RunStep];
     lit->SetEnabled(true);
-    MerkLabel->setText(runs::MerkText(*this, lit));
+    MerkLabel->setText(runs::MerkText(LangCodePage(), lit));
     for (int i = 1; i <= n; ++i)
       if (i != R.RunStep) S.Keys.NewCharButtons[i]->SetEnabled(false);
     ArbTimer.SetEnabled(true);
@@ -68,7 +68,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   if (R.RunActive && R.RunStep <= n) {
     TMorseButton* b = S.Keys.NewCharButtons[R.RunStep];
     if (!RunPlay(b)) return;
-    S.Play.WavName = runs::CaptionWavName(*this, b);
+    S.Play.WavName = runs::CaptionWavName(LangCodePage(), b);
   }
   // The done report of the sound enables the timer again.
   if (++R.RunRepeat <= kPlaysPerChar) {

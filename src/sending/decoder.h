@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "course/coursefiles.h"
+#include "course/coursestate.h"
 
 namespace velu::sending {
 
