@@ -520,6 +520,24 @@ class TAForm : public QMainWindow {
 
  private:
   void CreateControls();
+  // The areas of the form, in the order CreateControls makes them.
+  void SetUpWindow();
+  void CreateMenus();
+  void CreateClassPanel();
+  void CreateLessonPanel();
+  void CreateModePanel();
+  void CreateGroupSettings();
+  void CreateStageIcons();
+  void CreateLessonSettings();
+  void CreateSpeedPanel();
+  void CreateTonePanel();
+  void CreateMemoPanel();
+  void CreatePlaintextControls();
+  void CreateKeyboardPanels();
+  void CreateButtons();
+  void CreateStatusBar();
+  void SetObjectNames();
+  void PlaceWindow();
   void WireEvents();
   void WirePlaintextEvents();
   void WireExportEvents();

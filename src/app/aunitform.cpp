@@ -146,7 +146,37 @@ QSlider* MakeVerticalTrackBar(QWidget* parent, int min, int max, int position, i
 
 }  // namespace
 
+// The form area by area, from the top left. The order of creation is the design's: of the panels
+// that share a place the one made later is in front, and ChainFocus sets the tab order over it.
 void TAForm::CreateControls() {
+  SetUpWindow();
+  CreateMenus();
+  Client = new QWidget(this);
+  Client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(Client);
+  CreateClassPanel();
+  CreateLessonPanel();
+  CreateSpeedPanel();
+  CreateTonePanel();
+  CreateMemoPanel();
+  CreatePlaintextControls();
+  CreateKeyboardPanels();
+  CreateButtons();
+  CreateStatusBar();
+  SetObjectNames();
+
+  CreateLogControls();
+  CreateBandControls();
+  CreateSendingControls();
+  CreateSpeechControls();
+  CreateKeyboardControls();
+  NameControls();
+  ChainFocus();
+  StartBtn->setFocus();
+  PlaceWindow();
+}
+
+void TAForm::SetUpWindow() {
   setWindowTitle(tr("VELU-MTK"));
   // A single fixed border with the system menu and the minimise box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -159,8 +189,9 @@ void TAForm::CreateControls() {
   formFont.setStyleHint(QFont::SansSerif);
   formFont.setPixelSize(11);
   setFont(formFont);
+}
 
-  // Main menu.
+void TAForm::CreateMenus() {
   MenuMenu = menuBar()->addMenu(tr("Menü"));
   MenuMenu->setSeparatorsCollapsible(false);
   Export1 = MenuMenu->addAction(tr("Exportieren…"));
@@ -194,12 +225,10 @@ void TAForm::CreateControls() {
   VeluHilfe1 = HilfeMenu->addAction(tr("VELU-Hilfe"));
   HilfeMenu->addSeparator();
   About1 = HilfeMenu->addAction(QStringLiteral("About"));
+}
 
-  Client = new QWidget(this);
-  Client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(Client);
-
-  // Character classes.
+// The character classes.
+void TAForm::CreateClassPanel() {
   SatzPanel = MakePanel(Client, 0, 0, 105, 105);
   BuchRB = MakeRadio(SatzPanel, tr("Buchstaben"), 6, 4, 95);
   ZiffRB = MakeRadio(SatzPanel, tr("Ziffern"), 6, 20, 95);
@@ -215,23 +244,37 @@ void TAForm::CreateControls() {
   AllRB->setChecked(true);
   for (QWidget* w : std::initializer_list<QWidget*>{ZiffRB, ZeichRB, AllRB, IntCB})
     w->setEnabled(false);
+}
 
-  // Lesson and exercise controls, the mode, the groups and the stage icons.
+// Lesson and exercise controls, the mode, the groups and the stage icons.
+void TAForm::CreateLessonPanel() {
   RegPanel = MakePanel(Client, 106, 0, 553, 65);
+  CreateModePanel();
+  CreateGroupSettings();
+  CreateStageIcons();
+  CreateLessonSettings();
+}
+
+void TAForm::CreateModePanel() {
   Panel2 = MakePanel(RegPanel, 5, 4, 72, 57, QFrame::Sunken);
   NormalRB = MakeRadio(Panel2, QStringLiteral("Normal"), 5, 3, 64);
   x2RB = MakeRadio(Panel2, QStringLiteral("x2"), 5, 20, 64);
   OnlyRB = MakeRadio(Panel2, tr("Nur"), 5, 37, 64);
   MakeRadioGroup(this, {NormalRB, x2RB, OnlyRB});
   NormalRB->setChecked(true);
+}
 
+// The number of groups and their length.
+void TAForm::CreateGroupSettings() {
   MakeSetting(RegPanel, tr("Gruppen"), QStringLiteral("10"), 86, 6, 32, GrLabel, SpinButton6);
   // The group length.
   RadioButton1 = MakeRadio(RegPanel, QStringLiteral("5"), 146, 13, 48);
   RadioButton2 = MakeRadio(RegPanel, QStringLiteral("1-10"), 146, 33, 48);
   MakeRadioGroup(this, {RadioButton1, RadioButton2});
   RadioButton1->setChecked(true);
+}
 
+void TAForm::CreateStageIcons() {
   ImPanel = MakePanel(RegPanel, 204, 7, 160, 51, QFrame::Sunken);
   SetColor(ImPanel, QPalette::Window, kBlue);
   int iconLeft = 6;
@@ -243,18 +286,24 @@ void TAForm::CreateControls() {
     (*icon)->setPixmap(runs::StageIconPicture(name));
     iconLeft += 37;
   }
+}
 
+void TAForm::CreateLessonSettings() {
   MakeSetting(RegPanel, tr("Lektion"), QStringLiteral("1"), 384, 6, 40, LektLabel, LektSB);
   MakeSetting(RegPanel, tr("Übung"), QStringLiteral("1"), 468, 6, 32, UBLabel, UbSB);
+}
 
-  // Tempo settings; the tone panel shares their place and starts hidden.
+// Tempo settings; the tone panel shares their place and starts hidden.
+void TAForm::CreateSpeedPanel() {
   SPPanel = MakePanel(Client, 0, 126, 105, 151);
   MakeSetting(SPPanel, tr("Tempo"), QStringLiteral("60"), 8, 3, 62, SPLabel, SpeedSB);
   MakeSetting(SPPanel, QStringLiteral("Dah/Dit"), QStringLiteral("3.0"), 8, 39, 62, VerLb, VerRB);
   MakeSetting(SPPanel, tr("Abstand"), QStringLiteral("x 3.0"), 8, 75, 62, AbstLB, AbstSB);
   SpNLb = MakeValueLabel(SPPanel, QStringLiteral("Paris"), 8, 120, 62, 21);
   SpNSB = MakeSpin(SPPanel, 71, 118);
+}
 
+void TAForm::CreateTonePanel() {
   TonPanel = MakePanel(Client, 0, 126, 105, 151);
   MakeLabel(TonPanel, tr("Ton"), 8, 3, 40, 14, Qt::AlignCenter);
   TonTB = MakeVerticalTrackBar(TonPanel, 4, 32, 18, 13, 18, 100);
@@ -268,10 +317,14 @@ void TAForm::CreateControls() {
   TonPanel->setEnabled(false);
   TonPanel->hide();
 
+  // The switch between the tempo and the tone panel, above them.
   UpDown1 = new TUpDown(0, 1, Client);
   UpDown1->setGeometry(40, 106, 34, 18);
+}
 
-  // Three panels share the large place on the right; the keyboard panel is in front at start.
+// Three panels share the large place on the right: the memo's, then the two keyboards', of which
+// the one made last is in front at start.
+void TAForm::CreateMemoPanel() {
   EDPanel1 = MakePanel(Client, 106, 68, 553, 209);
   EDPanel = MakePanel(EDPanel1, 4, 4, 478, 201, QFrame::Sunken);
   EDPanel->setFont(PixelFont(font(), 11, true));
@@ -292,6 +345,10 @@ void TAForm::CreateControls() {
     GBMemo->setPalette(pal);
   }
   GBMemo->setEnabled(false);
+}
+
+// Beside the memo: its close button, the tempo reached in sending a text and the choice of text.
+void TAForm::CreatePlaintextControls() {
   SpeedButton1 = new QToolButton(EDPanel1);
   SpeedButton1->setText(QStringLiteral("X"));
   SpeedButton1->setAutoRaise(true);
@@ -309,7 +366,9 @@ void TAForm::CreateControls() {
   MakeRadioGroup(this, {QSORB, TextRB});
   QSORB->setChecked(true);
   KTextPanel->hide();
+}
 
+void TAForm::CreateKeyboardPanels() {
   MPanel = MakePanel(Client, 106, 68, 553, 209);
   // The instruction holds up to three lines: the presentation's is that long.
   Label11 = MakeLabel(MPanel, tr("Klicken Sie ein Zeichen an, um es zu hören!"), 8, 2, 537, 42,
@@ -335,8 +394,10 @@ void TAForm::CreateControls() {
   SetColor(TimePanel, QPalette::WindowText, kBlack);
   TimePanel->hide();
   BPanel->raise();
+}
 
-  // The bottom row.
+// The bottom row.
+void TAForm::CreateButtons() {
   TestBtn = MakeButton(Client, QStringLiteral("Test"), 15, 288);
   ActCB = MakeCheck(Client, tr("Aktiv."), 118, 288, 60, true, 25);
   MerkCB = MakeCheck(Client, tr("Merkwort"), 186, 288, 76, true, 25);
@@ -344,14 +405,18 @@ void TAForm::CreateControls() {
   WeiterBTN = MakeButton(Client, tr("Weiter"), 430, 288);
   WeiterBTN->setEnabled(false);
   TimerCB = MakeCheck(Client, QStringLiteral("Timer"), 520, 288, 60, true, 25);
+}
 
+void TAForm::CreateStatusBar() {
   AStB = new TStatusBar(Client);
   AStB->setGeometry(0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
   AStB->AddPanel(tr("Übrig:"), 100);
   AStB->AddPanel(tr("Fehler: 0"), 100);
   AStB->AddPanel(tr("Ergebnis:"), 50);
+}
 
-  // Every control carries its name, as the form designer gives it, for tests and diagnostics.
+// Every control carries its name, as the form designer gives it, for tests and diagnostics.
+void TAForm::SetObjectNames() {
 #define NAMED(member) std::pair<QObject*, const char*>(member, #member)
   for (const auto& [object, name] :
        {NAMED(MenuMenu),  NAMED(Exit1),        NAMED(UebungMenu),   NAMED(Lektion1),
@@ -376,17 +441,10 @@ void TAForm::CreateControls() {
         NAMED(AStB)})
     object->setObjectName(QLatin1String(name));
 #undef NAMED
+}
 
-  CreateLogControls();
-  CreateBandControls();
-  CreateSendingControls();
-  CreateSpeechControls();
-  CreateKeyboardControls();
-  NameControls();
-  ChainFocus();
-  StartBtn->setFocus();
-
-  // Fixed size: the client area plus the menu bar above it; centred on the screen.
+// Fixed size: the client area plus the menu bar above it; centred on the screen.
+void TAForm::PlaceWindow() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
   if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -27,29 +27,43 @@ QSpinBox* Spin(QWidget* parent, int lo, int hi, const QString& suffix) {
   return s;
 }
 
+// A value of a condition, after a label that names it for the keys.
+void AddValue(QGridLayout* grid, int row, int column, const QString& caption, QWidget* w) {
+  auto* label = new QLabel(caption, grid->parentWidget());
+  label->setBuddy(w);
+  grid->addWidget(label, row, column);
+  grid->addWidget(w, row, column + 1);
+}
+
 }  // namespace
 
+// A row per condition (its check box, then its values), below them the note and the buttons.
 TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Bandbedingungen"));
   auto* grid = new QGridLayout(this);
-  int row = 0;
-  // A condition's check box, then its values, each with a label that names it for the keys.
-  const auto value = [&](int column, const QString& caption, QWidget* w) {
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(w);
-    grid->addWidget(label, row, column);
-    grid->addWidget(w, row, column + 1);
-  };
+  CreateNoiseRow(grid, 0);
+  CreateQsbRow(grid, 1);
+  CreateQrmRow(grid, 2);
+  CreateQrnRow(grid, 3);
+  CreateFistRow(grid, 4);
+  CreateNote(grid, 5);
+  CreateButtons(grid, 6);
+  SetValueToolTips();
+  WireEvents();
+  Show(band::BandChoice());
+}
 
+void TBandDlg::CreateNoiseRow(QGridLayout* grid, int row) {
   NoiseCB = new QCheckBox(tr("&Rauschen"), this);
   SnrSE =
       Spin(this, static_cast<int>(band::kMinSnrDb), static_cast<int>(band::kMaxSnrDb), tr(" dB"));
   grid->addWidget(NoiseCB, row, 0);
-  value(1, tr("S&NR:"), SnrSE);
+  AddValue(grid, row, 1, tr("S&NR:"), SnrSE);
   for (QWidget* w : {static_cast<QWidget*>(NoiseCB), static_cast<QWidget*>(SnrSE)})
     w->setToolTip(tr(kSnrHelp));
-  ++row;
+}
 
+void TBandDlg::CreateQsbRow(QGridLayout* grid, int row) {
   QsbCB = new QCheckBox(tr("&Fading (QSB)"), this);
   QsbDepthSE = Spin(this, static_cast<int>(band::kMinQsbDepthDb),
                     static_cast<int>(band::kMaxQsbDepthDb), tr(" dB"));
@@ -59,14 +73,15 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   QsbRateSE->setSingleStep(0.05);
   QsbRateSE->setSuffix(tr(" Hz"));
   grid->addWidget(QsbCB, row, 0);
-  value(1, tr("&Tiefe:"), QsbDepthSE);
-  value(3, tr("R&ate:"), QsbRateSE);
+  AddValue(grid, row, 1, tr("&Tiefe:"), QsbDepthSE);
+  AddValue(grid, row, 3, tr("R&ate:"), QsbRateSE);
   QsbCB->setToolTip(
       tr("Das Signal wird langsam leiser und wieder lauter: die Tiefe "
          "vom stärksten zum schwächsten Pegel, die Rate in Schwunden "
          "je Sekunde."));
-  ++row;
+}
 
+void TBandDlg::CreateQrmRow(QGridLayout* grid, int row) {
   QrmCB = new QCheckBox(tr("Stör&sender (QRM)"), this);
   QrmLevelSE = Spin(this, static_cast<int>(band::kMinQrmLevelDb),
                     static_cast<int>(band::kMaxQrmLevelDb), tr(" dB"));
@@ -77,45 +92,51 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   QrmSpeedSE = Spin(this, band::kMinQrmSpeed - 1, band::kMaxQrmSpeed, tr(" Bpm"));
   QrmSpeedSE->setSpecialValueText(tr("zufällig"));
   grid->addWidget(QrmCB, row, 0);
-  value(1, tr("&Pegel:"), QrmLevelSE);
-  value(3, tr("A&bstand:"), QrmOffsetSE);
+  AddValue(grid, row, 1, tr("&Pegel:"), QrmLevelSE);
+  AddValue(grid, row, 3, tr("A&bstand:"), QrmOffsetSE);
   grid->addWidget(QrmSideCB, row, 5);
-  value(6, tr("T&empo:"), QrmSpeedSE);
+  AddValue(grid, row, 6, tr("T&empo:"), QrmSpeedSE);
   QrmCB->setToolTip(
       tr("Eine zweite Station neben der gesendeten: Rufe, CQ und "
          "QSO-Zeilen aus den QSO-Texten, mit eigenem Tempo; sie kommt "
          "und geht. Der Pegel ist der ihres Tons gegen den gesendeten."));
-  ++row;
+}
 
+void TBandDlg::CreateQrnRow(QGridLayout* grid, int row) {
   QrnCB = new QCheckBox(tr("Atm&osphärische Störungen (QRN)"), this);
   QrnRateSE = Spin(this, static_cast<int>(band::kMinQrnPerMinute),
                    static_cast<int>(band::kMaxQrnPerMinute), tr(" je Minute"));
   grid->addWidget(QrnCB, row, 0);
-  value(1, tr("&Krachen:"), QrnRateSE);
+  AddValue(grid, row, 1, tr("&Krachen:"), QrnRateSE);
   QrnCB->setToolTip(tr("Kurzes Krachen wie von fernen Gewittern, so oft je Minute."));
-  ++row;
+}
 
+void TBandDlg::CreateFistRow(QGridLayout* grid, int row) {
   FistCB = new QCheckBox(tr("&Handschrift"), this);
   FistPctSE = Spin(this, 0, band::kMaxJitterPct, tr(" % eines Dit"));
   BugCB = new QCheckBox(tr("Bu&g"), this);
   grid->addWidget(FistCB, row, 0);
-  value(1, tr("Stre&uung:"), FistPctSE);
+  AddValue(grid, row, 1, tr("Stre&uung:"), FistPctSE);
   grid->addWidget(BugCB, row, 3, 1, 2);
   FistCB->setToolTip(
       tr("Jeder Punkt, Strich und jede Pause wird um eine zufällige "
          "Abweichung länger oder kürzer; die Streuung in Prozent eines "
          "Punkts. Bug: die Punkte gibt die Taste von selbst, die "
          "Striche sind länger."));
-  ++row;
+}
 
+// Where the conditions apply, across the whole dialog.
+void TBandDlg::CreateNote(QGridLayout* grid, int row) {
   auto* note = new QLabel(
       tr("Die Bandbedingungen gelten beim Mitschreiben (in beiden Durchgängen), im Klartext und "
          "für den Export (Menü, Exportieren…). Vorstellen, Hören und Klicken, der Klicktest und "
          "die angeklickten Tasten bleiben sauber."),
       this);
   note->setWordWrap(true);
-  grid->addWidget(note, row++, 0, 1, 8);
+  grid->addWidget(note, row, 0, 1, 8);
+}
 
+void TBandDlg::CreateButtons(QGridLayout* grid, int row) {
   OkBtn = new QPushButton(QStringLiteral("OK"), this);
   CancelBtn = new QPushButton(tr("Abbrechen"), this);
   OkBtn->setDefault(true);
@@ -124,8 +145,10 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(OkBtn);
   buttons->addWidget(CancelBtn);
   grid->addLayout(buttons, row, 0, 1, 8);
+}
 
-  // Each value explains itself with its condition's tooltip.
+// Each value explains itself with its condition's tooltip.
+void TBandDlg::SetValueToolTips() {
   QrmSideCB->setAccessibleName(tr("Lage des Störsenders"));
   QrmSideCB->setToolTip(tr("Der Störsender höher oder tiefer als der Ton, oder zufällig"));
   BugCB->setToolTip(
@@ -140,13 +163,14 @@ TBandDlg::TBandDlg(QWidget* parent) : QDialog(parent) {
     for (QWidget* w : widgets) w->setToolTip(box->toolTip());
   OkBtn->setToolTip(tr("Die Bandbedingungen übernehmen"));
   CancelBtn->setToolTip(tr("Die Bandbedingungen lassen, wie sie waren"));
+}
 
+void TBandDlg::WireEvents() {
   connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   for (QCheckBox* box : {NoiseCB, QsbCB, QrmCB, QrnCB, FistCB})
     connect(box, &QCheckBox::toggled, this, [this] { EnableValues(); });
   connect(QrmSideCB, &QComboBox::currentIndexChanged, this, [this] { EnableValues(); });
-  Show(band::BandChoice());
 }
 
 void TBandDlg::EnableValues() {

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QPushButton;
 class QSpinBox;
 
@@ -41,6 +42,16 @@ class TBandDlg : public QDialog {
   QPushButton* CancelBtn = nullptr;
 
  private:
+  // The rows of the dialog's grid, from the top.
+  void CreateNoiseRow(QGridLayout* grid, int row);
+  void CreateQsbRow(QGridLayout* grid, int row);
+  void CreateQrmRow(QGridLayout* grid, int row);
+  void CreateQrnRow(QGridLayout* grid, int row);
+  void CreateFistRow(QGridLayout* grid, int row);
+  void CreateNote(QGridLayout* grid, int row);
+  void CreateButtons(QGridLayout* grid, int row);
+  void SetValueToolTips();
+  void WireEvents();
   void EnableValues();
 };
 

@@ -81,7 +81,23 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   setObjectName(QStringLiteral("SendWindow"));
   setWindowTitle(tr("Geben üben"));
   auto* top = new QVBoxLayout(this);
+  CreateChoiceRow(top);
+  CreateLines(top);
+  CreateKeyArea(top);
+  CreateResults(top);
+  CreateKeySettings(top);
+  WireEvents();
 
+  // The keys are looked at before any control sees them: a chosen key keys, wherever the
+  // focus stands in the window.
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  ShowChoice();
+  KeyArea->setFocus();
+}
+
+// The exercise, where its characters come from, and the start.
+void TSendWindow::CreateChoiceRow(QVBoxLayout* top) {
   auto* row = new QHBoxLayout;
   auto* exLabel = new QLabel(tr("Ü&bung:"), this);
   ExerciseCB = new QComboBox(this);
@@ -98,7 +114,15 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   row->addStretch();
   row->addWidget(StartBtn);
   top->addLayout(row);
+  ExerciseCB->setToolTip(
+      tr("Frei: geben Sie, was Sie wollen. Vorgabe: geben Sie den gezeigten Text. Echo: geben "
+         "Sie die gehörte Gruppe zurück."));
+  SourceCB->setToolTip(tr("Woher die Vorgabe und das Echo ihre Zeichen nehmen"));
+  StartBtn->setToolTip(tr("Die Übung beginnen oder beenden"));
+}
 
+// The line to send and, below it, the line as it was read.
+void TSendWindow::CreateLines(QVBoxLayout* top) {
   QFont big = font();
   big.setPointSize(big.pointSize() + 4);
   TargetLabel = new QLabel(this);
@@ -111,7 +135,9 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   TargetLabel->setTextFormat(Qt::PlainText);
   top->addWidget(TargetLabel);
   top->addWidget(DecodedLabel);
+}
 
+void TSendWindow::CreateKeyArea(QVBoxLayout* top) {
   KeyArea = new TKeyArea(this);
   KeyArea->setAccessibleName(tr("Taste"));
   KeyArea->setAccessibleDescription(
@@ -124,7 +150,12 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   auto* areaLayout = new QVBoxLayout(KeyArea);
   areaLayout->addWidget(areaText);
   top->addWidget(KeyArea, 1);
+  KeyArea->setToolTip(KeyArea->accessibleDescription());
+}
 
+// The score of the last line, the echo, the figures of the line and of the session, and the
+// timing picture of the line.
+void TSendWindow::CreateResults(QVBoxLayout* top) {
   ScoreLabel = new QLabel(this);
   EchoLabel = new QLabel(this);
   EchoLabel->setTextFormat(Qt::PlainText);
@@ -141,7 +172,10 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   Strip = new TimingStrip(this);
   Strip->setAccessibleName(tr("Zeitbild der letzten Zeile"));
   top->addWidget(Strip);
+}
 
+// The key mode and the keys of the keyboard that key.
+void TSendWindow::CreateKeySettings(QVBoxLayout* top) {
   auto* keys = new QGroupBox(tr("Taste"), this);
   auto* grid = new QGridLayout(keys);
   auto* modeLabel = new QLabel(tr("&Art:"), keys);
@@ -164,18 +198,13 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
   grid->addWidget(DitBtn, 1, 2);
   grid->addWidget(DahBtn, 1, 3);
   top->addWidget(keys);
-
-  ExerciseCB->setToolTip(
-      tr("Frei: geben Sie, was Sie wollen. Vorgabe: geben Sie den gezeigten Text. Echo: geben "
-         "Sie die gehörte Gruppe zurück."));
-  SourceCB->setToolTip(tr("Woher die Vorgabe und das Echo ihre Zeichen nehmen"));
-  StartBtn->setToolTip(tr("Die Übung beginnen oder beenden"));
   ModeCB->setToolTip(tr("Handtaste oder Paddel mit Squeeze A oder Squeeze B"));
   PairCB->setToolTip(tr("Die Tasten für Punkt und Strich der Paddel"));
   for (QPushButton* b : {StraightBtn, DitBtn, DahBtn})
     b->setToolTip(tr("Klicken und dann die gewünschte Taste drücken (Esc bricht ab)"));
-  KeyArea->setToolTip(KeyArea->accessibleDescription());
+}
 
+void TSendWindow::WireEvents() {
   const auto guarded = [this](std::function<void()> fn) {
     return [this, fn] { host_.Guard ? host_.Guard(fn) : fn(); };
   };
@@ -201,13 +230,6 @@ TSendWindow::TSendWindow(SendingHost host, const sending::SendChoice& choice, QW
     };
     host_.Guard ? host_.Guard(act) : act();
   };
-
-  // The keys are looked at before any control sees them: a chosen key keys, wherever the
-  // focus stands in the window.
-  installEventFilter(this);
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  ShowChoice();
-  KeyArea->setFocus();
 }
 
 TSendWindow::~TSendWindow() {

@@ -21,6 +21,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace velu {
 
@@ -107,6 +108,13 @@ class TSendWindow : public QWidget {
 
  private:
   enum class Phase { Keying, EchoSending, EchoWaiting };
+  // The window from the top down, each area added to the window's column.
+  void CreateChoiceRow(QVBoxLayout* top);
+  void CreateLines(QVBoxLayout* top);
+  void CreateKeyArea(QVBoxLayout* top);
+  void CreateResults(QVBoxLayout* top);
+  void CreateKeySettings(QVBoxLayout* top);
+  void WireEvents();
   void Stop();
   void Poll();
   void ArmPoll();
