@@ -79,12 +79,62 @@ void Key(const std::string& text, const Spacing& s, const std::map<char, std::st
   }
 }
 
-std::string Ours(sending::Decoder& d, const Keying& k) {
-  for (std::size_t i = 0; i < k.size(); ++i) (i % 2 == 0 ? d.Mark(k[i]) : d.Space(k[i]));
-  std::string text;
-  for (const sending::Decoded& item : d.Take()) text += item.Ch != 0 ? item.Ch : kUnknown;
-  return text;
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diag = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diag = up;
+    }
+  }
+  return row[b.size()];
 }
+
+// Our decoder with the line it shows. Items it reads again may belong to parts of the keying
+// read before: the parts touched are then scored again as one, and the change is counted with
+// the part just read.
+class Ours {
+ public:
+  Ours(const course::CharTable& chars, double startWpm) : d_(chars, startWpm) {}
+  // The wrong characters the keying k of expected adds.
+  long Read(const Keying& k, const std::string& expected) {
+    for (std::size_t i = 0; i < k.size(); ++i) (i % 2 == 0 ? d_.Mark(k[i]) : d_.Space(k[i]));
+    const sending::DecodedUpdate u = d_.Take();
+    std::size_t end = line_.size();
+    const std::size_t kept = end - std::min(u.Withdrawn, end);
+    u.ApplyTo(line_);
+    Part merged{kept, expected, 0};
+    long before = 0;
+    while (!parts_.empty() && kept < end) {
+      const Part& p = parts_.back();
+      merged.Start = end = p.Start;
+      merged.Expected = p.Expected + merged.Expected;
+      before += static_cast<long>(p.Errors);
+      parts_.pop_back();
+    }
+    std::string text;
+    for (std::size_t i = merged.Start; i < line_.size(); ++i)
+      text += line_[i].Ch != 0 ? line_[i].Ch : kUnknown;
+    merged.Errors = EditDistance(merged.Expected, text);
+    parts_.push_back(merged);
+    if (parts_.size() > 4) parts_.erase(parts_.begin());
+    return static_cast<long>(merged.Errors) - before;
+  }
+
+ private:
+  struct Part {
+    std::size_t Start;  // in line_
+    std::string Expected;
+    std::size_t Errors;
+  };
+  sending::Decoder d_;
+  std::vector<sending::Decoded> line_;
+  std::vector<Part> parts_;
+};
 
 #ifdef VELU_HAVE_LIBCW
 // libcw's receiver on the same marks and spaces, polled every 5 ms of each space as a
@@ -142,28 +192,14 @@ class Libcw {
 };
 #endif
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diag = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t up = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diag = up;
-    }
-  }
-  return row[b.size()];
-}
-
 struct Tally {
-  std::size_t Errors = 0, Chars = 0, WorstAfterStep = 0, AfterStep = 0, Steps = 0;
+  long Errors = 0, WorstAfterStep = 0, AfterStep = 0;
+  std::size_t Chars = 0, Steps = 0;
   // The wrong characters after the step beyond those of a decoder that expected the new speed
   // on the same marks and spaces: what the step itself costs, apart from the fist's own errors.
   long StepCost = 0;
   long WorstStepCost = 0;
-  std::size_t LastErrors = 0;  // of the part read last
+  long LastErrors = 0;  // of the part read last
   double MeanAfterStep() const {
     return static_cast<double>(AfterStep) / static_cast<double>(std::max<std::size_t>(Steps, 1));
   }
@@ -215,7 +251,7 @@ int main() {
     for (const Setting& s : settings) {
       Fist fist(sigma, 20261225);
       // A speed step is read by a decoder that heard only the text before it.
-      std::optional<sending::Decoder> ours, ours12;
+      std::optional<Ours> ours, ours12;
       Tally tOurs, tOurs12;
 #ifdef VELU_HAVE_LIBCW
       std::optional<Libcw> cw;
@@ -237,8 +273,7 @@ int main() {
           if (parts[h].empty()) continue;
           Keying k;
           Key(parts[h], h == 0 ? s.First : s.Second, patterns, fist, k);
-          const auto count = [&](Tally& t, const std::string& got) {
-            const std::size_t e = EditDistance(parts[h], got);
+          const auto count = [&](Tally& t, long e) {
             t.LastErrors = e;
             t.Errors += e;
             t.Chars += parts[h].size();
@@ -248,19 +283,16 @@ int main() {
               ++t.Steps;
             }
           };
-          const std::string got = Ours(*ours, k);
-          count(tOurs, got);
+          count(tOurs, ours->Read(k, parts[h]));
           if (s.Step && h == 1) {
-            sending::Decoder settled(chars.Chars, 1200 / s.Second.DitMs);
-            const std::string settledGot = Ours(settled, k);
-            const long cost = static_cast<long>(tOurs.LastErrors) -
-                              static_cast<long>(EditDistance(parts[h], settledGot));
+            Ours settled(chars.Chars, 1200 / s.Second.DitMs);
+            const long cost = tOurs.LastErrors - settled.Read(k, parts[h]);
             tOurs.StepCost += cost;
             tOurs.WorstStepCost = std::max(tOurs.WorstStepCost, cost);
           }
-          count(tOurs12, Ours(*ours12, k));
+          count(tOurs12, ours12->Read(k, parts[h]));
 #ifdef VELU_HAVE_LIBCW
-          count(tCw, cw->Read(k));
+          count(tCw, static_cast<long>(EditDistance(parts[h], cw->Read(k))));
 #endif
           sent += parts[h].size();
         }
@@ -272,14 +304,14 @@ int main() {
 #endif
       std::printf("   ours from %d wpm: %.2f", static_cast<int>(kStartWpm), tOurs12.Percent());
       if (s.Step) {
-        std::printf("   wrong after the step: mean %.2f worst %zu", tOurs.MeanAfterStep(),
+        std::printf("   wrong after the step: mean %.2f worst %ld", tOurs.MeanAfterStep(),
                     tOurs.WorstAfterStep);
         std::printf(" (the step's own cost: mean %.2f worst %ld)",
                     static_cast<double>(tOurs.StepCost) /
                         static_cast<double>(std::max<std::size_t>(tOurs.Steps, 1)),
                     tOurs.WorstStepCost);
 #ifdef VELU_HAVE_LIBCW
-        std::printf(" (libcw mean %.2f worst %zu)", tCw.MeanAfterStep(), tCw.WorstAfterStep);
+        std::printf(" (libcw mean %.2f worst %ld)", tCw.MeanAfterStep(), tCw.WorstAfterStep);
 #endif
       }
       std::printf("\n");

@@ -171,7 +171,10 @@ class TAForm : public QMainWindow {
   void LektFromTable();
   void UBBerechnen();
   void UpdateCourseView();
+  // The class button of the lesson: checked with its handler, which may move the position, or
+  // following the lesson alone.
   void ClassFromLesson();
+  void FollowLessonClass();
   void LektSBDownClick(QObject* Sender);
   void LektSBUpClick(QObject* Sender);
   void UbSBDownClick(QObject* Sender);

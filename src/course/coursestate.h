@@ -50,9 +50,6 @@ struct CourseState {
   std::string NewChars;
   int CharClass = 0;
   bool KlangbilderMethod = false;
-  // Set while a lesson step checks the class of the new lesson: that class button's handler
-  // then leaves the position alone.
-  bool SkipClassClick = false;
 };
 
 }  // namespace velu

@@ -152,6 +152,41 @@ int ExerciseUp(int CurUb, const ExerciseStep& at) {
   return CurUb;
 }
 
+int LessonClass(int lekt, int LastBuchLekt, int LastZiffLekt) {
+  if (lekt > LastZiffLekt) return 3;
+  return lekt > LastBuchLekt ? 2 : 1;
+}
+
+namespace {
+
+bool FirstOfClass(const LessonPos& at, int lekt) {
+  return FirstLessonOfClass(lekt, at.Klangbilder, at.LastBuchLekt, at.LastZiffLekt);
+}
+
+}  // namespace
+
+LessonStep LessonDown(const LessonPos& at) {
+  LessonStep s{.Move = LessonMove::Lesson, .CurLekt = at.CurLekt, .CurUb = at.CurUb};
+  if (s.CurLekt > at.LastLekt) s.CurLekt = at.LastLekt;
+  if (--s.CurLekt < 1) return {.Move = LessonMove::None, .CurLekt = 1, .CurUb = at.CurUb};
+  if (FirstOfClass(at, s.CurLekt) && s.CurUb == 3) s.CurUb = 2;
+  return s;
+}
+
+LessonStep LessonUp(const LessonPos& at) {
+  LessonStep s{.Move = LessonMove::None, .CurLekt = at.CurLekt, .CurUb = at.CurUb};
+  if (at.CurLekt == at.MaxLekt) return s;
+  s.Move = LessonMove::Lesson;
+  if (++s.CurLekt >= at.MaxLekt) {
+    s.CurLekt = at.MaxLekt;
+    s.CurUb = std::min(s.CurUb, at.MaxUb);
+  }
+  if (s.CurLekt > at.LastLekt)
+    return {.Move = LessonMove::Closing, .CurLekt = at.LastLekt + 1, .CurUb = 4};
+  if (FirstOfClass(at, s.CurLekt) && s.CurUb == 3) s.CurUb = 4;
+  return s;
+}
+
 int GroupCountUp(int GroupCount) { return std::min(GroupCount + 5, kContinuousGroups); }
 
 int GroupCountDown(int GroupCount) { return std::max(GroupCount - 5, 5); }

@@ -66,6 +66,38 @@ struct ExerciseStep {
 int ExerciseDown(int CurUb, const ExerciseStep& at);
 int ExerciseUp(int CurUb, const ExerciseStep& at);
 
+// The class that lesson lekt belongs to under the Merkwörter method: 1 letters, 2 digits,
+// 3 signs (the closing lesson with them).
+int LessonClass(int lekt, int LastBuchLekt, int LastZiffLekt);
+
+// The course position after a step of the lesson buttons. Downwards the closing lesson goes to
+// the lesson before the last, and lesson 1 stays; upwards the step stops at the frontier lesson
+// (with the exercise at most the frontier's) and past the course's last lesson it goes to the
+// closing lesson's writing exercise. Exercise 3 is passed over in the first lesson of a class.
+struct LessonPos {
+  int CurLekt = 1;
+  int CurUb = 1;
+  int MaxLekt = 1;
+  int MaxUb = 1;
+  int LastLekt = 0;
+  int LastBuchLekt = 0;
+  int LastZiffLekt = 0;
+  bool Klangbilder = false;
+};
+enum class LessonMove {
+  None,     // the lesson stays
+  Lesson,   // a lesson of the course
+  Closing,  // the closing lesson
+};
+struct LessonStep {
+  LessonMove Move = LessonMove::None;
+  int CurLekt = 1;
+  int CurUb = 1;
+  bool operator==(const LessonStep&) const = default;
+};
+LessonStep LessonDown(const LessonPos& at);
+LessonStep LessonUp(const LessonPos& at);
+
 // The group count of a writing run: 5 to 50 in steps of 5, and 55 for continuous sending.
 inline constexpr int kContinuousGroups = 55;
 int GroupCountUp(int GroupCount);

@@ -27,21 +27,32 @@ bool FirstOfClass(const FormState& S, int lekt) {
 
 course::ExerciseStep StepAt(const FormState& S) {
   const CourseState& C = S.Course;
-  return {C.CurLekt, C.MaxLekt, C.MaxUb, FirstOfClass(S, C.CurLekt)};
+  return {.CurLekt = C.CurLekt,
+          .MaxLekt = C.MaxLekt,
+          .MaxUb = C.MaxUb,
+          .firstOfClass = FirstOfClass(S, C.CurLekt)};
+}
+
+course::LessonPos LessonAt(const FormState& S) {
+  const CourseState& C = S.Course;
+  return {.CurLekt = C.CurLekt,
+          .CurUb = C.CurUb,
+          .MaxLekt = C.MaxLekt,
+          .MaxUb = C.MaxUb,
+          .LastLekt = C.LastLekt,
+          .LastBuchLekt = C.LastBuchLekt,
+          .LastZiffLekt = C.LastZiffLekt,
+          .Klangbilder = C.KlangbilderMethod};
 }
 
 }  // namespace
 
 void TAForm::LektSBDownClick(QObject* /*Sender*/) {
   CourseState& C = S.Course;
-  // From the closing lesson the step lands on the lesson before the last.
-  if (C.CurLekt > C.LastLekt) C.CurLekt = C.LastLekt;
-  --C.CurLekt;
-  if (C.CurLekt < 1) {
-    C.CurLekt = 1;
-    return;
-  }
-  if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 2;
+  const course::LessonStep step = course::LessonDown(LessonAt(S));
+  C.CurLekt = step.CurLekt;
+  C.CurUb = step.CurUb;
+  if (step.Move == course::LessonMove::None) return;
   if (C.KlangbilderMethod) CheckWithHandler(AllRB);
   LektLabel->setText(QString::number(C.CurLekt));
   WeiterBTN->setEnabled(false);
@@ -53,40 +64,49 @@ void TAForm::LektSBDownClick(QObject* /*Sender*/) {
 
 void TAForm::LektSBUpClick(QObject* /*Sender*/) {
   CourseState& C = S.Course;
-  if (C.CurLekt == C.MaxLekt) return;
-  ++C.CurLekt;
-  if (C.CurLekt >= C.MaxLekt) {
-    C.CurLekt = C.MaxLekt;
-    C.CurUb = std::min(C.CurUb, C.MaxUb);
-  }
-  if (C.CurLekt > C.LastLekt) {
-    C.CurLekt = C.LastLekt + 1;
-    C.CurUb = 4;
+  const course::LessonStep step = course::LessonUp(LessonAt(S));
+  if (step.Move == course::LessonMove::None) return;
+  C.CurLekt = step.CurLekt;
+  C.CurUb = step.CurUb;
+  if (step.Move == course::LessonMove::Closing) {
     UpdateCourseView();
     LektBerechnen();
     return;
   }
-  if (FirstOfClass(S, C.CurLekt) && C.CurUb == 3) C.CurUb = 4;
   if (C.KlangbilderMethod) CheckWithHandler(AllRB);
   WeiterBTN->setEnabled(S.Run.UbDone && C.CurLekt == C.MaxLekt && C.CurUb == C.MaxUb);
   LektLabel->setText(QString::number(C.CurLekt));
   UpdateCourseView();
   LektBerechnen();
-  // The class button of the new lesson only follows the lesson; the step itself stands. The
-  // skip holds for this check alone, so a later click on a class button is never swallowed.
-  C.SkipClassClick = true;
-  if (!C.KlangbilderMethod) ClassFromLesson();
-  C.SkipClassClick = false;
+  // The class button of the new lesson only follows the lesson; the step itself stands.
+  if (!C.KlangbilderMethod) FollowLessonClass();
 }
+
+namespace {
+
+QRadioButton* ClassButton(TAForm& F, int CharClass) {
+  switch (CharClass) {
+    case 1:
+      return F.BuchRB;
+    case 2:
+      return F.ZiffRB;
+    default:
+      return F.ZeichRB;
+  }
+}
+
+}  // namespace
 
 void TAForm::ClassFromLesson() {
   const CourseState& C = S.Course;
-  if (C.CurLekt > C.LastZiffLekt)
-    CheckWithHandler(ZeichRB);
-  else if (C.CurLekt > C.LastBuchLekt)
-    CheckWithHandler(ZiffRB);
-  else
-    CheckWithHandler(BuchRB);
+  CheckWithHandler(
+      ClassButton(*this, course::LessonClass(C.CurLekt, C.LastBuchLekt, C.LastZiffLekt)));
+}
+
+void TAForm::FollowLessonClass() {
+  CourseState& C = S.Course;
+  C.CharClass = course::LessonClass(C.CurLekt, C.LastBuchLekt, C.LastZiffLekt);
+  CheckQuietly(ClassButton(*this, C.CharClass));
 }
 
 // The exercise steps keep the lesson's characters.
@@ -121,21 +141,15 @@ void TAForm::UbSBUpClick(QObject* /*Sender*/) {
 namespace {
 
 // The start of a class button's handler. Under the Klangbilder method a class narrows the last
-// lesson; under the Merkwörter method the button moves the position, unless a lesson step is
-// only checking the class of its new lesson. True when the position is to be moved.
+// lesson; under the Merkwörter method the button moves the position. True when the position is
+// to be moved.
 bool EnterClass(TAForm& F, int CharClass) {
   CourseState& C = F.S.Course;
   C.CharClass = CharClass;
-  if (C.KlangbilderMethod) {
-    C.CurLekt = C.LastLekt;
-    F.LektFromTable();
-    return false;
-  }
-  if (C.SkipClassClick) {
-    C.SkipClassClick = false;
-    return false;
-  }
-  return true;
+  if (!C.KlangbilderMethod) return true;
+  C.CurLekt = C.LastLekt;
+  F.LektFromTable();
+  return false;
 }
 
 // Lesson Last ends the class, Prev the one before. With the frontier past the class the
@@ -193,7 +207,6 @@ void TAForm::AllRBClick(QObject* /*Sender*/) {
     --C.CurLekt;
     C.CurUb = 4;
   }
-  C.SkipClassClick = false;
   UpdateCourseView();
   LektBerechnen();
 }
@@ -212,19 +225,10 @@ void TAForm::NormalRBClick(QObject* /*Sender*/) {
   if (!S.Run.RunActive) Label8->setText(Tr(kClickToHear));
 }
 
-void TAForm::x2RBClick(QObject* /*Sender*/) {
-  if (S.Course.CurUb >= 4)
-    Label8->setText(tr("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
-  else
-    NormalRBClick(nullptr);
-}
+// A mode button's handler comes once the button is checked.
+void TAForm::x2RBClick(QObject* /*Sender*/) { ShowClickHint(); }
 
-void TAForm::OnlyRBClick(QObject* /*Sender*/) {
-  if (S.Course.CurUb >= 4)
-    Label8->setText(tr("Wählen Sie die Zeichen aus, die gegeben werden sollen!"));
-  else
-    NormalRBClick(nullptr);
-}
+void TAForm::OnlyRBClick(QObject* /*Sender*/) { ShowClickHint(); }
 
 void TAForm::RadioButton1Click(QObject* /*Sender*/) { S.Run.RandomGroupLen = false; }
 

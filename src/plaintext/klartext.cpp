@@ -86,11 +86,8 @@ void TAForm::Lernen1Click(QObject* Sender) {
     CheckWithHandler(AllRB);
   } else {
     IntCB->setEnabled(false);
-    // The class button only follows the lesson; a button already checked runs no handler,
-    // so the skip is dropped afterwards and never swallows a later click.
-    S.Course.SkipClassClick = true;
-    ClassFromLesson();
-    S.Course.SkipClassClick = false;
+    // The class button only follows the lesson.
+    FollowLessonClass();
   }
 }
 

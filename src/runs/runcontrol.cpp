@@ -191,12 +191,21 @@ void TAForm::StartBtnClick(QObject* /*Sender*/) {
 // Label8 says what a click on a key does once nothing runs: choose the characters of x2 or Nur,
 // or hear the character.
 void TAForm::ShowClickHint() {
-  if (x2RB->isChecked())
-    x2RBClick(x2RB);
-  else if (OnlyRB->isChecked())
-    OnlyRBClick(OnlyRB);
-  else
-    Label8->setText(Tr(runs::kClickToHear));
+  switch (runs::ClickHintFor(
+      {.Twice = x2RB->isChecked(), .Only = OnlyRB->isChecked(), .CurUb = S.Course.CurUb})) {
+    case runs::ClickHint::ClickToHear:
+      Label8->setText(Tr(runs::kClickToHear));
+      break;
+    case runs::ClickHint::ChooseTwice:
+      Label8->setText(tr("Wählen Sie die Zeichen aus, die doppelt gegeben werden sollen!"));
+      break;
+    case runs::ClickHint::ChooseOnly:
+      Label8->setText(tr("Wählen Sie die Zeichen aus, die gegeben werden sollen!"));
+      break;
+    case runs::ClickHint::BackToNormal:
+      NormalRBClick(nullptr);
+      break;
+  }
 }
 
 void TAForm::SetIdleMode(bool idle) {

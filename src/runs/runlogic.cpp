@@ -38,6 +38,31 @@ DoneStep AfterSound(const DoneState& s) {
   return d;
 }
 
+PresentStep NextPresentStep(const PresentState& s) {
+  PresentStep p{.RunStep = s.RunStep, .RunRepeat = s.RunRepeat};
+  if (s.WavePlaying) return p;
+  const bool presenting = s.RunActive && s.RunStep <= s.NewCount;
+  if (presenting && !s.Lit) {
+    p.Action = PresentAction::LightUp;
+    return p;
+  }
+  p.Play = presenting;
+  p.Action = PresentAction::Pause;
+  if (++p.RunRepeat <= kPlaysPerChar) return p;
+  if (++p.RunStep <= s.NewCount) {
+    p.RunRepeat = 1;
+    return p;
+  }
+  p.Action = s.RunActive ? PresentAction::Close : PresentAction::Finish;
+  return p;
+}
+
+ClickHint ClickHintFor(const ClickHintState& s) {
+  if (!s.Twice && !s.Only) return ClickHint::ClickToHear;
+  if (s.CurUb < 4) return ClickHint::BackToNormal;
+  return s.Twice ? ClickHint::ChooseTwice : ClickHint::ChooseOnly;
+}
+
 std::string WrongClicksText(const std::vector<std::pair<std::string, std::string>>& wrong) {
   std::vector<std::pair<std::pair<std::string, std::string>, int>> pairs;
   for (const auto& w : wrong) {

@@ -27,6 +27,52 @@ struct DoneStep {
 };
 DoneStep AfterSound(const DoneState& s);
 
+// Stage 1's work-timer step. Each new character is played kPlaysPerChar times while its big
+// button is the only one lit; the step after the last sound closes the stage, the one after
+// that ends it.
+inline constexpr int kPlaysPerChar = 6;
+struct PresentState {
+  bool WavePlaying = false;
+  int NewCount = 0;   // the new characters presented
+  int RunStep = 1;    // the character presented, 1..NewCount
+  int RunRepeat = 1;  // its play, 1..kPlaysPerChar
+  bool RunActive = false;
+  bool Lit = false;  // the big button at RunStep is lit
+};
+enum class PresentAction {
+  Wait,     // a sound still plays: the timer tries again
+  LightUp,  // the button at RunStep becomes the only one lit; the timer goes on
+  Pause,    // the pause before the next play; the done report of the sound enables the timer
+  Close,    // the stage closes at the next step, which the timer brings
+  Finish,   // the stage is over: the buttons sound on a click, Weiter opens at the frontier
+};
+struct PresentStep {
+  PresentAction Action = PresentAction::Wait;
+  // The character at RunStep sounds first; where it cannot, the run has ended and the step
+  // goes no further.
+  bool Play = false;
+  int RunStep = 1;  // the counters after the step
+  int RunRepeat = 1;
+  bool operator==(const PresentStep&) const = default;
+};
+PresentStep NextPresentStep(const PresentState& s);
+
+// What Label8 says a click on a key does once nothing runs. x2 and Nur choose their characters
+// by clicks in the writing exercise only; elsewhere the mode goes back to Normal, whose handler
+// says it.
+struct ClickHintState {
+  bool Twice = false;  // x2 is checked
+  bool Only = false;   // Nur is checked
+  int CurUb = 0;
+};
+enum class ClickHint {
+  ClickToHear,   // a click plays the character
+  ChooseTwice,   // a click chooses a character that x2 gives twice
+  ChooseOnly,    // a click chooses a character that Nur gives
+  BackToNormal,  // the mode goes back to Normal
+};
+ClickHint ClickHintFor(const ClickHintState& s);
+
 // The pass rule of the click stages: at most one wrong click.
 inline bool Passed(int ErrorCount) { return ErrorCount < 2; }
 

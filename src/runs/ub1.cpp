@@ -7,12 +7,12 @@
 
 #include "charset/morsebutton.h"
 #include "runs/runform.h"
+#include "runs/runlogic.h"
 
 namespace velu {
 
 namespace {
 
-constexpr int kPlaysPerChar = 6;
 constexpr int kStepMs = 1500;
 
 }  // namespace
@@ -50,13 +50,19 @@ void TAForm::Ub1Start() {
 void TAForm::Ub1Timer(QObject* /*Sender*/) {
   RunState& R = S.Run;
   ArbTimer.SetEnabled(false);
-  if (Wave.WavePlaying) {
+  const int n = runs::NewCount(S);
+  const runs::PresentStep step = runs::NextPresentStep(
+      {.WavePlaying = Wave.WavePlaying,
+       .NewCount = n,
+       .RunStep = R.RunStep,
+       .RunRepeat = R.RunRepeat,
+       .RunActive = R.RunActive,
+       .Lit = R.RunActive && R.RunStep <= n && S.Keys.NewCharButtons[R.RunStep]->OwnEnabled()});
+  if (step.Action == runs::PresentAction::Wait) {
     ArbTimer.SetEnabled(true);
     return;
   }
-  const int n = runs::NewCount(S);
-  // The light-up: the button of the character presented is the only one lit.
-  if (R.RunStep <= n && R.RunActive && !S.Keys.NewCharButtons[R.RunStep]->OwnEnabled()) {
+  if (step.Action == runs::PresentAction::LightUp) {
     TMorseButton* lit = S.Keys.NewCharButtons[R.RunStep];
     lit->SetEnabled(true);
     MerkLabel->setText(runs::MerkText(LangCodePage(), lit));
@@ -65,24 +71,19 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
     ArbTimer.SetEnabled(true);
     return;
   }
-  if (R.RunActive && R.RunStep <= n) {
+  if (step.Play) {
     TMorseButton* b = S.Keys.NewCharButtons[R.RunStep];
     if (!RunPlay(b)) return;
     S.Play.WavName = runs::CaptionWavName(LangCodePage(), b);
   }
-  // The done report of the sound enables the timer again.
-  if (++R.RunRepeat <= kPlaysPerChar) {
-    ArbTimer.SetInterval(kStepMs);
-    return;
-  }
-  if (++R.RunStep <= n) {
-    R.RunRepeat = 1;
+  R.RunStep = step.RunStep;
+  R.RunRepeat = step.RunRepeat;
+  if (step.Action == runs::PresentAction::Pause) {
     ArbTimer.SetInterval(kStepMs);
     return;
   }
   MPanel->setEnabled(true);
-  if (R.RunActive) {
-    // The next step, after the last sound, closes the stage.
+  if (step.Action == runs::PresentAction::Close) {
     ArbTimer.SetEnabled(true);
     R.RunActive = false;
     return;

@@ -265,45 +265,29 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
     // The done report of the sound arms the next step.
     return;
   }
-  if (step == runs::GroupStep::GroupEnd) {
-    R.RunRepeat = 1;
-    SetGroupGap();
-    ArbTimer.SetEnabled(true);
-    EndGroup();
-    return;
-  }
-  // All characters of the run, or of the block, have been sent.
-  if (R.RunActive && R.RunStep == W.WriteTotal + 1) {
+  const runs::GroupsEndStep end = runs::AfterGroup(in);
+  if (end.ShowSpeed) {
     const int perMinute = runs::CharsPerMinute(W.WriteTotal, elapsedMs);
     SkrLabel->setText(QString::number(perMinute));
     SkrLabel->setToolTip(QString::fromStdString(sound::ReachedSpeedText(perMinute)));
     AStB->Panels[2]->setText(TempoText(perMinute));
   }
-  switch (step) {
-    case runs::GroupStep::BlockEnd:
-      // The block's last group ends as any other, so the memo shows it apart from the next.
-      EndGroup();
-      if (!MakeGroups(W.WriteTotal, false)) {
-        RunEnd();
-        return;
-      }
-      R.RunStep = 1;
-      R.RunRepeat = 1;
-      W.LineGroups = 1;
-      SetGroupGap();
-      ArbTimer.SetEnabled(true);
-      break;
-    case runs::GroupStep::EndSign:
-      SetTimerEvent(&TAForm::StartTimer);
-      SetGroupGap();
-      ArbTimer.SetEnabled(true);
-      break;
-    case runs::GroupStep::Finish:
-      WriteFinish();
-      break;
-    default:
-      break;
+  if (end.EndGroup) EndGroup();
+  if (end.NewBlock) {
+    if (!MakeGroups(W.WriteTotal, false)) {
+      RunEnd();
+      return;
+    }
+    R.RunStep = 1;
+    W.LineGroups = 1;
   }
+  if (end.NextGroup) R.RunRepeat = 1;
+  if (end.EndSign) SetTimerEvent(&TAForm::StartTimer);
+  if (end.NextOnTimer) {
+    SetGroupGap();
+    ArbTimer.SetEnabled(true);
+  }
+  if (end.Finish) WriteFinish();
 }
 
 // A group is complete: the next one is counted, and the memo gains the separator (the first

@@ -158,4 +158,28 @@ GroupStep NextGroupStep(const GroupStepInput& in) {
   return GroupStep::Finish;
 }
 
+GroupsEndStep AfterGroup(const GroupStepInput& in) {
+  GroupsEndStep e;
+  switch (NextGroupStep(in)) {
+    case GroupStep::Char:
+      return e;
+    case GroupStep::GroupEnd:
+      e.EndGroup = e.NextGroup = e.NextOnTimer = true;
+      return e;
+    case GroupStep::BlockEnd:
+      // The block's last group ends as any other, so the memo shows it apart from the next.
+      e.EndGroup = e.NewBlock = e.NextGroup = e.NextOnTimer = true;
+      break;
+    case GroupStep::EndSign:
+      e.EndSign = e.NextOnTimer = true;
+      break;
+    case GroupStep::Finish:
+      e.Finish = true;
+      break;
+  }
+  // A check pass stopped by the learner has not sent them all.
+  e.ShowSpeed = in.RunActive && in.RunStep == in.WriteTotal + 1;
+  return e;
+}
+
 }  // namespace velu::runs

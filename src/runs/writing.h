@@ -130,4 +130,17 @@ struct GroupStepInput {
 };
 GroupStep NextGroupStep(const GroupStepInput& in);
 
+// What SendGroups does at a step other than Char: the end of a group, of a block, of the run.
+struct GroupsEndStep {
+  bool ShowSpeed = false;    // all characters of the run (of the block) are out: the speed reached
+  bool EndGroup = false;     // the memo gains the group's separator
+  bool NewBlock = false;     // continuous sending draws the next block and begins it
+  bool NextGroup = false;    // the next group begins with its first character
+  bool EndSign = false;      // the frame's handler sends the end sign
+  bool NextOnTimer = false;  // the group gap, then the next step on the work timer
+  bool Finish = false;       // the memo in front, "Prüfen"
+  bool operator==(const GroupsEndStep&) const = default;
+};
+GroupsEndStep AfterGroup(const GroupStepInput& in);
+
 }  // namespace velu::runs

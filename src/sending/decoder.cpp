@@ -49,6 +49,8 @@ constexpr double kShareWeight = 0.25;
 constexpr double kShortestMarkMs = 1;
 // A character of dits alone tells a new speed when it has this many.
 constexpr std::size_t kFewestDitsToTell = 3;
+// The marks and spaces kept for reading again.
+constexpr std::size_t kHistoryEvents = 120;
 
 double Off(double a, double b) { return std::max(a / b, b / a); }
 
@@ -62,6 +64,11 @@ std::size_t WidestStep(const std::vector<double>& sorted) {
 }
 
 }  // namespace
+
+void DecodedUpdate::ApplyTo(std::vector<Decoded>& line) const {
+  line.resize(line.size() - std::min(Withdrawn, line.size()));
+  line.insert(line.end(), Items.begin(), Items.end());
+}
 
 std::string DecodedText(const std::vector<Decoded>& items) {
   std::string text;
@@ -87,18 +94,41 @@ double Decoder::WordThreshold() const {
   return ditMs_ * Between(letterDits_, wordDits_, kWordSplit);
 }
 
-void Decoder::Mark(double markMs) {
+void Decoder::Mark(double markMs) { AddMark(markMs, Kind::Unknown); }
+
+void Decoder::Element(bool dah, double markMs) { AddMark(markMs, dah ? Kind::Dah : Kind::Dit); }
+
+void Decoder::AddMark(double markMs, Kind kind) {
   if (keyDown_) gaps_.push_back(0);
+  markEvents_.push_back(historyBase_ + history_.size());
+  Record(true, kind, markMs);
   // A press and release within one tick of the clock is a mark all the same.
   marks_.push_back(std::max(markMs, kShortestMarkMs));
-  kinds_.push_back(Kind::Unknown);
+  kinds_.push_back(kind);
   keyDown_ = true;
   spaceRead_ = 0;
 }
 
-void Decoder::Element(bool dah, double markMs) {
-  Mark(markMs);
-  kinds_.back() = dah ? Kind::Dah : Kind::Dit;
+void Decoder::Record(bool isMark, Kind kind, double ms) {
+  history_.push_back(Event{isMark, kind, ms, ditMs_, dahMs_, innerDits_, letterDits_, wordDits_});
+  if (history_.size() < 2 * kHistoryEvents) return;
+  const std::size_t drop = history_.size() - kHistoryEvents;
+  history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(drop));
+  historyBase_ += drop;
+  std::size_t items = 0;
+  while (items < line_.size() && lineBase_ + items < std::min(taken_, changedFrom_) &&
+         line_[items].FirstEvent < historyBase_)
+    ++items;
+  line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(items));
+  lineBase_ += items;
+}
+
+void Decoder::Forget() {
+  historyBase_ += history_.size();
+  history_.clear();
+  const std::size_t items = std::min(taken_, changedFrom_) - lineBase_;
+  line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(items));
+  lineBase_ += items;
 }
 
 void Decoder::Silence(double spaceMs) {
@@ -108,7 +138,7 @@ void Decoder::Silence(double spaceMs) {
     spaceRead_ = 1;
   }
   if (spaceRead_ == 1 && spaceMs >= WordThreshold()) {
-    if (wordOpen_) out_.push_back(Decoded{' ', ""});
+    if (wordOpen_) line_.push_back(Shown{Decoded{' ', ""}, historyBase_ + history_.size()});
     wordOpen_ = false;
     spaceRead_ = 2;
   }
@@ -124,16 +154,26 @@ void Decoder::Space(double spaceMs) {
   } else if (reachedLetter) {
     LearnGap(spaceMs / ditMs_, spaceRead_);
   }
+  Record(false, Kind::Unknown, spaceMs);
   keyDown_ = false;
 }
 
 void Decoder::Flush() {
-  if (marks_.empty()) return;
-  EndChar();
-  if (keyDown_) spaceRead_ = 1;
+  if (!marks_.empty()) {
+    EndChar();
+    if (keyDown_) spaceRead_ = 1;
+  }
+  if (!replaying_) Forget();
 }
 
-std::vector<Decoded> Decoder::Take() { return std::exchange(out_, {}); }
+DecodedUpdate Decoder::Take() {
+  DecodedUpdate u;
+  const std::size_t from = std::min(taken_, changedFrom_);
+  u.Withdrawn = taken_ - from;
+  for (std::size_t i = from - lineBase_; i < line_.size(); ++i) u.Items.push_back(line_[i].Item);
+  taken_ = changedFrom_ = lineBase_ + line_.size();
+  return u;
+}
 
 void Decoder::LearnGap(double gapDits, int kind) {
   const auto toward = [](double& estimate, double value) {
@@ -330,26 +370,104 @@ void Decoder::EndChar() {
   // the table lacks is parted at its widest inner gap, when that lay near the letter threshold
   // and makes two known characters.
   bool parted = !pieces.empty();
-  for (const std::string& q : pieces) Emit(q);
+  std::size_t first = 0;
+  for (const std::string& q : pieces) {
+    Emit(q, first);
+    first += q.size();
+  }
   if (!parted && !Known(p) && !gaps_.empty()) {
     const std::size_t i = std::max_element(gaps_.begin(), gaps_.end()) - gaps_.begin();
     const std::string a = p.substr(0, i + 1), b = p.substr(i + 1);
     if (gaps_[i] * kMendFactor >= LetterThreshold() && Known(a) && Known(b)) {
-      Emit(a);
-      Emit(b);
+      Emit(a, 0);
+      Emit(b, a.size());
       parted = true;
     }
   }
-  if (!parted) Emit(p);
+  if (!parted) Emit(p, 0);
   marks_.clear();
   kinds_.clear();
   gaps_.clear();
+  markEvents_.clear();
+  if (!replaying_) ReadAgain();
 }
 
-void Decoder::Emit(const std::string& pattern) {
+void Decoder::Emit(const std::string& pattern, std::size_t markIndex) {
   const auto it = table_.find(pattern);
-  out_.push_back(Decoded{it == table_.end() ? '\0' : it->second, pattern});
+  line_.push_back(
+      Shown{Decoded{it == table_.end() ? '\0' : it->second, pattern}, markEvents_[markIndex]});
   wordOpen_ = true;
+}
+
+double Decoder::Misfit(const Event& e, bool now) const {
+  const double dit = now ? ditMs_ : e.DitMs;
+  const auto off = [&e](double ms) { return std::abs(std::log(e.Ms / ms)); };
+  if (e.IsMark) {
+    const double dah = now ? dahMs_ : e.DahMs;
+    if (e.MarkKind != Kind::Unknown) return off(e.MarkKind == Kind::Dah ? dah : dit);
+    return std::min(off(dit), off(dah));
+  }
+  const double wordMs = dit * (now ? wordDits_ : e.WordDits);
+  return std::min({off(dit * (now ? innerDits_ : e.InnerDits)),
+                   off(dit * (now ? letterDits_ : e.LetterDits)),
+                   e.Ms >= wordMs ? 0.0 : off(wordMs)});
+}
+
+void Decoder::ReadAgain() {
+  // Only a character read by estimates far from the present ones can begin a new reading.
+  const auto readFar = [this](std::size_t q) {
+    return line_[q].Item.Ch != ' ' && line_[q].FirstEvent >= historyBase_ &&
+           Off(ditMs_, history_[line_[q].FirstEvent - historyBase_].DitMs) >= kReadAgainFactor;
+  };
+  std::size_t q = line_.size();
+  while (q > 0 && !readFar(q - 1)) --q;
+  if (q == 0) return;
+  // The item from which on the events fit the present estimates best.
+  std::vector<double> suffix(history_.size() + 1, 0.0);  // [k]: the gain on events k..
+  for (std::size_t k = history_.size(); k-- > 0;)
+    suffix[k] = suffix[k + 1] + Misfit(history_[k], false) - Misfit(history_[k], true);
+  std::size_t from = line_.size();
+  double gain = kReadAgainMargin;
+  for (q = line_.size(); q-- > 0;) {
+    if (line_[q].Item.Ch == ' ' || line_[q].FirstEvent < historyBase_) continue;
+    if (q == 0 && lineBase_ > 0) break;  // whether a word was open before it is forgotten
+    const double g = suffix[line_[q].FirstEvent - historyBase_];
+    if (g > gain) {
+      gain = g;
+      from = q;
+    }
+  }
+  if (from == line_.size() || !readFar(from)) return;
+  Decoder again = *this;
+  const std::size_t e = line_[from].FirstEvent - historyBase_;
+  again.replaying_ = true;
+  again.history_.resize(e);
+  again.line_.resize(from);
+  again.marks_.clear();
+  again.kinds_.clear();
+  again.gaps_.clear();
+  again.markEvents_.clear();
+  again.keyDown_ = false;
+  again.spaceRead_ = 0;
+  again.wordOpen_ = from > 0 && line_[from - 1].Item.Ch != ' ';
+  for (std::size_t k = e; k < history_.size(); ++k) {
+    const Event& ev = history_[k];
+    if (!ev.IsMark)
+      again.Space(ev.Ms);
+    else if (ev.MarkKind == Kind::Unknown)
+      again.Mark(ev.Ms);
+    else
+      again.Element(ev.MarkKind == Kind::Dah, ev.Ms);
+  }
+  again.Flush();
+  again.replaying_ = false;
+  const bool same =
+      std::equal(line_.begin() + static_cast<std::ptrdiff_t>(from), line_.end(),
+                 again.line_.begin() + static_cast<std::ptrdiff_t>(from), again.line_.end(),
+                 [](const Shown& a, const Shown& b) { return a.Item == b.Item; });
+  // The estimates the new reading left are kept even where it reads the same.
+  if (!same) again.changedFrom_ = std::min(changedFrom_, lineBase_ + from);
+  *this = std::move(again);
 }
 
 }  // namespace velu::sending

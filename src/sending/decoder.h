@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -15,6 +16,16 @@ struct Decoded {
   char Ch = 0;
   std::string Pattern;
   bool operator==(const Decoded&) const = default;
+};
+
+// What the decoder read since the last call: the last Withdrawn items handed out before were
+// read again, and Items follow those that remain.
+struct DecodedUpdate {
+  std::size_t Withdrawn = 0;
+  std::vector<Decoded> Items;
+  bool Empty() const { return Withdrawn == 0 && Items.empty(); }
+  // The line as it reads after the update.
+  void ApplyTo(std::vector<Decoded>& line) const;
 };
 
 // The line as the learner reads it: characters as they stand, prosigns in their notation
@@ -52,7 +63,15 @@ std::string DecodedText(const std::vector<Decoded>& items);
 //
 // Output appears as the learner keys: a character when its letter gap is reached (Silence, as
 // the key stays up) or ends (Space), a word space when the word gap is reached; Flush ends the
-// character at once. A pause before the first mark is ignored, however long.
+// character at once, and the line. A pause before the first mark is ignored, however long.
+//
+// Reading again. Until the estimates have followed a new speed, what the hand keyed at it is read
+// by the old one: letters run together, dahs read as dits. Every mark and space of the recent line
+// is kept with the estimates it was read by. When the estimates have moved more than
+// kReadAgainFactor from those a recent character was read by, and from that character on the
+// marks and spaces lie clearly nearer to the present estimates (the log of each one's distance to
+// the nearest length of its kind, summed, at least kReadAgainMargin less), the line is read again
+// from there at the present speed, and the items that read differently are taken back.
 class Decoder {
  public:
   // startWpm: the speed assumed until the hand shows its own.
@@ -70,7 +89,7 @@ class Decoder {
   void Flush();
 
   // What was decoded since the last call.
-  std::vector<Decoded> Take();
+  DecodedUpdate Take();
 
   double DitMs() const { return ditMs_; }
   double DahMs() const { return dahMs_; }
@@ -82,6 +101,8 @@ class Decoder {
   static constexpr double kMarkWeight = 0.1;
   static constexpr double kGapWeight = 0.1;
   static constexpr double kStaleFactor = 1.4;
+  static constexpr double kReadAgainFactor = 1.15;
+  static constexpr double kReadAgainMargin = 0.5;
 
  private:
   enum class Kind { Unknown, Dit, Dah };
@@ -106,7 +127,28 @@ class Decoder {
   bool Known(const std::string& pattern) const { return table_.contains(pattern); }
   void LearnMarks(const std::string& pattern, bool fresh);
   void LearnGap(double gapDits, int kind);  // kind as spaceRead_
-  void Emit(const std::string& pattern);
+  // markIndex: the character's mark where the item begins.
+  void Emit(const std::string& pattern, std::size_t markIndex);
+  void AddMark(double markMs, Kind kind);
+
+  // A mark or space as it came, with the estimates it was read by.
+  struct Event {
+    bool IsMark = false;
+    Kind MarkKind = Kind::Unknown;
+    double Ms = 0;
+    double DitMs = 0, DahMs = 0, InnerDits = 0, LetterDits = 0, WordDits = 0;
+  };
+  // An item of the line and the event it began with (counted from the decoder's first).
+  struct Shown {
+    Decoded Item;
+    std::size_t FirstEvent = 0;
+  };
+  void Record(bool isMark, Kind kind, double ms);
+  // How far an event lies from the nearest length of its kind, by the estimates it was read by
+  // or by the present ones: the log of the ratio.
+  double Misfit(const Event& e, bool now) const;
+  void ReadAgain();
+  void Forget();
 
   std::map<std::string, char> table_;
   double ditMs_;
@@ -126,7 +168,17 @@ class Decoder {
   bool keyDown_ = false;      // a mark came, and its space has not
   int spaceRead_ = 0;         // 0 inner gap so far, 1 letter gap reached, 2 word gap reached
   bool wordOpen_ = false;     // a character came since the last word space
-  std::vector<Decoded> out_;
+  std::vector<std::size_t> markEvents_;  // the event of each mark of the character
+
+  // The recent line: its events from historyBase_ on, its items from lineBase_ on. The caller
+  // holds the items before taken_; those from changedFrom_ on were read again since.
+  std::vector<Event> history_;
+  std::size_t historyBase_ = 0;
+  std::vector<Shown> line_;
+  std::size_t lineBase_ = 0;
+  std::size_t taken_ = 0;
+  std::size_t changedFrom_ = 0;
+  bool replaying_ = false;
 };
 
 }  // namespace velu::sending

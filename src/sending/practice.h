@@ -32,7 +32,7 @@ class HandInput {
   void Idle(std::int64_t atMs, std::int64_t atSample);
 
   // What was decoded since the last call.
-  std::vector<Decoded> Take() { return decoder_.Take(); }
+  DecodedUpdate Take() { return decoder_.Take(); }
   // A mark came in this line.
   bool Keyed() const { return !line_.empty() || down_; }
   bool Down() const { return down_; }

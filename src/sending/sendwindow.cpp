@@ -457,9 +457,9 @@ void TSendWindow::Poll() {
   }
   const std::int64_t sample = sidetone_->RenderedTo();
   hand_->Idle(now, sample);
-  const std::vector<sending::Decoded> items = hand_->Take();
-  if (!items.empty()) {
-    lineItems_.insert(lineItems_.end(), items.begin(), items.end());
+  const sending::DecodedUpdate update = hand_->Take();
+  if (!update.Empty()) {
+    update.ApplyTo(lineItems_);
     ShowDecoded();
   }
   if (phase_ != Phase::EchoSending && hand_->Keyed() && !hand_->Down()) {
@@ -534,7 +534,7 @@ QString TSendWindow::FiguresText(const sending::HandFigures& f) const {
 
 void TSendWindow::FinishLine() {
   sending::KeyedLine line = hand_->EndLine();
-  for (const sending::Decoded& d : hand_->Take()) lineItems_.push_back(d);
+  hand_->Take().ApplyTo(lineItems_);
   // Blanks at either end of the line are no part of it.
   while (!lineItems_.empty() && lineItems_.back().Ch == ' ') lineItems_.pop_back();
   while (!lineItems_.empty() && lineItems_.front().Ch == ' ') lineItems_.erase(lineItems_.begin());

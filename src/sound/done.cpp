@@ -26,8 +26,11 @@ void TAForm::MMWOMDONE() {
     if (Wave.WavePlaying) return;
   }
   const RunState& R = S.Run;
-  const runs::DoneStep next = runs::AfterSound(
-      {R.KlartextMode, R.TestKeyIndex, R.RunActive, R.ErrorReplay, S.Course.CurUb});
+  const runs::DoneStep next = runs::AfterSound({.KlartextMode = R.KlartextMode,
+                                                .TestKeyIndex = R.TestKeyIndex,
+                                                .RunActive = R.RunActive,
+                                                .ErrorReplay = R.ErrorReplay,
+                                                .CurUb = S.Course.CurUb});
   if (next.SetGap) SetGap();
   if (next.EnableTimer) ArbTimer.SetEnabled(true);
   if (next.DarkenBigButton && R.RunStep >= 1 && R.RunStep <= 5)

@@ -139,11 +139,15 @@ TEST(FilterLesson, ClassesKeepTheirCharactersInTheirOwnOrder) {
 
 TEST(FirstLessonOfClass, HasNoClickTest) {
   struct Case {
-    int lekt;
-    bool klangbilder, first;
+    int lekt = 1;
+    bool klangbilder = false;
+    bool first = false;
   };
-  const Case cases[] = {{1, false, true},  {2, false, false}, {9, false, true}, {10, false, false},
-                        {11, false, true}, {1, true, true},   {9, true, false}, {11, true, false}};
+  const Case cases[] = {
+      {.lekt = 1, .first = true},       {.lekt = 2},
+      {.lekt = 9, .first = true},       {.lekt = 10},
+      {.lekt = 11, .first = true},      {.lekt = 1, .klangbilder = true, .first = true},
+      {.lekt = 9, .klangbilder = true}, {.lekt = 11, .klangbilder = true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lekt);
     EXPECT_EQ(FirstLessonOfClass(c.lekt, c.klangbilder, 8, 10), c.first);
@@ -169,24 +173,134 @@ TEST(NewCharButtons, RowIsCentredOnThePanel) {
 TEST(ExerciseStep, PassesOverTheClickTestAndNeverPassesTheFrontier) {
   struct Case {
     const char* what;
-    int from;
-    bool up;
+    int from = 1;
+    bool up = false;
     ExerciseStep at;
-    int to;
+    int to = 1;
   };
   const Case cases[] = {
-      {"up from 2 in a first lesson", 2, true, {9, 12, 1, true}, 4},
-      {"down from 4 in a first lesson", 4, false, {9, 12, 1, true}, 2},
-      {"up from 2 elsewhere", 2, true, {5, 12, 1, false}, 3},
-      {"up at 4", 4, true, {5, 12, 1, false}, 4},
-      {"down at 1", 1, false, {5, 12, 1, false}, 1},
-      {"up to the frontier exercise", 1, true, {5, 5, 2, false}, 2},
-      {"up at the frontier exercise", 2, true, {5, 5, 2, false}, 2},
-      {"first lesson at the frontier", 2, true, {1, 1, 3, true}, 3},
+      {.what = "up from 2 in a first lesson",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 9, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = true},
+       .to = 4},
+      {.what = "down from 4 in a first lesson",
+       .from = 4,
+       .at = {.CurLekt = 9, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = true},
+       .to = 2},
+      {.what = "up from 2 elsewhere",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 3},
+      {.what = "up at 4",
+       .from = 4,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 4},
+      {.what = "down at 1",
+       .from = 1,
+       .at = {.CurLekt = 5, .MaxLekt = 12, .MaxUb = 1, .firstOfClass = false},
+       .to = 1},
+      {.what = "up to the frontier exercise",
+       .from = 1,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 5, .MaxUb = 2, .firstOfClass = false},
+       .to = 2},
+      {.what = "up at the frontier exercise",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 5, .MaxLekt = 5, .MaxUb = 2, .firstOfClass = false},
+       .to = 2},
+      {.what = "first lesson at the frontier",
+       .from = 2,
+       .up = true,
+       .at = {.CurLekt = 1, .MaxLekt = 1, .MaxUb = 3, .firstOfClass = true},
+       .to = 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.up ? ExerciseUp(c.from, c.at) : ExerciseDown(c.from, c.at), c.to);
+  }
+}
+
+TEST(LessonClass, LettersThenDigitsThenSigns) {
+  struct Case {
+    int lekt, charClass;
+  };
+  const Case cases[] = {{1, 1}, {8, 1}, {9, 2}, {10, 2}, {11, 3}, {12, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lekt);
+    EXPECT_EQ(LessonClass(c.lekt, 8, 10), c.charClass);
+  }
+}
+
+// Letters 1..8, digits 9..10, signs 11..12, the closing lesson 13.
+TEST(LessonStep, StaysInTheCourseAndPassesOverTheClickTest) {
+  const LessonPos course{.LastLekt = 12, .LastBuchLekt = 8, .LastZiffLekt = 10};
+  const auto at = [&course](int CurLekt, int CurUb, int MaxLekt, int MaxUb) {
+    LessonPos p = course;
+    p.CurLekt = CurLekt;
+    p.CurUb = CurUb;
+    p.MaxLekt = MaxLekt;
+    p.MaxUb = MaxUb;
+    return p;
+  };
+  using enum LessonMove;
+  struct Case {
+    const char* what;
+    bool up = false;
+    LessonPos from;
+    LessonStep to;
+  };
+  const Case cases[] = {
+      {.what = "down keeps the exercise",
+       .from = at(5, 3, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 4, .CurUb = 3}},
+      {.what = "down into a class's first lesson has no click test",
+       .from = at(10, 3, 12, 1),
+       .to = {.Move = Lesson, .CurLekt = 9, .CurUb = 2}},
+      {.what = "down from the closing lesson to the lesson before the last",
+       .from = at(13, 4, 13, 4),
+       .to = {.Move = Lesson, .CurLekt = 11, .CurUb = 4}},
+      {.what = "down at lesson 1",
+       .from = at(1, 3, 7, 2),
+       .to = {.Move = None, .CurLekt = 1, .CurUb = 3}},
+      {.what = "up keeps the exercise",
+       .up = true,
+       .from = at(4, 3, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 5, .CurUb = 3}},
+      {.what = "up into a class's first lesson has no click test",
+       .up = true,
+       .from = at(10, 3, 12, 1),
+       .to = {.Move = Lesson, .CurLekt = 11, .CurUb = 4}},
+      {.what = "up to the frontier lesson, at most its exercise",
+       .up = true,
+       .from = at(6, 4, 7, 2),
+       .to = {.Move = Lesson, .CurLekt = 7, .CurUb = 2}},
+      {.what = "up at the frontier lesson",
+       .up = true,
+       .from = at(7, 2, 7, 2),
+       .to = {.Move = None, .CurLekt = 7, .CurUb = 2}},
+      {.what = "up past the last lesson to the closing lesson's writing",
+       .up = true,
+       .from = at(12, 2, 13, 4),
+       .to = {.Move = Closing, .CurLekt = 13, .CurUb = 4}},
+      {.what = "the Klangbilder method's first lessons",
+       .up = true,
+       .from = {.CurLekt = 8,
+                .CurUb = 3,
+                .MaxLekt = 12,
+                .MaxUb = 1,
+                .LastLekt = 12,
+                .LastBuchLekt = 8,
+                .LastZiffLekt = 10,
+                .Klangbilder = true},
+       .to = {.Move = Lesson, .CurLekt = 9, .CurUb = 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.up ? LessonUp(c.from) : LessonDown(c.from), c.to);
   }
 }
 

@@ -13,24 +13,109 @@ TEST(AfterSound, EachActivityGoesOnItsOwnWay) {
     DoneStep next;
   };
   const Case cases[] = {
-      {"idle", {false, 0, false, false, 2}, {false, false, false, true}},
-      {"idle in exercise 4", {false, 0, false, false, 4}, {false, false, false, true}},
-      {"plain text", {true, 0, false, false, 4}, {true, true, false, false}},
-      {"plain text before a run flag", {true, 0, true, false, 2}, {true, true, false, false}},
-      {"Test key", {false, 3, false, false, 1}, {true, true, false, false}},
-      {"Test key during a run", {false, 3, true, false, 2}, {true, true, false, false}},
-      {"presentation", {false, 0, true, false, 1}, {false, true, true, false}},
-      {"presentation's last sound", {false, 0, false, false, 1}, {false, false, false, true}},
-      {"hear and click", {false, 0, false, false, 2}, {false, false, false, true}},
-      {"click test", {false, 0, true, false, 3}, {false, false, false, true}},
-      {"replay in exercise 2", {false, 0, false, true, 2}, {false, true, false, false}},
-      {"replay in exercise 3", {false, 0, true, true, 3}, {false, true, false, false}},
-      {"writing run", {false, 0, true, false, 4}, {true, true, false, false}},
-      {"run flag in another exercise", {false, 0, true, false, 5}, {false, false, false, false}},
+      {.what = "idle", .state = {.CurUb = 2}, .next = {.UnlockPanels = true}},
+      {.what = "idle in exercise 4", .state = {.CurUb = 4}, .next = {.UnlockPanels = true}},
+      {.what = "plain text",
+       .state = {.KlartextMode = true, .CurUb = 4},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "plain text before a run flag",
+       .state = {.KlartextMode = true, .RunActive = true, .CurUb = 2},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "Test key",
+       .state = {.TestKeyIndex = 3, .CurUb = 1},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "Test key during a run",
+       .state = {.TestKeyIndex = 3, .RunActive = true, .CurUb = 2},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "presentation",
+       .state = {.RunActive = true, .CurUb = 1},
+       .next = {.EnableTimer = true, .DarkenBigButton = true}},
+      {.what = "presentation's last sound", .state = {.CurUb = 1}, .next = {.UnlockPanels = true}},
+      {.what = "hear and click", .state = {.CurUb = 2}, .next = {.UnlockPanels = true}},
+      {.what = "click test",
+       .state = {.RunActive = true, .CurUb = 3},
+       .next = {.UnlockPanels = true}},
+      {.what = "replay in exercise 2",
+       .state = {.ErrorReplay = true, .CurUb = 2},
+       .next = {.EnableTimer = true}},
+      {.what = "replay in exercise 3",
+       .state = {.RunActive = true, .ErrorReplay = true, .CurUb = 3},
+       .next = {.EnableTimer = true}},
+      {.what = "writing run",
+       .state = {.RunActive = true, .CurUb = 4},
+       .next = {.SetGap = true, .EnableTimer = true}},
+      {.what = "run flag in another exercise",
+       .state = {.RunActive = true, .CurUb = 5},
+       .next = {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(AfterSound(c.state), c.next);
+  }
+}
+
+TEST(NextPresentStep, SixPlaysPerCharacterThenTheStageClosesAndEnds) {
+  using enum PresentAction;
+  struct Case {
+    const char* what;
+    PresentState state;
+    PresentStep step;
+  };
+  const Case cases[] = {
+      {.what = "a sound still plays",
+       .state = {.WavePlaying = true,
+                 .NewCount = 3,
+                 .RunStep = 2,
+                 .RunRepeat = 4,
+                 .RunActive = true,
+                 .Lit = true},
+       .step = {.Action = Wait, .RunStep = 2, .RunRepeat = 4}},
+      {.what = "the button is dark between two plays",
+       .state = {.NewCount = 3, .RunStep = 2, .RunRepeat = 4, .RunActive = true},
+       .step = {.Action = LightUp, .RunStep = 2, .RunRepeat = 4}},
+      {.what = "the first play",
+       .state = {.NewCount = 3, .RunStep = 1, .RunRepeat = 1, .RunActive = true, .Lit = true},
+       .step = {.Action = Pause, .Play = true, .RunStep = 1, .RunRepeat = 2}},
+      {.what = "the sixth play goes on to the next character",
+       .state = {.NewCount = 3, .RunStep = 1, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Pause, .Play = true, .RunStep = 2, .RunRepeat = 1}},
+      {.what = "the last character's sixth play closes the stage",
+       .state = {.NewCount = 3, .RunStep = 3, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Close, .Play = true, .RunStep = 4, .RunRepeat = 7}},
+      {.what = "a single new character",
+       .state = {.NewCount = 1, .RunStep = 1, .RunRepeat = 6, .RunActive = true, .Lit = true},
+       .step = {.Action = Close, .Play = true, .RunStep = 2, .RunRepeat = 7}},
+      {.what = "the step after the closing one ends the stage without a sound",
+       .state = {.NewCount = 3, .RunStep = 4, .RunRepeat = 7},
+       .step = {.Action = Finish, .RunStep = 5, .RunRepeat = 8}},
+      {.what = "a closed stage waits for its last sound too",
+       .state = {.WavePlaying = true, .NewCount = 3, .RunStep = 4, .RunRepeat = 7},
+       .step = {.Action = Wait, .RunStep = 4, .RunRepeat = 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(NextPresentStep(c.state), c.step);
+  }
+}
+
+TEST(ClickHintFor, XTwoAndNurChooseInTheWritingExerciseOnly) {
+  using enum ClickHint;
+  struct Case {
+    const char* what;
+    ClickHintState state;
+    ClickHint hint;
+  };
+  const Case cases[] = {
+      {.what = "Normal", .state = {.CurUb = 4}, .hint = ClickToHear},
+      {.what = "Normal in exercise 2", .state = {.CurUb = 2}, .hint = ClickToHear},
+      {.what = "x2", .state = {.Twice = true, .CurUb = 4}, .hint = ChooseTwice},
+      {.what = "Nur", .state = {.Only = true, .CurUb = 4}, .hint = ChooseOnly},
+      {.what = "x2 in exercise 3", .state = {.Twice = true, .CurUb = 3}, .hint = BackToNormal},
+      {.what = "Nur in exercise 1", .state = {.Only = true, .CurUb = 1}, .hint = BackToNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ClickHintFor(c.state), c.hint);
   }
 }
 
@@ -125,47 +210,88 @@ TEST(Replay3Interval, FourteenWholeMillisecondDits) {
   EXPECT_EQ(Replay3IntervalMs(441), 14 * 40);
 }
 
+namespace {
+
+// Where a visible icon stands, by its left edge.
+IconPlace On(int left) { return {.Visible = true, .Left = left}; }
+constexpr IconPlace kOff{};
+
+}  // namespace
+
 TEST(ArrangeStageIcons, EveryStateUnderBothMethods) {
-  constexpr IconPlace off{};
-  auto on = [](int left) { return IconPlace{true, left}; };
   struct Case {
     const char* what;
-    bool klangbilder, klartext, idle, repeat;
-    int ub;
+    bool klangbilder = false;
+    bool klartext = false;
+    bool idle = false;
+    bool repeat = false;
+    int ub = 0;
     StageIconPlaces places;  // Auspr, Hoer, Mous, Schreib
   };
   // ImPanel 160 wide, icons 35: W/2 = 80, w/2 = 17.
   const Case cases[] = {
-      {"plain text", false, true, true, false, 2, {off, on(63), off, off}},
-      {"plain text, Klangbilder", true, true, false, true, 4, {off, on(63), off, off}},
-      {"idle", false, false, true, false, 4, {on(115), on(63), on(10), off}},
-      {"idle, Klangbilder", true, false, true, false, 1, {off, on(97), on(28), off}},
-      {"check pass", false, false, false, true, 4, {on(85), on(40), off, off}},
-      {"check pass, Klangbilder", true, false, false, true, 4, {on(85), on(40), off, off}},
-      {"exercise 1", false, false, false, false, 1, {on(85), on(40), off, off}},
-      {"exercise 1, Klangbilder", true, false, false, false, 1, {off, on(63), off, off}},
-      {"exercise 2", false, false, false, false, 2, {on(63), on(10), on(115), off}},
-      {"exercise 3", false, false, false, false, 3, {on(63), on(10), on(115), off}},
-      {"exercise 3, Klangbilder", true, false, false, false, 3, {off, on(28), on(97), off}},
-      {"exercise 4", false, false, false, false, 4, {on(63), on(10), off, on(115)}},
-      {"exercise 4, Klangbilder", true, false, false, false, 4, {off, on(28), off, on(97)}},
+      {.what = "plain text",
+       .klartext = true,
+       .idle = true,
+       .ub = 2,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "plain text, Klangbilder",
+       .klangbilder = true,
+       .klartext = true,
+       .repeat = true,
+       .ub = 4,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "idle", .idle = true, .ub = 4, .places = {On(115), On(63), On(10), kOff}},
+      {.what = "idle, Klangbilder",
+       .klangbilder = true,
+       .idle = true,
+       .ub = 1,
+       .places = {kOff, On(97), On(28), kOff}},
+      {.what = "check pass", .repeat = true, .ub = 4, .places = {On(85), On(40), kOff, kOff}},
+      {.what = "check pass, Klangbilder",
+       .klangbilder = true,
+       .repeat = true,
+       .ub = 4,
+       .places = {On(85), On(40), kOff, kOff}},
+      {.what = "exercise 1", .ub = 1, .places = {On(85), On(40), kOff, kOff}},
+      {.what = "exercise 1, Klangbilder",
+       .klangbilder = true,
+       .ub = 1,
+       .places = {kOff, On(63), kOff, kOff}},
+      {.what = "exercise 2", .ub = 2, .places = {On(63), On(10), On(115), kOff}},
+      {.what = "exercise 3", .ub = 3, .places = {On(63), On(10), On(115), kOff}},
+      {.what = "exercise 3, Klangbilder",
+       .klangbilder = true,
+       .ub = 3,
+       .places = {kOff, On(28), On(97), kOff}},
+      {.what = "exercise 4", .ub = 4, .places = {On(63), On(10), kOff, On(115)}},
+      {.what = "exercise 4, Klangbilder",
+       .klangbilder = true,
+       .ub = 4,
+       .places = {kOff, On(28), kOff, On(97)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    StageIconState s{160, {35, 35, 35, 35}, c.klangbilder, c.klartext, c.idle, c.repeat, c.ub};
+    const StageIconState s{.PanelWidth = 160,
+                           .Width = {35, 35, 35, 35},
+                           .Klangbilder = c.klangbilder,
+                           .KlartextMode = c.klartext,
+                           .IdleMode = c.idle,
+                           .RepeatPass = c.repeat,
+                           .CurUb = c.ub};
     const std::optional<StageIconPlaces> got = ArrangeStageIcons(s);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, c.places);
   }
-  EXPECT_FALSE(ArrangeStageIcons({160, {35, 35, 35, 35}, false, false, false, false, 5}));
+  EXPECT_FALSE(ArrangeStageIcons({.PanelWidth = 160, .Width = {35, 35, 35, 35}, .CurUb = 5}));
 }
 
 // Each icon is placed by its own width; the Klangbilder rows measure by Hoer's.
 TEST(ArrangeStageIcons, WidthsOfTheirOwn) {
-  const StageIconState idle{161, {30, 36, 40, 34}, false, false, true, false, 2};
-  EXPECT_EQ(*ArrangeStageIcons(idle),
-            (StageIconPlaces{{true, 110}, {true, 62}, {true, 0}, {false, 0}}));
-  const StageIconState kb{161, {30, 36, 40, 34}, true, false, false, false, 4};
-  EXPECT_EQ(*ArrangeStageIcons(kb),
-            (StageIconPlaces{{false, 0}, {true, 26}, {false, 0}, {true, 98}}));
+  const StageIconState idle{
+      .PanelWidth = 161, .Width = {30, 36, 40, 34}, .IdleMode = true, .CurUb = 2};
+  EXPECT_EQ(*ArrangeStageIcons(idle), (StageIconPlaces{On(110), On(62), On(0), kOff}));
+  const StageIconState kb{
+      .PanelWidth = 161, .Width = {30, 36, 40, 34}, .Klangbilder = true, .CurUb = 4};
+  EXPECT_EQ(*ArrangeStageIcons(kb), (StageIconPlaces{kOff, On(26), kOff, On(98)}));
 }

@@ -248,24 +248,32 @@ TEST(CharsPerMinute, RoundedHalvesToEven) {
 }
 
 TEST(NextFrameStep, CountdownSignsAndGroups) {
+  using enum FrameStep;
   struct Case {
-    bool timerBox;
-    int RunStep, FrameSigns, shown;
-    bool stopped;
+    bool timerBox = false;
+    int RunStep = 1;
+    int FrameSigns = -1;
+    int shown = 5;
+    bool stopped = false;
     FrameStep step;
   };
   const Case cases[] = {
-      {true, 1, -1, 5, false, FrameStep::Countdown},
-      {true, 1, -1, 2, false, FrameStep::Countdown},
-      {true, 1, -1, 1, false, FrameStep::CountdownOver},
-      {true, 1, 1, 1, false, FrameStep::CountdownOver},
-      {false, 1, 1, 5, false, FrameStep::StartSign},
-      {false, 1, 0, 5, false, FrameStep::GroupsBegin},
-      {false, 51, 0, 5, false, FrameStep::EndSign},
-      {false, 52, -1, 5, false, FrameStep::Groups},
-      {true, 52, -1, 5, false, FrameStep::Groups},
-      {false, 1, 1, 5, true, FrameStep::Stopped},
-      {true, 1, -1, 3, true, FrameStep::Stopped},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 5, .step = Countdown},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 2, .step = Countdown},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = -1, .shown = 1, .step = CountdownOver},
+      {.timerBox = true, .RunStep = 1, .FrameSigns = 1, .shown = 1, .step = CountdownOver},
+      {.RunStep = 1, .FrameSigns = 1, .shown = 5, .step = StartSign},
+      {.RunStep = 1, .FrameSigns = 0, .shown = 5, .step = GroupsBegin},
+      {.RunStep = 51, .FrameSigns = 0, .shown = 5, .step = EndSign},
+      {.RunStep = 52, .FrameSigns = -1, .shown = 5, .step = Groups},
+      {.timerBox = true, .RunStep = 52, .FrameSigns = -1, .shown = 5, .step = Groups},
+      {.RunStep = 1, .FrameSigns = 1, .shown = 5, .stopped = true, .step = Stopped},
+      {.timerBox = true,
+       .RunStep = 1,
+       .FrameSigns = -1,
+       .shown = 3,
+       .stopped = true,
+       .step = Stopped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timerBox << " " << c.RunStep << " " << c.FrameSigns << " "
@@ -306,6 +314,55 @@ TEST(NextGroupStep, CharactersGroupsBlocksAndTheEnd) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(NextGroupStep(cases[i].in), cases[i].step);
+  }
+}
+
+TEST(AfterGroup, GroupsBlocksAndTheEndOfTheRun) {
+  struct Case {
+    const char* what;
+    GroupStepInput in;
+    GroupsEndStep step = {};
+  };
+  const Case cases[] = {
+      {.what = "a character is due", .in = {.RunStep = 3, .RunRepeat = 3, .WriteTotal = 50}},
+      {.what = "the group is complete",
+       .in = {.RunStep = 6, .RunRepeat = 6, .WriteTotal = 50},
+       .step = {.EndGroup = true, .NextGroup = true, .NextOnTimer = true}},
+      {.what = "the end sign follows the last group",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .FrameSigns = 0},
+       .step = {.ShowSpeed = true, .EndSign = true, .NextOnTimer = true}},
+      {.what = "the run ends without the signs",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .FrameSigns = -1},
+       .step = {.ShowSpeed = true, .Finish = true}},
+      {.what = "the countdown replaced the signs",
+       .in = {.RunStep = 51, .RunRepeat = 6, .WriteTotal = 50, .TimerBox = true, .FrameSigns = 0},
+       .step = {.ShowSpeed = true, .Finish = true}},
+      {.what = "a block of continuous sending is out",
+       .in = {.RunStep = 251, .RunRepeat = 6, .WriteTotal = 250, .Continuous = true},
+       .step = {.ShowSpeed = true,
+                .EndGroup = true,
+                .NewBlock = true,
+                .NextGroup = true,
+                .NextOnTimer = true}},
+      {.what = "a check pass stopped by the learner",
+       .in = {.RunStep = 12,
+              .RunRepeat = 2,
+              .WriteTotal = 50,
+              .RunActive = false,
+              .RepeatPass = true,
+              .FrameSigns = 0},
+       .step = {.Finish = true}},
+      {.what = "a stopped check pass after its last character",
+       .in = {.RunStep = 51,
+              .RunRepeat = 6,
+              .WriteTotal = 50,
+              .RunActive = false,
+              .RepeatPass = true},
+       .step = {.Finish = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(AfterGroup(c.in), c.step);
   }
 }
 

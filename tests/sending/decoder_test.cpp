@@ -35,18 +35,31 @@ struct Hand {
   double DitMs = 60;
   double LetterGapMs = 180;
   double WordGapMs = 420;
+  double DahMs = 0;  // three dits when 0
 };
 
 Hand AtWpm(double wpm) { return {1200 / wpm, 3600 / wpm, 8400 / wpm}; }
 
+// The line as the window shows it, brought up to date after every space.
+struct ShownLine {
+  std::vector<Decoded> Items;
+  std::size_t Withdrawn = 0;  // items taken back
+  void Update(Decoder& d) {
+    const DecodedUpdate u = d.Take();
+    Withdrawn += u.Withdrawn;
+    u.ApplyTo(Items);
+  }
+};
+
 // Feeds the decoder a keying written as patterns: " " is a letter gap, " / " a word gap. The
 // last character ends with a word gap. The marks come from a straight key, or as the keyer's
 // elements.
-void Key(Decoder& d, const std::string& patterns, const Hand& h, bool keyer = false) {
+void Key(Decoder& d, const std::string& patterns, const Hand& h, bool keyer = false,
+         ShownLine* shown = nullptr) {
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     const char c = patterns[i];
     if (c != '.' && c != '-') continue;
-    const double markMs = c == '-' ? 3 * h.DitMs : h.DitMs;
+    const double markMs = c != '-' ? h.DitMs : h.DahMs > 0 ? h.DahMs : 3 * h.DitMs;
     keyer ? d.Element(c == '-', markMs) : d.Mark(markMs);
     const char next = i + 1 < patterns.size() ? patterns[i + 1] : '/';
     if (next == '.' || next == '-') {
@@ -55,6 +68,7 @@ void Key(Decoder& d, const std::string& patterns, const Hand& h, bool keyer = fa
       const bool word = i + 2 >= patterns.size() || patterns.substr(i + 1, 3) == " / ";
       d.Space(word ? h.WordGapMs : h.LetterGapMs);
     }
+    if (shown) shown->Update(d);
   }
 }
 
@@ -68,7 +82,7 @@ std::string PatternsOf(const std::string& text, const course::CharTable& t = Ger
   return out;
 }
 
-std::string Read(Decoder& d) { return DecodedText(d.Take()); }
+std::string Read(Decoder& d) { return DecodedText(d.Take().Items); }
 
 TEST(Decoder, ReadsTablesOfMarksAndSpaces) {
   struct Case {
@@ -167,6 +181,30 @@ TEST(Decoder, ReadsTheFirstWordAfterASpeedUp) {
   }
 }
 
+TEST(Decoder, ReadsTheFirstWordAgainOnceTheNewSpeedIsKnown) {
+  // At 25 wpm after 15, dahs a little short fall below the old speed's threshold and read as
+  // dits, letter gaps a little short as gaps inside a character. Once the marks that follow
+  // have shown the new speed, what was read at the old one is read again, and the line the
+  // window shows takes back what it showed of it.
+  const Hand shortDahs{48, 140, 330, 125};
+  const Hand shortGaps{48, 130, 336, 130};
+  struct Case {
+    const char* Text;
+    Hand H;
+  };
+  for (const Case c : {Case{"mobil mit 50 w", shortGaps}, Case{"mobil mit 50 w", shortDahs},
+                       Case{"das erste tor", shortDahs}, Case{"acht euro ein kajak", shortDahs},
+                       Case{"ts 590 es 100 w", shortDahs}}) {
+    SCOPED_TRACE(c.Text);
+    Decoder d(German(), 15);
+    ShownLine line;
+    Key(d, PatternsOf("qth ist hamburg hamburg"), AtWpm(15), false, &line);
+    Key(d, PatternsOf(c.Text), c.H, false, &line);
+    EXPECT_EQ(DecodedText(line.Items), "qth ist hamburg hamburg " + std::string(c.Text) + " ");
+    EXPECT_GT(line.Withdrawn, 0u) << "the first word was read right at once";
+  }
+}
+
 TEST(Decoder, IgnoresAVeryLongFirstPause) {
   Decoder d(German(), 12);
   d.Silence(30000);
@@ -260,7 +298,7 @@ TEST(Decoder, ReadsEveryPatternOfTheShippedLanguages) {
       Key(d, PatternsOf(t.CharList, t), AtWpm(18), keyer);
       expected += t.CharList + " ";
       std::string got;
-      for (const Decoded& item : d.Take()) got += item.Ch != 0 ? item.Ch : '?';
+      for (const Decoded& item : d.Take().Items) got += item.Ch != 0 ? item.Ch : '?';
       EXPECT_EQ(CodePageToUtf8(got, cp), CodePageToUtf8(expected, cp));
     }
   }

@@ -300,7 +300,8 @@ TEST(ClassifyLine, ReadsAnUnevenHandAsTheDecoderDoes) {
     }
     d.Flush();
     std::vector<std::string> decoded;
-    for (const Decoded& item : d.Take()) decoded.push_back(item.Ch == ' ' ? " " : item.Pattern);
+    for (const Decoded& item : d.Take().Items)
+      decoded.push_back(item.Ch == ' ' ? " " : item.Pattern);
     if (decoded.empty() || decoded.back() != " ") decoded.emplace_back(" ");
     EXPECT_EQ(PatternsRead(line), decoded);
   }

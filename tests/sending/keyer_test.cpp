@@ -135,7 +135,7 @@ TEST(IambicKeyer, TheDecoderReadsItsElements) {
   add();
   k.RunTo(12 * D);
   feed.Idle(14 * D);  // three dits after the last mark
-  EXPECT_EQ(DecodedText(d.Take()), "c");
+  EXPECT_EQ(DecodedText(d.Take().Items), "c");
 }
 
 TEST(StraightKey, ItsPressesAndReleasesAreMarksAndSpaces) {
@@ -154,9 +154,9 @@ TEST(StraightKey, ItsPressesAndReleasesAreMarksAndSpaces) {
       key.Idle(t - 1);
     }
   }
-  EXPECT_EQ(DecodedText(d.Take()), "ab");
+  EXPECT_EQ(DecodedText(d.Take().Items), "ab");
   key.Idle(t + 600);
-  EXPECT_EQ(DecodedText(d.Take()), " ");
+  EXPECT_EQ(DecodedText(d.Take().Items), " ");
   EXPECT_FALSE(key.Down());
 }
 

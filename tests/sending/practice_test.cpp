@@ -28,7 +28,7 @@ TEST(HandInput, ALineRunsFromItsFirstMarkToItsLastAndForgetsThePauseBefore) {
   h.Press(1200);
   h.Release(1500);
   h.Idle(1800, 0);
-  EXPECT_EQ(DecodedText(h.Take()), "a");
+  EXPECT_EQ(DecodedText(h.Take().Items), "a");
   EXPECT_DOUBLE_EQ(h.RestMs(1800, 0), 300);
   EXPECT_GE(h.LinePauseMs(), HandInput::kMinLinePauseMs);
   const KeyedLine first = h.EndLine();
@@ -39,13 +39,13 @@ TEST(HandInput, ALineRunsFromItsFirstMarkToItsLastAndForgetsThePauseBefore) {
   h.Press(61'400);
   h.Release(61'500);
   EXPECT_EQ(h.EndLine(), (KeyedLine{{true, 300}, {false, 100}, {true, 100}}));
-  EXPECT_EQ(DecodedText(h.Take()), "n");
+  EXPECT_EQ(DecodedText(h.Take().Items), "n");
   // The keyer's elements, on the stream's samples.
   const int dit = static_cast<int>(MsToSamples(100));
   h.Element({false, 5000, dit});
   h.Element({true, 5000 + 2 * dit, 3 * dit});
   h.Idle(0, 5000 + 9 * dit);  // a letter gap after the dah
-  EXPECT_EQ(DecodedText(h.Take()), "a");
+  EXPECT_EQ(DecodedText(h.Take().Items), "a");
   EXPECT_EQ(h.EndLine().size(), 3u);
 }
 

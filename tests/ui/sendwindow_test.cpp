@@ -30,6 +30,7 @@ class SendingTest : public QObject {
   Q_OBJECT
  private slots:
   void freeSendingSoundsTheKeyAndReadsTheLine();
+  void aSpeedUpIsReadAgainInTheLine();
   void vorgabeScoresTheLineAndLogsIt();
   void echoWaitsRepeatsWhenWrongAndGoesOnWhenRight();
   void paddlesKeyThroughTheKeyer();
@@ -93,6 +94,26 @@ void SendingTest::freeSendingSoundsTheKeyAndReadsTheLine() {
   }
   QTest::mouseClick(w->StartBtn, Qt::LeftButton);
   QVERIFY(!w->Started());
+}
+
+void SendingTest::aSpeedUpIsReadAgainInTheLine() {
+  Sender s;
+  TSendWindow* w = s.Open();
+  QTest::mouseClick(w->StartBtn, Qt::LeftButton);
+  s.KeyText("paris paris ");
+  // Twice as fast: at first "ts" runs together into "h"; the characters that follow show the
+  // new speed, and the line shows "ts" in its place.
+  bool takenBack = false;
+  QString before = s.Decoded();
+  for (const char c : std::string("ts 590 es")) {
+    s.KeyText(std::string(1, c), kDitMs / 2);
+    if (!s.Decoded().startsWith(before)) takenBack = true;
+    before = s.Decoded();
+  }
+  QVERIFY(takenBack);
+  s.Clock.Advance(3000);  // the pause ends the line
+  QCOMPARE(w->Lines().size(), std::size_t{1});
+  QCOMPARE(s.Decoded(), QStringLiteral("Gelesen: paris paris ts 590 es"));
 }
 
 void SendingTest::vorgabeScoresTheLineAndLogsIt() {
