@@ -5,19 +5,23 @@
 
 A private PulseAudio server with a null sink and a private X server (Xvfb) are started; the
 program opens its sending window ("Geben üben") on a copy of the data directory; the straight
-key (Space) is pressed and released with xdotool, held 60 and 180 ms in turn. The sink's monitor
-is recorded with parec, and every block read is stamped with CLOCK_MONOTONIC, so a sample's time
-is known on the same clock as the key events. For each press it reports the time from key-down
+key (Space) is pressed and released through the X server's test extension from this script's own
+connection, held 60 and 180 ms in turn; each event is stamped between its request and the reply
+of a round trip after it, so the held length is known to a fraction of a ms (starting xdotool for
+each event would add its own start-up, several ms on a busy machine). The sink's monitor is
+recorded with parec, and every block read is stamped with CLOCK_MONOTONIC, so a sample's time is
+known on the same clock as the key events. For each press it reports the time from key-down
 to the tone's first sample, from key-up to the tone's end, and the heard length against the held
 length; holes inside the tones count as dropouts. Runs idle, then with --load processes of
 `yes` beside it. With VELU_TIMING_DECODER naming the timing decoder, each recording is also
 decoded by it (its --json output is kept beside the recording).
 
-Needs pulseaudio (pactl, parec), Xvfb, xdotool and python3-numpy. Every process it starts is
+Needs pulseaudio (pactl, parec), Xvfb, xdotool (libxtst6 comes with it) and python3-numpy. Every process it starts is
 ended by its PID. Exit status 0 when every figure meets its goal, 1 when one misses, 2 when a
 tool is missing.
 """
 import argparse
+import ctypes
 import json
 import os
 import random
@@ -98,6 +102,38 @@ class Session:
     def xdotool(self, *args):
         return subprocess.run(['xdotool'] + list(args), env=self.env, capture_output=True,
                               text=True).stdout
+
+
+class Keys:
+    """Key events through the X server's test extension on a connection of our own."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL('libX11.so.6')
+        self.xtst = ctypes.CDLL('libXtst.so.6')
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                ctypes.c_ulong]
+        self.dpy = self.x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError('cannot open the display ' + display)
+
+    def send(self, key, down):
+        """(before, after): the event took effect between the two times."""
+        code = self.x11.XKeysymToKeycode(self.dpy, self.x11.XStringToKeysym(key.encode()))
+        before = now()
+        self.xtst.XTestFakeKeyEvent(self.dpy, code, 1 if down else 0, 0)
+        self.x11.XSync(self.dpy, 0)
+        return before, now()
+
+    def close(self):
+        self.x11.XCloseDisplay(self.dpy)
 
 
 class Capture:
@@ -220,20 +256,24 @@ def run_once(session, name, app, data, app_args, title):
         session.xdotool('windowfocus', '--sync', win)
         time.sleep(1.5)
         order = [HELD_MS[i % len(HELD_MS)] for i in range(PRESSES * len(HELD_MS))]
+        keys = Keys(session.display)
+        spread = []
         for held in order:
-            session.xdotool('keydown', '--delay', '0', 'space')
-            down = now()
+            d0, d1 = keys.send('space', True)
             time.sleep(held / 1000)
-            session.xdotool('keyup', '--delay', '0', 'space')
-            up = now()
-            presses.append((held, down, up))
+            u0, u1 = keys.send('space', False)
+            # The held length is known within half of each event's round trip.
+            presses.append((held, (d0 + d1) / 2, (u0 + u1) / 2, (d1 - d0 + u1 - u0) / 2))
+            spread.append(max(d1 - d0, u1 - u0) * 1000)
             time.sleep(0.6 + random.random() * 0.2)
+        keys.close()
         session.end(p)
     found, level = tones(cap.x)
-    res = {'presses': len(presses), 'tones': len(found)}
+    res = {'presses': len(presses), 'tones': len(found),
+           'key_stamp_max_ms': round(max(spread), 2) if spread else None}
     rows = []
     j = 0
-    for held, down, up in presses:
+    for held, down, up, unsure in presses:
         while j < len(found) and cap.time_of(found[j][1]) < down:
             j += 1
         if j == len(found):
@@ -242,7 +282,8 @@ def run_once(session, name, app, data, app_args, title):
         rows.append({'held_ms': round((up - down) * 1000, 2),
                      'down_ms': round((start - down) * 1000, 2),
                      'up_ms': round((end - up) * 1000, 2),
-                     'heard_ms': round((end - start) * 1000, 2)})
+                     'heard_ms': round((end - start) * 1000, 2),
+                     'stamp_unsure_ms': round(unsure * 1000, 2)})
         j += 1
     res['rows'] = rows
     if rows:
@@ -254,7 +295,12 @@ def run_once(session, name, app, data, app_args, title):
                     'up_median_ms': round(float(np.median(up)), 2),
                     'up_max_ms': round(max(up), 2),
                     'length_error_median_ms': round(float(np.median(err)), 2),
-                    'length_error_max_ms': round(max(err), 2)})
+                    'length_error_p90_ms': round(float(np.percentile(err, 90)), 2),
+                    'length_error_max_ms': round(max(err), 2),
+                    'length_beyond_goal': int(sum(e > GOALS['length_error_ms'] for e in err)),
+                    # less what the key's stamps leave open: the program's own part
+                    'length_error_sure_max_ms': round(max(
+                        max(0.0, e - r['stamp_unsure_ms']) for e, r in zip(err, rows)), 2)})
     res['dropouts'] = holes(cap.x, found, level)
     decoder = os.environ.get('VELU_TIMING_DECODER')
     if decoder:
@@ -274,7 +320,7 @@ def run_once(session, name, app, data, app_args, title):
 def meets(res):
     return (res.get('down_median_ms', 1e9) <= GOALS['down_median_ms']
             and res.get('up_median_ms', 1e9) <= GOALS['up_median_ms']
-            and res.get('length_error_median_ms', 1e9) <= GOALS['length_error_ms']
+            and res.get('length_error_max_ms', 1e9) <= GOALS['length_error_ms']
             and res['dropouts'] == 0 and res['tones'] == res['presses'])
 
 

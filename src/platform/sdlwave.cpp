@@ -56,6 +56,10 @@ SdlWaveDevice::SdlWaveDevice(Clock& clock, const Options& options)
 
   // The window's message loop handles Ctrl+C and the like, not SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL makes its audio thread time-critical; with this it asks for real-time scheduling too,
+  // through the desktop's real-time service where the program may not take it itself, so that
+  // a learner's busy machine does not hold the stream up.
+  SDL_SetHint(SDL_HINT_THREAD_FORCE_REALTIME_TIME_CRITICAL, "1");
   // A server buffer the user chose is kept; else the variable is made here, before SDL's
   // threads run, and each opening only gives it a value for the time it opens.
   if (const char* ms = std::getenv(kServerBufferVariable))

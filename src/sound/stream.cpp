@@ -37,6 +37,10 @@ constexpr Bounds kServerBounds{1'500, 1'500};
 // sound server holds for us), request after request, has stalled: it ran out of samples and
 // the stream slipped. A server with a longer buffer may well ask a period late for a while.
 constexpr int kStallCallbacks = 8;
+// The part of a sound server's buffer that lasts before a late request leaves a hole: the
+// sink's own block of it is already on its way out.
+constexpr std::int64_t kServerBufferLasts = 3;
+constexpr std::int64_t kServerBufferParts = 4;
 
 // How long after opening the device the mapping follows each request.
 constexpr std::int64_t kSettleUs = 150'000;
@@ -143,9 +147,11 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   recentAhead_[recentNext_] = ahead;
   recentNext_ = (recentNext_ + 1) % kRecent;
   recentCount_ = std::min(recentCount_ + 1, kRecent);
-  // A sound server holds its buffer of ours, at least one period: a request later than that
-  // has left it without samples, and a hole sounded.
-  beyondBuffer_ = ahead < -std::max(periodUs, device_.ServerBufferUs) ? beyondBuffer_ + 1 : 0;
+  // A sound server holds its buffer of ours, at least one period: a request later than the
+  // part of it that lasts has let the sink find nothing queued, and a hole sounded.
+  const std::int64_t lastsUs =
+      std::max(periodUs, device_.ServerBufferUs * kServerBufferLasts / kServerBufferParts);
+  beyondBuffer_ = ahead < -lastsUs ? beyondBuffer_ + 1 : 0;
   dry_ = !device_.Sleeper && !settling && beyondBuffer_ == 1;
   heldUs_ = 0;
   if (device_.Sleeper && device_.HoldBack && ahead > kHoldAheadUs)

@@ -103,7 +103,7 @@ class Stream {
     bool Sleeper = false;
     bool HoldBack = true;  // hold back a sleeper that asks too early
     // [us] that a sound server buffers for us; it runs dry when a request comes later than
-    // that (at least one period).
+    // three quarters of that (at least one period): the sink's own block is part of it.
     std::int64_t ServerBufferUs = 0;
   };
 

@@ -231,8 +231,8 @@ TEST(Stream, LatencyStepsAtMostOnceInTwoSeconds) {
 
 // A device that falls behind steps the latency up and says so, for a longer period or server
 // buffer: a sleeping driver after eight requests in a row a period late, a sound server after
-// the first that comes later than its buffer lasts (one period, or the longer buffer it holds
-// for us).
+// the first that comes later than its buffer lasts (one period, or three quarters of the longer
+// buffer it holds for us).
 TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
   struct Case {
     const char* Name;
@@ -250,6 +250,8 @@ TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
       {"server of one period runs dry", false, 0, 10'000, 1, 1, 1},
       {"server's buffer outlasts the delays", false, 16'000, 10'000, 8, 0, 0},
       {"server's buffer runs dry", false, 16'000, 17'000, 1, 1, 1},
+      // The sink's block of the buffer is already on its way out: 3/4 of it is what lasts.
+      {"server's buffer runs dry before it is empty", false, 16'000, 13'000, 1, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
