@@ -14,11 +14,13 @@
 #include "band/live.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "log/trainlog.h"
 #include "platform/datadir.h"
 #include "platform/mixer.h"
 #include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
+#include "sound/waveout.h"
 #include "store/statistics.h"
 
 namespace velu {

@@ -9,18 +9,27 @@
 #include <vector>
 
 #include "app/state.h"
-#include "export/render.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/wavedevice.h"
 #include "platform/worktimer.h"
-#include "sound/waveout.h"
-#include "store/progress.h"
+#include "sound/soundstate.h"
+#include "store/records.h"
 
+namespace velu::audioexport {
+struct KeyPatterns;
+struct Script;
+struct ToneSettings;
+}  // namespace velu::audioexport
 namespace velu::band {
 class RunBand;
-}
+struct SnrStep;
+}  // namespace velu::band
+namespace velu::runs {
+struct GroupInput;
+enum class WeiterHint;
+}  // namespace velu::runs
 
 class QAbstractButton;
 class QAction;

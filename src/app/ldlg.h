@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "charset/langfiles.h"
+#include "charset/charsetstate.h"
 
 class QComboBox;
 class QLabel;

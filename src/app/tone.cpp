@@ -38,15 +38,14 @@ void SetSpeed(TAForm& F, int newSpeed) {
 
 // SPLabel keeps its number; its tooltip gives the speed in words per minute, and under it
 // whether the last gap was kept.
-void ShowSpeed(TAForm& F) {
-  const ToneState& T = F.S.Tone;
-  F.SPLabel->setText(Text(tone::SpeedText(T.Speed, T.Spacing, T.Ratio)));
-  F.SPLabel->setToolTip(QStringLiteral("%1 Bpm = %2")
-                            .arg(T.Speed)
-                            .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))) +
-                        (F.SPLabel->accessibleDescription().isEmpty()
-                             ? QString()
-                             : QLatin1Char('\n') + F.SPLabel->accessibleDescription()));
+void ShowSpeed(QLabel& label, const ToneState& T) {
+  label.setText(Text(tone::SpeedText(T.Speed, T.Spacing, T.Ratio)));
+  label.setToolTip(QStringLiteral("%1 Bpm = %2")
+                       .arg(T.Speed)
+                       .arg(UserText(sound::SpeedInWpm(T.Speed, T.Spacing, T.Norm))) +
+                   (label.accessibleDescription().isEmpty()
+                        ? QString()
+                        : QLatin1Char('\n') + label.accessibleDescription()));
 }
 
 }  // namespace
@@ -54,12 +53,12 @@ void ShowSpeed(TAForm& F) {
 // Every change rebuilds the elements at once, so it is heard from the next character on.
 void TAForm::SpeedSBDownClick(QObject* Sender) {
   if (Sender) SetSpeed(*this, tone::SpeedDown(S.Tone.Speed));
-  ShowSpeed(*this);
+  ShowSpeed(*SPLabel, S.Tone);
 }
 
 void TAForm::SpeedSBUpClick(QObject* Sender) {
   if (Sender) SetSpeed(*this, tone::SpeedUp(S.Tone.Speed));
-  ShowSpeed(*this);
+  ShowSpeed(*SPLabel, S.Tone);
 }
 
 void TAForm::VerRBDownClick(QObject* Sender) {
@@ -97,7 +96,7 @@ void TAForm::SpNSBDownClick(QObject* Sender) {
   const bool realOffered = S.Course.CurUb == 4 && !S.Run.KlartextMode;
   S.Tone.Norm = Sender ? tone::NormDown(S.Tone.Norm, realOffered) : tone::NormRefresh(S.Tone.Norm);
   SpNLb->setText(QString::fromLatin1(tone::NormName(S.Tone.Norm)));
-  ShowSpeed(*this);
+  ShowSpeed(*SPLabel, S.Tone);
   RebuildElements();
 }
 
@@ -105,7 +104,7 @@ void TAForm::SpNSBUpClick(QObject* /*Sender*/) {
   const bool realOffered = S.Course.CurUb == 4 && !S.Run.KlartextMode;
   S.Tone.Norm = tone::NormUp(S.Tone.Norm, realOffered);
   SpNLb->setText(QString::fromLatin1(tone::NormName(S.Tone.Norm)));
-  ShowSpeed(*this);
+  ShowSpeed(*SPLabel, S.Tone);
   RebuildElements();
 }
 

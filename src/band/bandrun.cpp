@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "app/aunit.h"
+#include "band/choice.h"
 #include "band/live.h"
 #include "export/command.h"
 #include "platform/errors.h"

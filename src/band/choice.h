@@ -17,21 +17,6 @@ inline constexpr int kMinQrmSpeed = 25, kMaxQrmSpeed = 150;
 inline constexpr double kMinQrnPerMinute = 1, kMaxQrnPerMinute = 300;
 inline constexpr int kMaxJitterPct = 50;
 
-// The band conditions as chosen under "Übung", "Bandbedingungen…": each condition's check box
-// and values, the values kept also while a box is unchecked.
-struct BandChoice {
-  Conditions Set;  // the fist's values in Set.FistSet are kept while FistOn is off
-  bool FistOn = false;
-
-  BandChoice() { Set.FistSet = Fist{10, false}; }
-  // The conditions in force: what the export, and the sound, apply.
-  Conditions Applied() const {
-    Conditions c = Set;
-    if (!FistOn) c.FistSet = Fist{};
-    return c;
-  }
-};
-
 // The conditions the runs are heard under: those a test round imposes while it does, else the
 // learner's choice.
 inline Conditions InForce(const BandChoice& choice, const std::optional<Conditions>& imposed) {

@@ -58,4 +58,19 @@ struct Conditions {
   bool AnyOn() const { return AddsSources() || Qsb || FistSet.On(); }
 };
 
+// The band conditions as chosen under "Übung", "Bandbedingungen…": each condition's check box
+// and values, the values kept also while a box is unchecked.
+struct BandChoice {
+  Conditions Set;  // the fist's values in Set.FistSet are kept while FistOn is off
+  bool FistOn = false;
+
+  BandChoice() { Set.FistSet = Fist{10, false}; }
+  // The conditions in force: what the export, and the sound, apply.
+  Conditions Applied() const {
+    Conditions c = Set;
+    if (!FistOn) c.FistSet = Fist{};
+    return c;
+  }
+};
+
 }  // namespace velu::band

@@ -10,6 +10,7 @@
 
 #include "app/aunit.h"
 #include "app/controls.h"
+#include "band/snrtest.h"
 #include "course/lesson.h"
 #include "log/statwindow.h"
 #include "platform/translate.h"

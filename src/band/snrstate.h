@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "band/snrtest.h"
-#include "log/trainlog.h"
+#include "log/logrows.h"
 
 namespace velu::band {
+
+inline constexpr int kSnrFirstDb = 9;
+inline constexpr int kSnrLastDb = -5;
+inline constexpr int kSnrStepDb = 1;
+inline constexpr int kSnrRounds = (kSnrFirstDb - kSnrLastDb) / kSnrStepDb + 1;
+inline constexpr int kSnrRoundGroups = 25;
 
 // The SNR test under way, or the last one of the session.
 struct SnrTestState {

@@ -4,17 +4,12 @@
 #include <string>
 
 #include "band/conditions.h"
+#include "band/snrstate.h"
 
 // The SNR test: writing rounds with typed copy under noise alone, from a clear signal down to
 // one beneath the noise, each round scored, so that the share of right characters over the
 // SNR shows where the learner's copy breaks.
 namespace velu::band {
-
-inline constexpr int kSnrFirstDb = 9;
-inline constexpr int kSnrLastDb = -5;
-inline constexpr int kSnrStepDb = 1;
-inline constexpr int kSnrRounds = (kSnrFirstDb - kSnrLastDb) / kSnrStepDb + 1;
-inline constexpr int kSnrRoundGroups = 25;
 
 // A round's conditions: the noise at the round's SNR, and none of the learner's other choices.
 Conditions SnrRoundConditions(int snrDb, std::uint64_t seed);

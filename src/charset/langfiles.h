@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/charsetstate.h"
 #include "platform/codepage.h"
 #include "platform/datadir.h"
 #include "platform/usertext.h"
@@ -19,15 +20,7 @@ inline constexpr const char* kLangListMissing =
 constexpr std::string_view kLangListFileName = "KeyB.txt";
 constexpr std::size_t kMaxLanguages = 31;  // KlidTable[0..30]
 constexpr std::size_t kKlidChars = 10;
-constexpr int kKeyRowCount = 5;
 constexpr std::size_t kKeyRowChars = 20;
-
-// The language list of the start dialog, index from 0 in the line order of "KeyB.txt". Each
-// name is in its own language's code page (CodePageForLanguage of its index).
-struct LangList {
-  std::vector<std::string> Names;      // the items of LangCB
-  std::vector<std::string> KlidTable;  // the keyboard layout identifier of each language
-};
 
 // The lines of "KeyB.txt" as the language list: the name is everything before the first "[",
 // the identifier the first 10 characters between that "[" and the next "]" (to the end of the
@@ -49,9 +42,6 @@ int LangIndexOf(int LangMethod);
 // The name of the language with this index. Throws VeluError when the list holds no such
 // language (a progress record written with another "KeyB.txt").
 const std::string& LangName(const LangList& list, int langIndex);
-
-// The keyboard rows KeyRows[1..5], top row first; entry 0 is unused.
-using KeyRowTable = std::array<std::string, kKeyRowCount + 1>;
 
 // The rows written into a missing key-mapping file, in every code page ("\xA7" is the "§" of
 // the start sign KA).

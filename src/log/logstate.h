@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "log/copyscore.h"
+#include "log/copymarks.h"
+#include "log/logrows.h"
 #include "log/tally.h"
-#include "log/trainlog.h"
 
 namespace velu::trainlog {
+
+class TrainLog;
 
 // The pass marks of typed copy [percent of the characters right]: the exercise counts as
 // passed, and Weiter opens, from the mark on.

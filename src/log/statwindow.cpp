@@ -21,6 +21,7 @@
 
 #include "app/display.h"
 #include "band/snrtest.h"
+#include "log/trainlog.h"
 #include "platform/translate.h"
 
 namespace velu {

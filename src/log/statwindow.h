@@ -5,12 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "log/trainlog.h"
+#include "log/logrows.h"
 
 class QChartView;
 class QLabel;
 
 namespace velu {
+
+namespace trainlog {
+class TrainLog;
+}
 
 // What the statistics window shows: the plays of each character of the character table (from
 // the statistics file) and, from the log, each character's error rate and the days.

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "log/copyscore.h"
+#include "log/copymarks.h"
 
 namespace velu::trainlog {
 

@@ -17,15 +17,16 @@
 #include "plaintext/memo.h"
 #include "plaintext/texts.h"
 #include "runs/runform.h"
+#include "runs/writing.h"
 
 namespace velu {
 
 namespace {
 
-void SetStatus(TAForm& F, const QString& panel0) {
-  F.AStB->Panels[0]->setText(panel0);
-  F.AStB->Panels[1]->clear();
-  F.AStB->Panels[2]->clear();
+void SetStatus(TStatusBar& bar, const QString& panel0) {
+  bar.Panels[0]->setText(panel0);
+  bar.Panels[1]->clear();
+  bar.Panels[2]->clear();
 }
 
 void UnlockSettings(TAForm& F) {
@@ -74,7 +75,7 @@ void TAForm::Lernen1Click(QObject* Sender) {
     ArrangeStageIcons();
     // "Real" fits a writing run only: plain text goes on under "Codex".
     SpNSBDownClick(nullptr);
-    SetStatus(*this, tr("Klartext"));
+    SetStatus(*AStB, tr("Klartext"));
     IntCB->setEnabled(true);
     return;
   }
@@ -118,7 +119,7 @@ void TAForm::KlartextEnd() {
   WeiterBTN->setText(tr("Weiter"));
   WeiterBTN->setEnabled(S.Run.UbDone);
   S.Run.RepeatPass = false;
-  SetStatus(*this, tr("Lektionen"));
+  SetStatus(*AStB, tr("Lektionen"));
   UnlockSettings(*this);
   S.Run.KlartextMode = false;
   SetIdleMode(true);

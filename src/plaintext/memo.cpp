@@ -4,15 +4,13 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "app/aunit.h"
 #include "app/display.h"
 #include "plaintext/sending.h"
 
 namespace velu::plaintext {
 
-std::string MemoBytes(const TAForm& F) {
-  const QString text = F.GBMemo->toPlainText();
-  const CodePage cp = F.LangCodePage();
+std::string MemoBytes(const QPlainTextEdit& memo, CodePage cp) {
+  const QString text = memo.toPlainText();
   std::string bytes;
   bytes.reserve(text.size());
   for (const QChar ch : text) {
@@ -22,20 +20,36 @@ std::string MemoBytes(const TAForm& F) {
   return bytes;
 }
 
-void SetMemoText(TAForm& F, const std::string& bytes) {
-  F.GBMemo->setPlainText(ScreenText(bytes, F.LangCodePage()));
-  F.SelectInMemo(0, 0);
+void SetMemoText(QPlainTextEdit& memo, const std::string& bytes, CodePage cp) {
+  memo.setPlainText(ScreenText(bytes, cp));
+  SelectInMemo(memo, 0, 0);
 }
 
-void TypeAtMemoEnd(TAForm& F, const std::string& bytes) {
-  F.TypeIntoMemo(ScreenText(bytes, F.LangCodePage()));
+void TypeAtMemoEnd(QPlainTextEdit& memo, const std::string& bytes, CodePage cp) {
+  TypeIntoMemo(memo, ScreenText(bytes, cp));
 }
 
-void MarkInMemo(TAForm& F, int pos) {
-  const int n = NotationLengthAt(MemoBytes(F), static_cast<std::size_t>(std::max(pos, 0)));
+void TypeIntoMemo(QPlainTextEdit& memo, const QString& text) {
+  QTextCursor c = memo.textCursor();
+  c.movePosition(QTextCursor::End);
+  c.insertText(text);
+  memo.setTextCursor(c);
+}
+
+void SelectInMemo(QPlainTextEdit& memo, int start, int length) {
+  const int last = memo.document()->characterCount() - 1;
+  start = std::clamp(start, 0, last);
+  QTextCursor c = memo.textCursor();
+  c.setPosition(start);
+  c.setPosition(std::min(start + length, last), QTextCursor::KeepAnchor);
+  memo.setTextCursor(c);
+}
+
+void MarkInMemo(QPlainTextEdit& memo, CodePage cp, int pos, int& MarkShift) {
+  const int n = NotationLengthAt(MemoBytes(memo, cp), static_cast<std::size_t>(std::max(pos, 0)));
   const int length = std::max(n, 1);
-  F.SelectInMemo(pos, length);
-  F.S.Text.MarkShift += length - 1;
+  SelectInMemo(memo, pos, length);
+  MarkShift += length - 1;
 }
 
 }  // namespace velu::plaintext

@@ -45,7 +45,7 @@ void TAForm::GBMemoMouseUp(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
                            Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {
   if (!S.Run.KlartextMode) return;
   const QTextCursor c = GBMemo->textCursor();
-  const std::string memo = plaintext::MemoBytes(*this);
+  const std::string memo = plaintext::MemoBytes(*GBMemo, LangCodePage());
   const plaintext::Selection sel = plaintext::WidenToNotations(
       memo, {c.selectionStart(), c.selectionEnd() - c.selectionStart()});
   if (sel.Length == 0) return;
@@ -75,7 +75,8 @@ void TAForm::SelTTimer(QObject* /*Sender*/) {
   const char ch = text[R.RunStep - 1];
   const int k = course::PosIn(ch, S.Keys.KeyString);
   ++R.RunStep;
-  plaintext::MarkInMemo(*this, S.Text.ReplaySelStart + R.RunStep + S.Text.MarkShift - 2);
+  plaintext::MarkInMemo(*GBMemo, LangCodePage(),
+                        S.Text.ReplaySelStart + R.RunStep + S.Text.MarkShift - 2, S.Text.MarkShift);
   if (k == 0) {
     // A space, or a character without a key: a word pause with the mark on it.
     ArbTimer.SetInterval(plaintext::WordPauseMs(S.Elements.DitLen, S.Tone.Spacing));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plaintext/textstate.h"
 #include "platform/codepage.h"
 
 namespace velu {
@@ -15,17 +16,6 @@ namespace velu::plaintext {
 
 inline constexpr const char* kQsoFileName = "QSOK.txt";
 inline constexpr const char* kTextFileName = "Texte.txt";
-
-// A text file as plain-text practice holds it. TextLines[0] stays empty and TextLines[1..N-1]
-// are the file's lines but its last one, which is never read. TextStarts[k] (k = 1..TextCount)
-// is the index of the line after the k-th empty line, so the k-th text runs from
-// TextStarts[k] up to the empty line at TextStarts[k + 1] - 1; the lines before the first
-// empty line and after the last one belong to no text.
-struct TextFile {
-  std::vector<std::string> TextLines;
-  std::vector<int> TextStarts{0};  // [1..TextCount]
-  int TextCount = 0;
-};
 
 // The texts of a file's lines, as read (code-page bytes).
 TextFile ParseTextFile(const std::vector<std::string>& fileLines);

@@ -13,6 +13,7 @@
 #include "charset/morsebutton.h"
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
+#include "plaintext/texts.h"
 #include "platform/translate.h"
 #include "platform/usertext.h"
 #include "sound/wpm.h"
@@ -22,10 +23,6 @@ namespace velu {
 namespace {
 
 const char* const kNoText = VELU_TR_NOOP("Wählen Sie bitte einen anderen Text.");
-
-int WordPause(const TAForm& F) {
-  return plaintext::WordPauseMs(F.S.Elements.DitLen, F.S.Tone.Spacing);
-}
 
 void ShowReachedSpeed(TAForm& F) {
   const std::int64_t elapsedMs = F.P.clock.NowMs() - F.S.Text.RunStartTick;
@@ -53,7 +50,8 @@ void TextOver(TAForm& F) {
   F.S.Run.RepeatPass = false;
   F.WeiterBTN->setEnabled(true);
   F.SatzPanel->setEnabled(true);
-  plaintext::SetMemoText(F, plaintext::ProsignNotation(F.S.Text.SendText));
+  plaintext::SetMemoText(*F.GBMemo, plaintext::ProsignNotation(F.S.Text.SendText),
+                         F.LangCodePage());
   F.EDPanel->setEnabled(true);
 }
 
@@ -110,19 +108,21 @@ void TAForm::TextTimer(QObject* /*Sender*/) {
   ++R.RunStep;
   if (step.What == plaintext::TextStep::Pause) {
     // No mark shows during a word pause: the caret stands at the end of the memo.
-    ArbTimer.SetInterval(WordPause(*this));
+    ArbTimer.SetInterval(plaintext::WordPauseMs(S.Elements.DitLen, S.Tone.Spacing));
     ArbTimer.SetEnabled(true);
-    plaintext::TypeAtMemoEnd(*this, " ");
+    plaintext::TypeAtMemoEnd(*GBMemo, " ", LangCodePage());
     return;
   }
   S.Play.PlayStart = P.clock.NowMs();
   if (!RunPlay(S.Keys.CharButtons[step.Key])) return;
   ++R.RunRepeat;
-  plaintext::TypeAtMemoEnd(*this, "");
+  plaintext::TypeAtMemoEnd(*GBMemo, "", LangCodePage());
   if (R.RepeatPass)
-    plaintext::MarkInMemo(*this, R.RunStep - 2 + S.Text.MarkShift);
+    plaintext::MarkInMemo(*GBMemo, LangCodePage(), R.RunStep - 2 + S.Text.MarkShift,
+                          S.Text.MarkShift);
   else
-    plaintext::TypeAtMemoEnd(*this, DrcCB->isChecked() ? plaintext::NotationOf(step.Ch) : "*");
+    plaintext::TypeAtMemoEnd(*GBMemo, DrcCB->isChecked() ? plaintext::NotationOf(step.Ch) : "*",
+                             LangCodePage());
   // The done report arms the next step after the letter gap.
 }
 

@@ -31,12 +31,12 @@ QPixmap StageIconPicture(const char* name) {
   return QPixmap(QStringLiteral(":/runs/icons/") + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-QString MerkText(const TAForm& F, const TMorseButton* key) {
-  return key->text() + QLatin1Char('\n') + ScreenText(key->MerkWort, F.LangCodePage());
+QString MerkText(CodePage cp, const TMorseButton* key) {
+  return key->text() + QLatin1Char('\n') + ScreenText(key->MerkWort, cp);
 }
 
-std::string CaptionWavName(const TAForm& F, const TMorseButton* key) {
-  return Utf8ToCodePage(key->text().toStdString(), F.LangCodePage()) + ".wav";
+std::string CaptionWavName(CodePage cp, const TMorseButton* key) {
+  return Utf8ToCodePage(key->text().toStdString(), cp) + ".wav";
 }
 
 void ShowRunStart(TAForm& F, int count) {
@@ -88,14 +88,14 @@ bool ReplayStep(TAForm& F, TMorseButton* right) {
   // Blue, then 0x03FC00 and 0x000FF0.
   if (--R.RunRepeat < 2) right->SetFontColor(right->FontColor() >> 6);
   // The done report enables the timer again, after the spoken file.
-  if (F.RunPlay(right)) F.S.Play.WavName = CaptionWavName(F, right);
+  if (F.RunPlay(right)) F.S.Play.WavName = CaptionWavName(F.LangCodePage(), right);
   return true;
 }
 
-std::string KeylessMessage(const TAForm& F, const std::string& keyless) {
+std::string KeylessMessage(CodePage cp, const std::string& keyless) {
   return Compose(VELU_TR_NOOP("Diese Zeichen der Lektion haben keine Taste auf der Tastatur und "
                               "werden in der Übung ausgelassen: %1"),
-                 {CodePageToUtf8(keyless, F.LangCodePage())});
+                 {CodePageToUtf8(keyless, cp)});
 }
 
 void SetPanelColor(QWidget* panel, unsigned bgr) {

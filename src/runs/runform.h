@@ -19,7 +19,7 @@ inline constexpr int kAskMs = 500;
 
 // The message that names the lesson's characters without a key (code-page bytes): they are
 // left out of the run.
-std::string KeylessMessage(const TAForm& F, const std::string& keyless);
+std::string KeylessMessage(CodePage cp, const std::string& keyless);
 
 // A panel's background colour (ImPanel: red while a run is under way).
 void SetPanelColor(QWidget* panel, unsigned bgr);
@@ -41,10 +41,10 @@ void ShowRunStart(TAForm& F, int count);
 QPixmap StageIconPicture(const char* name);
 
 // A key's caption and, below it, its mnemonic word, as MerkLabel shows them.
-QString MerkText(const TAForm& F, const TMorseButton* key);
+QString MerkText(CodePage cp, const TMorseButton* key);
 // The spoken file a run queues after a key: named after its caption (a key that shows a
 // picture has none, so ".wav" alone), in the language's code page.
-std::string CaptionWavName(const TAForm& F, const TMorseButton* key);
+std::string CaptionWavName(CodePage cp, const TMorseButton* key);
 
 // One step of a click stage: the next character of RunSeq sounds (asked gives its key), or
 // after the last the run ends. The learner's click enables the timer again.

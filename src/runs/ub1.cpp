@@ -43,7 +43,7 @@ void TAForm::Ub1Start() {
   ArbTimer.SetEnabled(true);
   ArrangeStageIcons();
   const int n = runs::NewCount(S);
-  if (n > 0) MerkLabel->setText(runs::MerkText(*this, S.Keys.NewCharButtons[1]));
+  if (n > 0) MerkLabel->setText(runs::MerkText(LangCodePage(), S.Keys.NewCharButtons[1]));
   for (int i = 2; i <= n; ++i) S.Keys.NewCharButtons[i]->SetEnabled(false);
 }
 
@@ -65,7 +65,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   if (step.Action == runs::PresentAction::LightUp) {
     TMorseButton* lit = S.Keys.NewCharButtons[R.RunStep];
     lit->SetEnabled(true);
-    MerkLabel->setText(runs::MerkText(*this, lit));
+    MerkLabel->setText(runs::MerkText(LangCodePage(), lit));
     for (int i = 1; i <= n; ++i)
       if (i != R.RunStep) S.Keys.NewCharButtons[i]->SetEnabled(false);
     ArbTimer.SetEnabled(true);
@@ -74,7 +74,7 @@ void TAForm::Ub1Timer(QObject* /*Sender*/) {
   if (step.Play) {
     TMorseButton* b = S.Keys.NewCharButtons[R.RunStep];
     if (!RunPlay(b)) return;
-    S.Play.WavName = runs::CaptionWavName(*this, b);
+    S.Play.WavName = runs::CaptionWavName(LangCodePage(), b);
   }
   R.RunStep = step.RunStep;
   R.RunRepeat = step.RunRepeat;

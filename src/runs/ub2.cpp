@@ -73,7 +73,7 @@ void TAForm::Ub2Click(QObject* Sender) {
 void TAForm::FehlerTimer(QObject* /*Sender*/) {
   RunState& R = S.Run;
   TMorseButton* right = S.Keys.NewCharButtons[R.RunSeq[R.RunStep]];
-  MerkLabel->setText(runs::MerkText(*this, right));
+  MerkLabel->setText(runs::MerkText(LangCodePage(), right));
   ArbTimer.SetEnabled(false);
   if (runs::ReplayStep(*this, right)) return;
   for (int k = 1; k <= runs::NewCount(S); ++k) {

@@ -63,7 +63,7 @@ void TAForm::Ub3Sequence(int count) {
   for (char c : S.Course.LektChars)
     (course::PosIn(c, S.Keys.KeyString) > 0 && course::PosIn(c, chars) > 0 ? playable : keyless) +=
         c;
-  if (!keyless.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, keyless));
+  if (!keyless.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(LangCodePage(), keyless));
   R.RunSeq = {0};
   if (playable.empty()) return;
   const int m = static_cast<int>(playable.size());

@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
 
 #include "app/controls.h"
 #include "app/display.h"
 #include "charset/morsebutton.h"
+#include "plaintext/memo.h"
 #include "platform/codepage.h"
 #include "platform/translate.h"
 #include "platform/usertext.h"
@@ -120,7 +120,8 @@ bool TAForm::MakeGroups(int n, bool runStart) {
   }
   runs::Groups g = runs::MakeGroups(in, S.Rng);
   if (g.NormalSelected) NormalRBClick(nullptr);
-  if (runStart && !g.Missing.empty()) P.dialogs.ShowMessage(runs::KeylessMessage(*this, g.Missing));
+  if (runStart && !g.Missing.empty())
+    P.dialogs.ShowMessage(runs::KeylessMessage(LangCodePage(), g.Missing));
   if (g.RunSeq.empty()) {
     P.dialogs.ShowMessage(
         VELU_TR_NOOP("Es gibt kein Zeichen, aus dem Gruppen gegeben werden können."));
@@ -395,20 +396,10 @@ void TAForm::SetGroupGap() {
   ArbTimer.SetInterval(runs::GroupGapMs(S.Tone.Spacing, S.Elements.DitLen));
 }
 
-void TAForm::TypeIntoMemo(const QString& text) {
-  QTextCursor c = GBMemo->textCursor();
-  c.movePosition(QTextCursor::End);
-  c.insertText(text);
-  GBMemo->setTextCursor(c);
-}
+void TAForm::TypeIntoMemo(const QString& text) { plaintext::TypeIntoMemo(*GBMemo, text); }
 
 void TAForm::SelectInMemo(int start, int length) {
-  const int last = GBMemo->document()->characterCount() - 1;
-  start = std::clamp(start, 0, last);
-  QTextCursor c = GBMemo->textCursor();
-  c.setPosition(start);
-  c.setPosition(std::min(start + length, last), QTextCursor::KeepAnchor);
-  GBMemo->setTextCursor(c);
+  plaintext::SelectInMemo(*GBMemo, start, length);
 }
 
 }  // namespace velu

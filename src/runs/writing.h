@@ -7,29 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "course/coursefiles.h"
+#include "course/coursestate.h"
+#include "runs/runstate.h"
 
 // The writing exercise: random groups of the lesson's characters are sent for the learner to
 // write down, typed into the memo as they sound, and sent again in a check pass that highlights
 // each character in the memo.
 namespace velu::runs {
 
-inline constexpr int kMaxGroups = 250;        // GroupLens[1..250]
 inline constexpr int kContinuousChars = 250;  // characters of a block of continuous sending
 inline constexpr int kMaxGroupLen = 9;        // random group lengths are 1..9
 inline constexpr char kStartSign = '\xA7';    // "§", KA
 inline constexpr char kEndSign = '+';
-
-// The state of a writing run.
-struct WriteState {
-  int WriteTotal = 0;                                    // characters of the run (of a block)
-  std::array<std::uint8_t, kMaxGroups + 1> GroupLens{};  // [1..250]
-  int GroupIdx = 1;                                      // the group being sent
-  int LineGroups = 1;                                    // the group's number within its memo line
-  // 1: the start sign is due; 0: the end sign is due once the groups are done; -1: none.
-  int FrameSigns = -1;
-  std::int64_t RunStartTick = 0;  // [ms] when the first character of the run (block) was sent
-};
 
 // Mode of the writing exercise: "Normal", "x2" (selected characters are given twice in a row)
 // or "Nur" (only the selected characters are given).

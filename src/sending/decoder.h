@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "course/coursefiles.h"
+#include "course/coursestate.h"
 
 namespace velu::sending {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "course/coursefiles.h"
+#include "course/coursestate.h"
 #include "log/copyscore.h"
 #include "platform/codepage.h"
 #include "sending/decoder.h"

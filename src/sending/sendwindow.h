@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "course/coursefiles.h"
-#include "log/trainlog.h"
+#include "course/coursestate.h"
+#include "log/logrows.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/wavedevice.h"

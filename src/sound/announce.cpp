@@ -9,6 +9,7 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "platform/speech.h"
+#include "sound/speechline.h"
 
 namespace velu {
 

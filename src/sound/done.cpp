@@ -11,6 +11,7 @@
 #include "platform/usertext.h"
 #include "runs/runlogic.h"
 #include "sound/signal.h"
+#include "sound/waveout.h"
 
 namespace velu {
 

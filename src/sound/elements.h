@@ -4,19 +4,9 @@
 #include <cstdint>
 
 #include "sound/pcm.h"
+#include "sound/soundstate.h"
 
 namespace velu::sound {
-
-inline constexpr int kDitBufBytes = 5000;
-inline constexpr int kDahBufBytes = 20000;
-
-// The two prepared elements every Morse character is assembled from.
-struct Elements {
-  std::array<std::uint8_t, kDitBufBytes> DitBuf{};
-  std::array<std::uint8_t, kDahBufBytes> DahBuf{};
-  int DitLen = 0;  // [samples]
-  int DahLen = 0;  // [samples]
-};
 
 // The settings the elements are made from.
 struct ElementInput {

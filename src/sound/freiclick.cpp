@@ -8,6 +8,7 @@
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
 #include "sound/signal.h"
+#include "sound/waveout.h"
 #include "store/statistics.h"
 
 namespace velu {

@@ -6,16 +6,9 @@
 
 #include "sound/elements.h"
 #include "sound/pcm.h"
+#include "sound/soundstate.h"
 
 namespace velu::sound {
-
-inline constexpr int kSignalBufBytes = 100001;
-
-// The one sound being played: an assembled character or the data of a .wav file.
-struct Signal {
-  std::array<std::uint8_t, kSignalBufBytes> SignalBuf{};
-  int SignalLen = 0;  // [bytes]
-};
 
 // Assembles a Morse pattern of "." and "-" into S: each element, a dit of silence between
 // elements and one after the last; other characters add nothing. Returns the duration in ms.

@@ -9,10 +9,9 @@
 #include "platform/usertext.h"
 #include "platform/wavedevice.h"
 #include "sound/signal.h"
+#include "sound/soundstate.h"
 
 namespace velu::sound {
-
-inline constexpr int kWavHeaderBytes = 44;
 
 // What a failing device call was doing; the message names it before the device's own text.
 inline constexpr const char* kOpenFailed =
@@ -22,37 +21,6 @@ inline constexpr const char* kPrepareFailed =
 inline constexpr const char* kUnprepareFailed =
     VELU_TR_NOOP("Der Klangpuffer ließ sich nicht freigeben: ");
 inline constexpr const char* kWriteFailed = VELU_TR_NOOP("Der Klang ließ sich nicht abspielen: ");
-
-// The canonical header of a .wav file; fields little-endian, chunk tags not checked.
-struct WavHeaderRec {
-  std::array<std::uint8_t, kWavHeaderBytes> Bytes{};
-
-  std::uint16_t U16(int at) const { return Bytes[at] | (Bytes[at + 1] << 8); }
-  std::uint32_t U32(int at) const {
-    return Bytes[at] | (Bytes[at + 1] << 8) | (Bytes[at + 2] << 16) |
-           (static_cast<std::uint32_t>(Bytes[at + 3]) << 24);
-  }
-  WaveFormat Format() const {
-    return WaveFormat{U16(20), U16(22), U32(24), U32(28), U16(32), U16(34)};
-  }
-  std::uint32_t DataLength() const { return U32(40); }
-};
-
-// The sound module's wave output: one device, one prepared buffer, one sound at a time.
-struct WaveOut {
-  WaveOut(WaveDevice& device, Dialogs& dialogs) : Device(device), Dlg(dialogs) {}
-
-  WaveDevice& Device;
-  Dialogs& Dlg;
-  Signal Sig;
-  int WaveResult = 0;
-  std::string WaveErrorText;
-  bool WaveOpened = false;
-  bool WavePrepared = false;
-  bool WavePlaying = false;
-  WavHeaderRec WavHeader;
-  std::set<std::string> RefusedFiles;  // spoken files whose format was refused once
-};
 
 // The formats a spoken file is played in: PCM at 4000 to 192000 samples per second, mono or
 // stereo, 8 or 16 bits. Anything else is a damaged or hostile header: at 1 Hz a few bytes

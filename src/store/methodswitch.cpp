@@ -7,6 +7,7 @@
 #include "charset/langfiles.h"
 #include "platform/codepage.h"
 #include "platform/usertext.h"
+#include "sound/waveout.h"
 #include "store/keptrecords.h"
 
 namespace velu {

@@ -7,27 +7,11 @@
 #include <string_view>
 
 #include "platform/datadir.h"
+#include "store/records.h"
 
 namespace velu::store {
 
-constexpr std::size_t kProgressRecBytes = 7;
 constexpr std::string_view kProgressFileName = "CWK.dat";
-
-// The progress and settings record: the frontier, the main tone settings and the method
-// byte LangMethod (the language index, plus 100 under the Klangbilder method).
-struct ProgressRec {
-  std::uint8_t RecLekt = 1;
-  std::uint8_t RecUb = 1;
-  std::uint8_t RecSpeed = 60;
-  std::uint8_t RecTone = 23;
-  std::uint8_t RecSpacing = 30;
-  std::uint8_t RecAttack = 8;
-  std::uint8_t RecMethod = 0;
-
-  bool operator==(const ProgressRec&) const = default;
-};
-
-using ProgressBytes = std::array<std::uint8_t, kProgressRecBytes>;
 
 // Stores each value as its low byte, in field order.
 ProgressRec SetProgress(int lesson, int exercise, int speed, int tone, int spacing, int attack,

@@ -7,23 +7,11 @@
 #include <string_view>
 
 #include "platform/datadir.h"
+#include "store/records.h"
 
 namespace velu::store {
 
-constexpr int kStatChars = 60;
-constexpr std::size_t kStatRecBytes = 3 * kStatChars * 4;
 constexpr std::string_view kStatFileName = "Stat.dat";
-
-// The play counts by character number. Entry 0 of each array is unused: the character
-// numbers count from 1, as positions in CharList do.
-struct StatRec {
-  using Counters = std::array<std::int32_t, kStatChars + 1>;
-  Counters PlayCount{};
-  Counters Reserved2{};  // stored and written back unchanged
-  Counters Reserved3{};
-
-  bool operator==(const StatRec&) const = default;
-};
 
 using StatBytes = std::array<std::uint8_t, kStatRecBytes>;
 

@@ -7,6 +7,7 @@
 #include "app/display.h"
 #include "platform/errors.h"
 #include "platform/virtualwave.h"
+#include "sound/waveout.h"
 #include "support/formfixture.h"
 
 using namespace velu;

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "charset/morsebutton.h"
+#include "sound/waveout.h"
 #include "support/formfixture.h"
 
 using namespace velu;

@@ -7,6 +7,7 @@
 
 #include "charset/morsebutton.h"
 #include "platform/codepage.h"
+#include "sound/waveout.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 

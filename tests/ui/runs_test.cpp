@@ -15,6 +15,7 @@
 #include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "sound/waveout.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 
