@@ -14,10 +14,10 @@
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
 #include "platform/datadir.h"
-#include "platform/mixer.h"
 #include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
+#include "services/volumecontrol.h"
 #include "store/statistics.h"
 
 namespace velu {
