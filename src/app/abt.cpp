@@ -41,9 +41,10 @@ Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, unsign
 
 }  // namespace
 
-TAboutBox::TAboutBox(const DataDir& data, Shell& shell, QWidget* parent, ProjectAddresses addresses)
+TAboutBox::TAboutBox(const DataDir& dataDir, Shell& shell, QWidget* parent,
+                     ProjectAddresses addresses)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      data_(data),
+      data_(dataDir),
       shell_(shell),
       addresses_(std::move(addresses)) {
   setWindowTitle(QStringLiteral("About"));

@@ -20,7 +20,7 @@ class TClickLabel;
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
-  TAboutBox(const DataDir& data, Shell& shell, QWidget* parent = nullptr,
+  TAboutBox(const DataDir& dataDir, Shell& shell, QWidget* parent = nullptr,
             ProjectAddresses addresses = {});
 
   void FormCreate();

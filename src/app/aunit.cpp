@@ -16,10 +16,10 @@
 #include "course/lesson.h"
 #include "log/trainlog.h"
 #include "platform/datadir.h"
-#include "platform/mixer.h"
 #include "platform/speech.h"
 #include "platform/textfile.h"
 #include "platform/usertext.h"
+#include "services/volumecontrol.h"
 #include "sound/waveout.h"
 #include "store/statistics.h"
 

@@ -27,9 +27,10 @@ QString Colors(unsigned text, unsigned background) {
 
 }  // namespace
 
-TLangDlg::TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialogs, QWidget* parent)
+TLangDlg::TLangDlg(const DataDir& dataDir, KeyboardLayouts& layouts, Dialogs& dialogs,
+                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      data_(data),
+      data_(dataDir),
       layouts_(layouts),
       dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("VELU"));

@@ -26,7 +26,7 @@ QPoint CentredOn(const QRect& screen, const QSize& size);
 class TLangDlg : public QDialog {
   Q_OBJECT
  public:
-  TLangDlg(const DataDir& data, KeyboardLayouts& layouts, Dialogs& dialogs,
+  TLangDlg(const DataDir& dataDir, KeyboardLayouts& layouts, Dialogs& dialogs,
            QWidget* parent = nullptr);
 
   void FormCreate();

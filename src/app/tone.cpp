@@ -7,8 +7,8 @@
 
 #include "app/aunit.h"
 #include "app/tonesteps.h"
-#include "platform/mixer.h"
 #include "platform/translate.h"
+#include "services/volumecontrol.h"
 #include "sound/wpm.h"
 
 namespace velu {

@@ -241,7 +241,6 @@ void AudioFileWriter::Write(const std::uint8_t* samples, std::size_t count) {
   CheckIo();
   if (n != static_cast<sf_count_t>(count) || sf_error(sf_) != SF_ERR_NO_ERROR)
     Fail(sf_strerror(sf_));
-  written_ += static_cast<std::int64_t>(count);
 }
 
 void AudioFileWriter::Close() {

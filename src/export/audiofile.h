@@ -70,7 +70,6 @@ class AudioFileWriter {
 
   StagedFile& Staged() { return staged_; }
   const std::filesystem::path& TempPath() const { return staged_.TempPath(); }
-  std::int64_t SamplesWritten() const { return written_; }
 
   // The bytes through which the library reaches the temporary file.
   struct Io {
@@ -88,7 +87,6 @@ class AudioFileWriter {
   StagedFile staged_;
   Io io_;
   sf_private_tag* sf_ = nullptr;
-  std::int64_t written_ = 0;
 };
 
 }  // namespace velu::audioexport

@@ -269,12 +269,12 @@ int RunExport(const ExportOptions& o, const DataDir& data, std::ostream& out, st
     script.Band.Seed = seed;
     if (script.Band.Qrm) script.Band.QrmSet.Lines = QrmLines(data, L.Cp, L.Keys);
     ExportJob job(std::move(script), ToneOf(o, L), o.File, L.Cp);
-    int shown = -1;
+    int shownPercent = -1;
     const bool done = RunJob(job, [&](double fraction) {
       const int percent = static_cast<int>(fraction * 100);
-      if (progress && percent != shown) {
+      if (progress && percent != shownPercent) {
         err << "\r" << text(VELU_TR_NOOP("Exportieren: ")) << percent << " %" << std::flush;
-        shown = percent;
+        shownPercent = percent;
       }
       return !cancel.load();
     });

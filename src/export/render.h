@@ -26,8 +26,8 @@ struct ToneSettings {
   int Spacing = DefaultTone::Spacing;  // [tenths]
   int Attack = DefaultTone::Attack;    // [ms]
   int Norm = DefaultTone::Norm;        // 0 "Paris", 1 "Codex", 2 "Real"
-  int TonePeriod = 23;  // TonTB's position [samples]
-  bool Square = true;   // SinCB unchecked
+  int TonePeriod = 23;                 // TonTB's position [samples]
+  bool Square = true;                  // SinCB unchecked
 };
 
 // The keyboard as far as sending needs it: key number k is KeyString[k - 1], and Patterns[k]
@@ -53,12 +53,12 @@ struct Script {
   sound::Elements Elements;
   int Spacing = 30;
   std::string Text;
-  int CharCount = 0;    // characters sent, signs included
-  std::string Missing;  // characters left out because no key sends them
+  int CharCount = 0;      // characters sent, signs included
+  std::string Missing;    // characters left out because no key sends them
   bool FromText = false;  // the characters are Text's, sent with Keys and a word pause at spaces
   KeyPatterns Keys;
   int WordPauseMs = 0;
-  LinesCut Cut;  // what the bounds of a text file left out of the text
+  LinesCut Cut;         // what the bounds of a text file left out of the text
   int TonePeriod = 23;  // the elements' [samples]
   // The band conditions it is copied under; all off: the samples of a run.
   band::Conditions Band;
@@ -138,7 +138,6 @@ class Renderer {
   explicit Renderer(const Script& script);
 
   std::int64_t TotalSamples() const { return total_; }
-  std::int64_t DoneSamples() const { return done_; }
   double Fraction() const { return total_ ? static_cast<double>(done_) / total_ : 1.0; }
   bool Finished() const { return next_ == nullptr; }
 

@@ -282,10 +282,10 @@ void TAForm::Protokoll1Click(QObject* /*Sender*/) {
 void TAForm::Statistik1Click(QObject* /*Sender*/) {
   const trainlog::LogState& L = S.Log;
   const CodePage cp = LangCodePage();
-  StatData data;
+  StatData stats;
   const std::string& chars = S.Charset.Chars.CharList;
   for (int k = 1; k <= static_cast<int>(chars.size()) && k <= store::kStatChars; ++k)
-    data.Plays.push_back({ScreenText(std::string(1, chars[k - 1]), cp), S.Stat.PlayCount[k]});
+    stats.Plays.push_back({ScreenText(std::string(1, chars[k - 1]), cp), S.Stat.PlayCount[k]});
   // A log kept before is shown also while it is not kept now; none is created for looking.
   std::unique_ptr<trainlog::TrainLog> kept;
   const trainlog::TrainLog* log = L.Log.get();
@@ -294,14 +294,14 @@ void TAForm::Statistik1Click(QObject* /*Sender*/) {
     if (kept->Open())
       log = kept.get();
     else
-      data.Unreadable =
+      stats.Unreadable =
           UserText(trainlog::LogUnreadableMessage(kept->Problem(), kLogFileName, kept->Error()));
   }
-  ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, data);
+  ReadLogData(log, S.Course.KlangbilderMethod, S.LangMethod % 100, stats);
   // The session's test is shown also when the log is not kept.
-  if (!S.Snr.Rounds.empty()) data.Snr = S.Snr.Rounds;
+  if (!S.Snr.Rounds.empty()) stats.Snr = S.Snr.Rounds;
   if (!Statistik) Statistik = new TStatistik(this);
-  Statistik->Fill(data);
+  Statistik->Fill(stats);
   P.showModal(*Statistik);
 }
 

@@ -352,25 +352,25 @@ TStatistik::TStatistik(QWidget* parent) : QDialog(parent) {
   EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
 }
 
-void TStatistik::Fill(const StatData& data) {
-  SetChart(PlaysView, PlaysChart(data));
-  const bool empty = data.Days.empty() || !data.Unreadable.isEmpty();
-  EmptyLabel->setText(data.Unreadable.isEmpty() ? tr("noch keine Übungen") : data.Unreadable);
+void TStatistik::Fill(const StatData& stats) {
+  SetChart(PlaysView, PlaysChart(stats));
+  const bool empty = stats.Days.empty() || !stats.Unreadable.isEmpty();
+  EmptyLabel->setText(stats.Unreadable.isEmpty() ? tr("noch keine Übungen") : stats.Unreadable);
   // The short note stands out; the explanation reads as text.
   QFont f = EmptyLabel->font();
-  f.setPixelSize(data.Unreadable.isEmpty() ? 22 : 15);
-  f.setBold(data.Unreadable.isEmpty());
+  f.setPixelSize(stats.Unreadable.isEmpty() ? 22 : 15);
+  f.setBold(stats.Unreadable.isEmpty());
   EmptyLabel->setFont(f);
   EmptyLabel->setVisible(empty);
   RatesView->setVisible(!empty);
   DaysView->setVisible(!empty);
-  SetChart(RatesView, empty ? NewChart(QString()) : RatesChart(data));
-  SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(data));
-  const bool sending = !data.Sending.empty() && data.Unreadable.isEmpty();
-  SetChart(SendingView, sending ? SendingChart(data) : NewChart(QString()));
+  SetChart(RatesView, empty ? NewChart(QString()) : RatesChart(stats));
+  SetChart(DaysView, empty ? NewChart(QString()) : DaysChart(stats));
+  const bool sending = !stats.Sending.empty() && stats.Unreadable.isEmpty();
+  SetChart(SendingView, sending ? SendingChart(stats) : NewChart(QString()));
   // The SNR test's curve: the session's test, or the log's latest.
-  const bool snr = !data.Snr.empty();
-  SetChart(SnrView, snr ? SnrChart(data) : NewChart(QString()));
+  const bool snr = !stats.Snr.empty();
+  SetChart(SnrView, snr ? SnrChart(stats) : NewChart(QString()));
   // The window widens for a further chart once, and stays as the learner leaves it; for the SNR
   // curve no wider than the screen.
   if (sending && SendingView->isHidden() && width() < kWidthWithSending)
@@ -385,10 +385,10 @@ void TStatistik::Fill(const StatData& data) {
   if (auto* grid = qobject_cast<QGridLayout*>(layout()))
     for (int column = 0; column < 4; ++column)
       grid->setColumnStretch(column, sending || snr ? 1 : 0);
-  PlaysView->setAccessibleDescription(PlaysInWords(data));
-  RatesView->setAccessibleDescription(empty ? QString() : RatesInWords(data));
-  DaysView->setAccessibleDescription(empty ? QString() : DaysInWords(data));
-  SendingView->setAccessibleDescription(sending ? SendingInWords(data) : QString());
+  PlaysView->setAccessibleDescription(PlaysInWords(stats));
+  RatesView->setAccessibleDescription(empty ? QString() : RatesInWords(stats));
+  DaysView->setAccessibleDescription(empty ? QString() : DaysInWords(stats));
+  SendingView->setAccessibleDescription(sending ? SendingInWords(stats) : QString());
 }
 
 }  // namespace velu

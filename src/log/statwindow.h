@@ -38,7 +38,7 @@ class TStatistik : public QDialog {
  public:
   explicit TStatistik(QWidget* parent = nullptr);
   // Builds the charts anew from the data.
-  void Fill(const StatData& data);
+  void Fill(const StatData& stats);
 
   QChartView* PlaysView = nullptr;
   QChartView* RatesView = nullptr;

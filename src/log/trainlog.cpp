@@ -300,8 +300,7 @@ std::vector<SnrRound> LastSnrTest(const std::vector<SnrRound>& rounds) {
   for (const SnrRound& r : rounds) {
     // Within a test the SNR only falls: a round that does not begins a test of its own, also
     // one begun within the same second.
-    if (!last.empty() && (last.back().Test != r.Test || r.SnrDb >= last.back().SnrDb))
-      last.clear();
+    if (!last.empty() && (last.back().Test != r.Test || r.SnrDb >= last.back().SnrDb)) last.clear();
     last.push_back(r);
   }
   return last;
@@ -474,8 +473,8 @@ std::vector<CharRate> TrainLog::ErrorRates(bool Klangbilder, int Language) const
   while (b.Q.next())
     rates.push_back({Utf8(b.Q.value(0)), b.Q.value(1).toInt(), b.Q.value(2).toInt()});
   Succeeded();
-  std::stable_sort(rates.begin(), rates.end(), [](const CharRate& a, const CharRate& b) {
-    return a.Rate() != b.Rate() ? a.Rate() > b.Rate() : a.Char < b.Char;
+  std::stable_sort(rates.begin(), rates.end(), [](const CharRate& x, const CharRate& y) {
+    return x.Rate() != y.Rate() ? x.Rate() > y.Rate() : x.Char < y.Char;
   });
   return rates;
 }

@@ -71,7 +71,6 @@ void WorkTimer::Fire() {
     dueWhilePaused_ = true;
     return;
   }
-  lastDueMs_ = dueMs_;
   // The next tick counts from this one's due time, so a timer left enabled keeps its rhythm.
   const std::int64_t firedAt = dueMs_;
   if (OnTimer) {

@@ -30,15 +30,11 @@ class WorkTimer {
   void SetAppActive(bool active);
   // While held (a text is read aloud), a tick that comes due waits and fires on release.
   void SetHeld(bool held);
-  bool Held() const { return held_; }
 
   Handler OnTimer;
   // Runs every tick; the window passes its guard, so an error in a handler is shown and that
   // tick abandoned.
   std::function<void(const std::function<void()>&)> Guard;
-
-  // When the last tick was due, on the clock.
-  std::int64_t LastDueMs() const { return lastDueMs_; }
 
  private:
   void Arm(std::int64_t fromMs);
@@ -57,7 +53,6 @@ class WorkTimer {
   bool dueWhilePaused_ = false;
   Clock::TimerId id_ = 0;
   std::int64_t dueMs_ = 0;
-  std::int64_t lastDueMs_ = 0;
 };
 
 }  // namespace velu

@@ -50,10 +50,11 @@ std::optional<double> TwoKinds(std::vector<double> v, double minRatio) {
   double shortMean = 0;
   double longMean = 0;
   for (int round = 0; round < 20; ++round) {
-    const auto split = std::lower_bound(v.begin(), v.end(), threshold);
-    if (split == v.begin() || split == v.end()) return std::nullopt;
-    shortMean = std::accumulate(v.begin(), split, 0.0) / static_cast<double>(split - v.begin());
-    longMean = std::accumulate(split, v.end(), 0.0) / static_cast<double>(v.end() - split);
+    const auto firstLong = std::lower_bound(v.begin(), v.end(), threshold);
+    if (firstLong == v.begin() || firstLong == v.end()) return std::nullopt;
+    shortMean =
+        std::accumulate(v.begin(), firstLong, 0.0) / static_cast<double>(firstLong - v.begin());
+    longMean = std::accumulate(firstLong, v.end(), 0.0) / static_cast<double>(v.end() - firstLong);
     const double next = 2 * shortMean * longMean / (shortMean + longMean);
     if (next == threshold) break;
     threshold = next;
