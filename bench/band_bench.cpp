@@ -11,10 +11,10 @@
 #include "band/band.h"
 #include "band/keyer.h"
 #include "band/live.h"
+#include "sound/elements.h"
 #include "sound/pcm.h"
 #include "sound/stream.h"
-#include "platform/wavedevice.h"
-#include "sound/elements.h"
+#include "sound/wavedevice.h"
 
 using namespace velu;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "course/coursefiles.h"
+#include "files/datadir.h"
 #include "plaintext/sending.h"
 #include "plaintext/texts.h"
-#include "platform/datadir.h"
 
 #ifdef VELU_HAVE_LIBCW
 #include <libcw.h>

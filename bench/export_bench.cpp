@@ -9,7 +9,7 @@
 
 #include "export/command.h"
 #include "export/job.h"
-#include "platform/datadir.h"
+#include "files/datadir.h"
 
 using namespace velu;
 

@@ -29,14 +29,14 @@
 #include <string>
 #include <vector>
 
+#include "clock/worktimer.h"
 #include "figures.h"
-#include "platform/dialogs.h"
 #include "platform/sdlwave.h"
 #include "platform/steadyclock.h"
-#include "platform/virtualwave.h"
-#include "platform/worktimer.h"
+#include "services/dialogs.h"
 #include "sound/elements.h"
 #include "sound/signal.h"
+#include "sound/virtualwave.h"
 #include "sound/waveout.h"
 #include "streamfigures.h"
 

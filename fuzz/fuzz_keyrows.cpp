@@ -1,6 +1,6 @@
 #include "charset/langfiles.h"
 #include "fuzzdir.h"
-#include "platform/errors.h"
+#include "messages/errors.h"
 
 using namespace velu;
 

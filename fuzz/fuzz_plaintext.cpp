@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fuzzdir.h"
+#include "messages/errors.h"
 #include "plaintext/sending.h"
 #include "plaintext/texts.h"
-#include "platform/errors.h"
 
 using namespace velu;
 using namespace velu::plaintext;

@@ -1,5 +1,5 @@
 #include "fuzzdir.h"
-#include "platform/virtualwave.h"
+#include "sound/virtualwave.h"
 #include "sound/waveout.h"
 
 using namespace velu;

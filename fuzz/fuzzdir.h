@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/datadir.h"
-#include "platform/dialogs.h"
-#include "platform/textfile.h"
+#include "clock/clock.h"
+#include "files/datadir.h"
+#include "files/textfile.h"
+#include "services/dialogs.h"
 
 namespace velu::fuzz {
 

@@ -18,8 +18,8 @@
 #include "app/controls.h"
 #include "app/display.h"
 #include "app/product.h"
-#include "platform/datadir.h"
-#include "platform/shell.h"
+#include "files/datadir.h"
+#include "services/shell.h"
 
 namespace velu {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/state.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/dialogs.h"
-#include "platform/wavedevice.h"
-#include "platform/worktimer.h"
+#include "clock/clock.h"
+#include "clock/worktimer.h"
+#include "files/codepage.h"
+#include "services/dialogs.h"
 #include "sound/soundstate.h"
+#include "sound/wavedevice.h"
 #include "store/records.h"
 
 namespace velu::audioexport {

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "app/product.h"
-#include "platform/errors.h"
-#include "platform/latency.h"
-#include "platform/usertext.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
+#include "sound/latency.h"
 
 namespace velu {
 

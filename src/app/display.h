@@ -8,8 +8,8 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/codepage.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "messages/usertext.h"
 
 class QWidget;
 

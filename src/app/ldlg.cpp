@@ -10,12 +10,12 @@
 
 #include "app/display.h"
 #include "charset/langfiles.h"
-#include "platform/codepage.h"
-#include "platform/datadir.h"
-#include "platform/dialogs.h"
-#include "platform/helpviewer.h"
-#include "platform/keyboardlayout.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "files/datadir.h"
+#include "messages/usertext.h"
+#include "services/dialogs.h"
+#include "services/helpviewer.h"
+#include "services/keyboardlayout.h"
 
 namespace velu {
 

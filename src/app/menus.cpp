@@ -1,7 +1,7 @@
 // The commands of the menus "Menü" and "Hilfe".
 #include "app/abt.h"
 #include "app/aunit.h"
-#include "platform/helpviewer.h"
+#include "services/helpviewer.h"
 
 namespace velu {
 

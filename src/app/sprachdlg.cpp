@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "platform/dialogs.h"
+#include "services/dialogs.h"
 
 namespace velu {
 

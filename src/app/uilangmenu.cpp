@@ -7,8 +7,8 @@
 #include "app/aunit.h"
 #include "app/conventions.h"
 #include "app/uilanguages.h"
-#include "platform/uilanguage.h"
-#include "platform/usertext.h"
+#include "messages/uilanguage.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

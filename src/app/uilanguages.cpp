@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "platform/uilanguage.h"
+#include "messages/uilanguage.h"
 
 namespace velu {
 

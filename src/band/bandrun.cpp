@@ -8,7 +8,7 @@
 #include "band/choice.h"
 #include "band/live.h"
 #include "export/command.h"
-#include "platform/errors.h"
+#include "messages/errors.h"
 
 namespace velu {
 

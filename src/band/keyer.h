@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "band/schedule.h"
-#include "platform/virtualwave.h"
 #include "sound/elements.h"
+#include "sound/virtualwave.h"
 
 namespace velu::band {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/wavedevice.h"
+#include "sound/wavedevice.h"
 
 namespace velu::band {
 

@@ -13,8 +13,8 @@
 #include "band/snrtest.h"
 #include "course/lesson.h"
 #include "log/statwindow.h"
+#include "messages/usertext.h"
 #include "platform/translate.h"
-#include "platform/usertext.h"
 
 namespace velu {
 

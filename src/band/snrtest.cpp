@@ -1,6 +1,6 @@
 #include "band/snrtest.h"
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu::band {
 

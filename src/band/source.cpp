@@ -5,8 +5,8 @@
 #include <complex>
 #include <numbers>
 
-#include "platform/virtualwave.h"
-#include "platform/wavedevice.h"
+#include "sound/virtualwave.h"
+#include "sound/wavedevice.h"
 
 namespace velu::band {
 

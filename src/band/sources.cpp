@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/wavedevice.h"
+#include "sound/wavedevice.h"
 
 namespace velu::band {
 

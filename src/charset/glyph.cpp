@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/datadir.h"
+#include "files/datadir.h"
 
 namespace velu {
 

@@ -5,10 +5,10 @@
 #include "app/display.h"
 #include "charset/glyph.h"
 #include "charset/morsebutton.h"
-#include "platform/codepage.h"
-#include "platform/datadir.h"
-#include "platform/errors.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "files/datadir.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

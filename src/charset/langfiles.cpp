@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "course/coursefiles.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
-#include "platform/usertext.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu::charset {
 

@@ -7,10 +7,10 @@
 #include "app/sprachdlg.h"
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
-#include "platform/codepage.h"
-#include "platform/errors.h"
-#include "platform/keyboardlayout.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
+#include "services/keyboardlayout.h"
 #include "store/keptrecords.h"
 
 namespace velu {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "course/coursestate.h"
-#include "platform/codepage.h"
-#include "platform/datadir.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "files/datadir.h"
+#include "messages/usertext.h"
 
 namespace velu::course {
 

@@ -12,8 +12,8 @@
 #include "charset/glyph.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
-#include "platform/codepage.h"
-#include "platform/datadir.h"
+#include "files/codepage.h"
+#include "files/datadir.h"
 
 namespace velu {
 

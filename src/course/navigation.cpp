@@ -10,8 +10,8 @@
 #include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/lesson.h"
+#include "messages/usertext.h"
 #include "platform/translate.h"
-#include "platform/usertext.h"
 
 namespace velu {
 

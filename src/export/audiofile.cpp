@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/usertext.h"
-#include "platform/wavedevice.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
+#include "sound/wavedevice.h"
 
 namespace velu::audioexport {
 

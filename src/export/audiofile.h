@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 struct sf_private_tag;
 

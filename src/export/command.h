@@ -13,7 +13,7 @@
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
 #include "export/render.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 
 namespace velu {
 class DataDir;

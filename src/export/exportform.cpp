@@ -16,9 +16,9 @@
 #include "export/exportdlg.h"
 #include "export/job.h"
 #include "export/progress.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 #include "plaintext/texts.h"
-#include "platform/errors.h"
-#include "platform/usertext.h"
 
 namespace velu {
 

@@ -1,11 +1,11 @@
 #include "export/job.h"
 
 #include "export/command.h"
-#include "platform/datadir.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
-#include "platform/usertext.h"
-#include "platform/wavedevice.h"
+#include "files/datadir.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
+#include "sound/wavedevice.h"
 #include "sound/wpm.h"
 
 namespace velu::audioexport {

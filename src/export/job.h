@@ -8,8 +8,8 @@
 
 #include "export/audiofile.h"
 #include "export/render.h"
-#include "platform/codepage.h"
-#include "platform/textfile.h"
+#include "files/codepage.h"
+#include "files/textfile.h"
 
 namespace velu {
 class DataDir;

@@ -5,11 +5,11 @@
 
 #include "band/keyer.h"
 #include "course/coursefiles.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 #include "plaintext/sending.h"
-#include "platform/errors.h"
-#include "platform/usertext.h"
-#include "platform/virtualwave.h"
 #include "sound/signal.h"
+#include "sound/virtualwave.h"
 
 namespace velu::audioexport {
 

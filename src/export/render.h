@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "band/band.h"
-#include "platform/codepage.h"
-#include "platform/textfile.h"
+#include "files/codepage.h"
+#include "files/textfile.h"
 #include "runs/writing.h"
 #include "sound/elements.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/codepage.h"
 #include "log/copymarks.h"
-#include "platform/codepage.h"
 
 // Typed copy of a writing run: what the learner typed while the groups sounded, scored against
 // the groups sent, character by character.

@@ -1,6 +1,6 @@
 #include "log/logproblem.h"
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu::trainlog {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "files/codepage.h"
 
 class QPlainTextEdit;
 class QString;

@@ -1,8 +1,8 @@
 #include "plaintext/texts.h"
 
-#include "platform/datadir.h"
-#include "platform/textfile.h"
-#include "platform/usertext.h"
+#include "files/datadir.h"
+#include "files/textfile.h"
+#include "messages/usertext.h"
 
 namespace velu::plaintext {
 

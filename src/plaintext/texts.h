@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/codepage.h"
 #include "plaintext/textstate.h"
-#include "platform/codepage.h"
 
 namespace velu {
 class DataDir;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shell.h"
+#include "services/shell.h"
 
 namespace velu {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/helpviewer.h"
+#include "services/helpviewer.h"
 
 class QPushButton;
 class QTextBrowser;

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "platform/speech.h"
+#include "services/speech.h"
 
 class QThread;
 

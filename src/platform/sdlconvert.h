@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/wavedevice.h"
+#include "sound/wavedevice.h"
 
 struct _SDL_AudioStream;
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/latency.h"
-#include "platform/wavedevice.h"
+#include "clock/clock.h"
+#include "sound/latency.h"
 #include "sound/stream.h"
+#include "sound/wavedevice.h"
 
 struct _SDL_AudioStream;
 

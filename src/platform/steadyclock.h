@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/clock.h"
+#include "clock/clock.h"
 
 namespace velu {
 

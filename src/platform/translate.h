@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

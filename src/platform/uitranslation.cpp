@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "messages/uilanguage.h"
 #include "platform/qttranslations.h"
-#include "platform/uilanguage.h"
 
 namespace velu {
 

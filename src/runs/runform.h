@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/aunit.h"
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu::runs {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 #include "sound/pcm.h"
 
 namespace velu::runs {

@@ -6,7 +6,7 @@
 #include "app/display.h"
 #include "charset/morsebutton.h"
 #include "course/coursefiles.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 #include "platform/translate.h"
 #include "runs/runform.h"
 #include "runs/runlogic.h"

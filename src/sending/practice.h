@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "course/coursestate.h"
+#include "files/codepage.h"
 #include "log/copyscore.h"
-#include "platform/codepage.h"
 #include "sending/decoder.h"
 #include "sending/hand.h"
 #include "sending/keyer.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "clock/clock.h"
 #include "course/coursestate.h"
+#include "files/codepage.h"
 #include "log/logrows.h"
-#include "platform/clock.h"
-#include "platform/codepage.h"
-#include "platform/wavedevice.h"
 #include "sending/hand.h"
 #include "sending/practice.h"
 #include "sending/sendstate.h"
 #include "sending/sidetone.h"
+#include "sound/wavedevice.h"
 
 class QComboBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include "app/aunit.h"
 #include "app/controls.h"
 #include "app/conventions.h"
-#include "platform/speech.h"
+#include "services/speech.h"
 #include "sound/speechline.h"
 
 namespace velu {

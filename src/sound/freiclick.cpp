@@ -6,7 +6,7 @@
 #include "app/display.h"
 #include "band/live.h"
 #include "charset/morsebutton.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 #include "sound/signal.h"
 #include "sound/waveout.h"
 #include "store/statistics.h"

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "platform/dialogs.h"
-#include "platform/wavedevice.h"
+#include "services/dialogs.h"
 #include "sound/pcm.h"
+#include "sound/wavedevice.h"
 
 namespace velu::sound {
 

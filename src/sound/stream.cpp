@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/latency.h"
+#include "sound/latency.h"
 #include "sound/pcm.h"
 
 namespace velu::sound {

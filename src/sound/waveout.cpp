@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu::sound {
 

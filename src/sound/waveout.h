@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "platform/dialogs.h"
-#include "platform/usertext.h"
-#include "platform/wavedevice.h"
+#include "messages/usertext.h"
+#include "services/dialogs.h"
 #include "sound/signal.h"
 #include "sound/soundstate.h"
+#include "sound/wavedevice.h"
 
 namespace velu::sound {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu::sound {
 

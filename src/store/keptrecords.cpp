@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/errors.h"
+#include "messages/errors.h"
 #include "store/recordfile.h"
 
 namespace velu::store {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/datadir.h"
+#include "files/datadir.h"
 #include "store/progress.h"
 
 namespace velu::store {

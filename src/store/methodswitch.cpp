@@ -5,8 +5,8 @@
 #include "app/aunit.h"
 #include "app/ldlg.h"
 #include "charset/langfiles.h"
-#include "platform/codepage.h"
-#include "platform/usertext.h"
+#include "files/codepage.h"
+#include "messages/usertext.h"
 #include "sound/waveout.h"
 #include "store/keptrecords.h"
 

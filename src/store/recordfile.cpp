@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/datadir.h"
-#include "platform/textfile.h"
+#include "files/datadir.h"
+#include "files/textfile.h"
 
 namespace velu::store {
 

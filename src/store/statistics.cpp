@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 #include "store/recordfile.h"
 
 namespace velu::store {

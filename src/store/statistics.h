@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/datadir.h"
+#include "files/datadir.h"
 #include "store/records.h"
 
 namespace velu::store {

@@ -5,8 +5,8 @@
 
 #include "app/aunit.h"
 #include "app/display.h"
-#include "platform/errors.h"
-#include "platform/virtualwave.h"
+#include "messages/errors.h"
+#include "sound/virtualwave.h"
 #include "sound/waveout.h"
 #include "support/formfixture.h"
 

@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "charset/morsebutton.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 #include "store/progress.h"
 #include "store/statistics.h"
 #include "support/formfixture.h"

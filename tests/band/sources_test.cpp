@@ -9,9 +9,9 @@
 
 #include "band/band.h"
 #include "measure.h"
-#include "platform/virtualwave.h"
 #include "sound/elements.h"
 #include "sound/signal.h"
+#include "sound/virtualwave.h"
 
 namespace velu::band {
 namespace {

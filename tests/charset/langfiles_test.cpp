@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu::charset {

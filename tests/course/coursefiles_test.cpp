@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu::course {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/errors.h"
+#include "messages/errors.h"
 #include "readback.h"
 #include "support/tempdir.h"
 

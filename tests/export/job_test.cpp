@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/errors.h"
+#include "messages/errors.h"
 #include "readback.h"
 #include "support/tempdir.h"
 

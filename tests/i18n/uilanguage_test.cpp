@@ -1,10 +1,10 @@
-#include "platform/uilanguage.h"
+#include "messages/uilanguage.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/datadir.h"
-#include "platform/errors.h"
-#include "platform/usertext.h"
+#include "files/datadir.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 #include "support/tempdir.h"
 
 namespace velu {

@@ -12,11 +12,11 @@
 
 #include "app/controls.h"
 #include "app/uilanguages.h"
+#include "messages/uilanguage.h"
+#include "messages/usertext.h"
 #include "platform/qtdialogs.h"
 #include "platform/translate.h"
-#include "platform/uilanguage.h"
 #include "platform/uitranslation.h"
-#include "platform/usertext.h"
 #include "runs/runlogic.h"
 #include "support/formfixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/datadir.h"
+#include "files/datadir.h"
 #include "support/tempdir.h"
 
 namespace velu::plaintext {

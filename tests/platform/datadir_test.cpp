@@ -1,4 +1,4 @@
-#include "platform/datadir.h"
+#include "files/datadir.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu {

@@ -1,4 +1,4 @@
-#include "platform/latency.h"
+#include "sound/latency.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@
 #include <thread>
 
 #include "platform/steadyclock.h"
-#include "platform/virtualwave.h"
 #include "sound/stream.h"
+#include "sound/virtualwave.h"
 #include "sound/waveout.h"
 #include "support/fakedialogs.h"
 

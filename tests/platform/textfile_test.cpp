@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu {

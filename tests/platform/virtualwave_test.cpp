@@ -1,4 +1,4 @@
-#include "platform/virtualwave.h"
+#include "sound/virtualwave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/wavedevice.h"
+#include "sound/wavedevice.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 
 #include "charset/langfiles.h"
 #include "course/coursefiles.h"
-#include "platform/codepage.h"
-#include "platform/datadir.h"
+#include "files/codepage.h"
+#include "files/datadir.h"
 #include "sending/decoder.h"
 
 namespace velu::sending {

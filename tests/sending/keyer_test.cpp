@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "course/coursefiles.h"
-#include "platform/datadir.h"
+#include "files/datadir.h"
 #include "sending/keys.h"
 #include "sound/elements.h"
 

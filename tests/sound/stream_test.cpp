@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/latency.h"
+#include "sound/latency.h"
 #include "sound/pcm.h"
 
 namespace velu::sound {

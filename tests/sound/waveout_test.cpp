@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/virtualwave.h"
+#include "sound/virtualwave.h"
 #include "support/fakedialogs.h"
 #include "support/tempdir.h"
 #include "support/virtualclock.h"

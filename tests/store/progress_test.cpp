@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu::store {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
 #include "support/tempdir.h"
 
 namespace velu::store {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/helpviewer.h"
-#include "platform/shell.h"
+#include "services/helpviewer.h"
+#include "services/shell.h"
 
 namespace velu::test {
 

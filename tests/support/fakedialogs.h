@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "services/dialogs.h"
 
 namespace velu::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/speech.h"
+#include "clock/clock.h"
+#include "services/speech.h"
 
 namespace velu::test {
 

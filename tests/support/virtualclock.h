@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/clock.h"
+#include "clock/clock.h"
 
 namespace velu::test {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/virtualwave.h"
-#include "platform/wavedevice.h"
+#include "sound/virtualwave.h"
+#include "sound/wavedevice.h"
 
 namespace velu::test {
 

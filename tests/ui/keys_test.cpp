@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "charset/morsebutton.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 #include "sound/waveout.h"
 #include "store/progress.h"
 #include "support/formfixture.h"

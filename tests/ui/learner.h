@@ -15,8 +15,8 @@
 
 #include "app/controls.h"
 #include "charset/morsebutton.h"
+#include "files/codepage.h"
 #include "log/trainlog.h"
-#include "platform/codepage.h"
 #include "store/progress.h"
 #include "support/formfixture.h"
 

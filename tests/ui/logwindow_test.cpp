@@ -25,10 +25,10 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
+#include "files/codepage.h"
 #include "learner.h"
 #include "log/statwindow.h"
 #include "log/trainlog.h"
-#include "platform/codepage.h"
 #include "store/progress.h"
 #include "support/failingwrites.h"
 

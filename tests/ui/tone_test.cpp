@@ -10,7 +10,7 @@
 
 #include "app/controls.h"
 #include "charset/morsebutton.h"
-#include "platform/mixer.h"
+#include "platform/desktopmixer.h"
 #include "sound/signal.h"
 #include "store/progress.h"
 #include "support/formfixture.h"

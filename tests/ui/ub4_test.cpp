@@ -16,7 +16,7 @@
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
 #include "course/coursefiles.h"
-#include "platform/codepage.h"
+#include "files/codepage.h"
 #include "runs/writing.h"
 #include "sound/signal.h"
 #include "sound/wpm.h"

@@ -1,4 +1,4 @@
-#include "platform/worktimer.h"
+#include "clock/worktimer.h"
 
 #include <algorithm>
 

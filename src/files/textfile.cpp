@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/usertext.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

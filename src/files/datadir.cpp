@@ -1,13 +1,13 @@
-#include "platform/datadir.h"
+#include "files/datadir.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
-#include "platform/errors.h"
-#include "platform/textfile.h"
-#include "platform/usertext.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

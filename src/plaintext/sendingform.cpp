@@ -11,11 +11,11 @@
 #include "app/controls.h"
 #include "app/conventions.h"
 #include "charset/morsebutton.h"
+#include "messages/usertext.h"
 #include "plaintext/memo.h"
 #include "plaintext/sending.h"
 #include "plaintext/texts.h"
 #include "platform/translate.h"
-#include "platform/usertext.h"
 #include "sound/wpm.h"
 
 namespace velu {

@@ -1,4 +1,4 @@
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 #include <cstddef>
 #include <deque>

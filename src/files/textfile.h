@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "files/codepage.h"
 
 namespace velu {
 

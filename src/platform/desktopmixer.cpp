@@ -1,4 +1,4 @@
-#include "platform/mixer.h"
+#include "platform/desktopmixer.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/wavedevice.h"
+#include "clock/clock.h"
 #include "sound/stream.h"
+#include "sound/wavedevice.h"
 
 namespace velu {
 

@@ -1,4 +1,4 @@
-#include "platform/codepage.h"
+#include "files/codepage.h"
 
 #include <iconv.h>
 
@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/usertext.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

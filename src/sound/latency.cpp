@@ -1,11 +1,11 @@
-#include "platform/latency.h"
+#include "sound/latency.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/usertext.h"
-#include "platform/wavedevice.h"
+#include "messages/usertext.h"
+#include "sound/wavedevice.h"
 
 namespace velu {
 

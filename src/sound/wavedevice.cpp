@@ -1,8 +1,8 @@
-#include "platform/wavedevice.h"
+#include "sound/wavedevice.h"
 
 #include <utility>
 
-#include "platform/usertext.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

@@ -1,4 +1,4 @@
-#include "platform/uilanguage.h"
+#include "messages/uilanguage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/datadir.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
-#include "platform/usertext.h"
+#include "files/datadir.h"
+#include "files/textfile.h"
+#include "messages/errors.h"
+#include "messages/usertext.h"
 
 namespace velu {
 

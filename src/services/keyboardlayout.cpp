@@ -1,4 +1,4 @@
-#include "platform/keyboardlayout.h"
+#include "services/keyboardlayout.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/clock.h"
+#include "clock/clock.h"
 
 namespace velu {
 
