@@ -187,7 +187,7 @@ TEST(ExportJob, RemovesStaleTemporaryFilesOfDeadExports) {
   dir.Write(".notiz.tmp-1a-0", "not of our naming");
   ASSERT_EQ(Export(EtText(2), dir.File("neu.flac")), "");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{".andere.ogg.tmp-" + livePid + "-0",
-                                                  ".notiz.tmp-1a-0", "neu.flac", "neu.txt"}));
+                                                   ".notiz.tmp-1a-0", "neu.flac", "neu.txt"}));
 }
 
 // A WAV file counts its bytes in 32 bits: an export longer than that is refused before it

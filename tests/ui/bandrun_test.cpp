@@ -239,7 +239,8 @@ class BandRunTest : public QObject {
       QVERIFY(heard.size() >= F.Wave.Stream().size());
       QVERIFY(!std::equal(heard.begin(), heard.begin() + F.Wave.Stream().size(),
                           F.Wave.Stream().begin()));
-      QCOMPARE(F.W().GBMemo->toPlainText(), QStringLiteral("<KA> cq de dk0vlu tnx fer qso = 73 <SK> "));
+      QCOMPARE(F.W().GBMemo->toPlainText(),
+               QStringLiteral("<KA> cq de dk0vlu tnx fer qso = 73 <SK> "));
       // "Wieder." hears the text under the band again; a click into the memo stops it, and the
       // band with it.
       F.Click(F.W().WeiterBTN);

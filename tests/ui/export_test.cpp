@@ -208,7 +208,7 @@ class ExportTest : public QObject {
                  std::string::npos,
              F.Dialogs.Messages[0].c_str());
     QVERIFY(F.Dialogs.Infos == F.Dialogs.Messages);  // a success, with the information icon
-    QVERIFY(F.Wave.WrittenBuffers().empty());  // nothing sounded
+    QVERIFY(F.Wave.WrittenBuffers().empty());        // nothing sounded
   }
 
   // The text of the exercise's text file, chosen as Start chooses it.

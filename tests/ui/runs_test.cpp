@@ -181,7 +181,7 @@ class RunsTest : public QObject {
       F.Start();
       QVERIFY2(F.W().StartBtn->text() == QLatin1String("Stop"), where);
       QVERIFY2(!F.R().IdleMode, where);
-      QVERIFY2(F.Wave.KeptOpen(), where);  // no pause of the run waits for the device
+      QVERIFY2(F.Wave.KeptOpen(), where);         // no pause of the run waits for the device
       QVERIFY2(!F.Wave.StartsPromptly(), where);  // the run keeps its rhythm
       for (QWidget* w :
            {static_cast<QWidget*>(F.W().SatzPanel), static_cast<QWidget*>(F.W().RegPanel),
