@@ -65,10 +65,15 @@ void Sidetone::TakeKeys(std::int64_t firstSample) {
     }
     // The tone began with the first period after the key went down; it ends as long after
     // as the key was held, so the periods' grid does not change its length. A release that
-    // should have begun already begins now.
+    // should have begun already begins now, and falls faster so that the tone still ends in
+    // time; a tone whose end has passed ends with the whole ramp from here.
     std::int64_t releaseAt = firstSample;
-    if (e.HeldMs >= 0)
-      releaseAt = std::max(firstSample, straightFrom_ + MsToSamples(e.HeldMs) - rampSamples_);
+    straightEnd_ = firstSample + rampSamples_;
+    if (e.HeldMs >= 0) {
+      const std::int64_t end = straightFrom_ + MsToSamples(e.HeldMs);
+      releaseAt = std::max(firstSample, end - rampSamples_);
+      if (end > firstSample) straightEnd_ = end;
+    }
     straightOnTo_ = releaseAt;
     Report({SidetoneReport::kKeyUp, releaseAt, {}});
   }
@@ -106,7 +111,12 @@ void Sidetone::Render(std::int64_t firstSample, std::int32_t* mix, int count) {
     if (level_ > 0)
       mix[n] += static_cast<std::int32_t>(
           std::lround(wave_[phase_] * level_ / rampSamples_ * sound::kMixScale));
-    level_ = on ? std::min(level_ + 1, rampSamples_) : std::max(level_ - 1, 0);
+    int fall = 1;
+    if (!on && level_ > 0 && i >= straightOnTo_ && i < straightEnd_) {
+      const std::int64_t left = straightEnd_ - i;
+      fall = static_cast<int>(std::max<std::int64_t>(1, (level_ + left - 1) / left));
+    }
+    level_ = on ? std::min(level_ + 1, rampSamples_) : std::max(level_ - fall, 0);
     if (++phase_ == settings_.TonePeriod) phase_ = 0;
   }
   for (const KeyerElement& e : started) Report({SidetoneReport::kElement, e.Start, e});

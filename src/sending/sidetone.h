@@ -97,6 +97,7 @@ class Sidetone : public sound::LiveSource {
   bool straightDown_ = false;
   std::int64_t straightFrom_ = 0;  // [samples] where its tone began
   std::int64_t straightOnTo_ = 0;  // [samples] the start of its release ramp, once let go
+  std::int64_t straightEnd_ = 0;   // [samples] where its release ramp has reached silence
   // [samples] the keyer's mark sounding now, to the start of its release ramp
   std::int64_t keyerFrom_ = 0, keyerOnTo_ = 0;
   bool sending_ = false;

@@ -128,6 +128,9 @@ TEST(Sidetone, StraightKeySoundsAsLongAsItWasHeld) {
   const Case cases[] = {
       // The key-up comes in the period before the tone's end: the release is placed there.
       {"held 80 ms", 2, 5, 80, 2 * kPeriod + MsToSamples(80)},
+      // The release should have begun when the key-up was taken, but the tone's end is still
+      // ahead: a steeper release ends it on time.
+      {"held 25 ms, taken within the release", 2, 3, 25, 2 * kPeriod + MsToSamples(25)},
       // The tone's end had passed when the key-up was taken: it ends from there.
       {"held 40 ms, taken late", 2, 5, 40, 5 * kPeriod + ramp},
       // Pressed and let go within one period: still as long as it was held.
