@@ -257,7 +257,7 @@ void TAForm::SendGroups(QObject* /*Sender*/) {
     if (R.RunStep > 1)
       AStB->Panels[2]->setText(TempoText(runs::CharsPerMinute(R.RunStep - 1, elapsedMs)));
     if (!R.RepeatPass)
-      TypeIntoMemo(ScreenText(std::string(1, S.Keys.KeyString[key - 1]), LangCodePage()));
+      plaintext::TypeAtMemoEnd(*GBMemo, std::string(1, S.Keys.KeyString[key - 1]), LangCodePage());
     else if (R.RunStep > 1)
       SelectInMemo(GBMemo->textCursor().selectionStart() + 1, 1);
     ++R.RunStep;
