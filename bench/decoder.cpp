@@ -2,6 +2,10 @@
 // off by a normal spread (factor 1 + sigma * N(0, 1)), read by our decoder and, on the same
 // marks and spaces, by libcw's adaptive receiver when it was found at build time. Prints the
 // character error (edit distance over the text's length, word spaces included) per setting.
+// After the speed step it also prints, text by text, the wrong characters within the first
+// characters after the step and beyond them, what the step itself costs against readings that
+// knew the new speed, and the same difference for controls without a step: how far two readings
+// of the same marks drift apart by marks near a threshold alone.
 #include "sending/decoder.h"
 
 #include <algorithm>
@@ -94,6 +98,36 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
+// The errors of an alignment of got with expected of the least edits, each counted at the
+// expected character it falls on (a character too many at the one it comes before, or in the
+// last slot, past the end).
+std::vector<int> ErrorsAt(const std::string& expected, const std::string& got) {
+  const std::size_t n = expected.size(), m = got.size();
+  std::vector<std::size_t> d((n + 1) * (m + 1));
+  const auto at = [&d, m](std::size_t i, std::size_t j) -> std::size_t& {
+    return d[i * (m + 1) + j];
+  };
+  for (std::size_t i = 0; i <= n; ++i) at(i, 0) = i;
+  for (std::size_t j = 0; j <= m; ++j) at(0, j) = j;
+  for (std::size_t i = 1; i <= n; ++i)
+    for (std::size_t j = 1; j <= m; ++j)
+      at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1,
+                           at(i - 1, j - 1) + (expected[i - 1] == got[j - 1] ? 0 : 1)});
+  std::vector<int> errors(n + 1, 0);
+  for (std::size_t i = n, j = m; i > 0 || j > 0;) {
+    if (i > 0 && j > 0 && at(i, j) == at(i - 1, j - 1) + (expected[i - 1] == got[j - 1] ? 0 : 1)) {
+      errors[i - 1] += expected[i - 1] == got[j - 1] ? 0 : 1;
+      --i, --j;
+    } else if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
+      ++errors[--i];
+    } else {
+      ++errors[i < n ? i : n];
+      --j;
+    }
+  }
+  return errors;
+}
+
 // Our decoder with the line it shows. Items it reads again may belong to parts of the keying
 // read before: the parts touched are then scored again as one, and the change is counted with
 // the part just read.
@@ -123,6 +157,12 @@ class Ours {
     parts_.push_back(merged);
     if (parts_.size() > 4) parts_.erase(parts_.begin());
     return static_cast<long>(merged.Errors) - before;
+  }
+  // The line as it reads now.
+  std::string Text() const {
+    std::string text;
+    for (const sending::Decoded& d : line_) text += d.Ch != 0 ? d.Ch : kUnknown;
+    return text;
   }
 
  private:
@@ -208,6 +248,78 @@ struct Tally {
   }
 };
 
+// The wrong characters of a reading after the middle of its text: within the first
+// kWindows[w] characters after it, beyond the last window, and all.
+constexpr std::size_t kWindows[] = {10, 20, 50};
+constexpr std::size_t kCounts = std::size(kWindows) + 2;
+struct AfterMiddle {
+  long Wrong[kCounts] = {};
+};
+
+// errorsAt: as ErrorsAt gives them for the whole text; middle: where the second part begins.
+AfterMiddle Count(const std::vector<int>& errorsAt, std::size_t middle) {
+  AfterMiddle a;
+  for (std::size_t i = middle; i < errorsAt.size(); ++i) {
+    for (std::size_t w = 0; w < std::size(kWindows); ++w)
+      if (i < middle + kWindows[w]) a.Wrong[w] += errorsAt[i];
+    if (i >= middle + kWindows[std::size(kWindows) - 1]) a.Wrong[kCounts - 2] += errorsAt[i];
+    a.Wrong[kCounts - 1] += errorsAt[i];
+  }
+  return a;
+}
+
+// One reading against another on the same marks and spaces after the middle, text by text:
+// what the first adds, on the mean, at worst and at best.
+struct Difference {
+  std::size_t Texts = 0;
+  long Sum[kCounts] = {}, Worst[kCounts] = {}, Best[kCounts] = {};
+  void Add(const AfterMiddle& a, const AfterMiddle& b) {
+    for (std::size_t c = 0; c < kCounts; ++c) {
+      const long d = a.Wrong[c] - b.Wrong[c];
+      Sum[c] += d;
+      Worst[c] = Texts == 0 ? d : std::max(Worst[c], d);
+      Best[c] = Texts == 0 ? d : std::min(Best[c], d);
+    }
+    ++Texts;
+  }
+  void Print(const char* what, int sigma) const {
+    std::printf("decoder %s (sigma %d):", what, sigma);
+    for (std::size_t c = 0; c < kCounts; ++c) {
+      if (c < std::size(kWindows))
+        std::printf(" first %zu", kWindows[c]);
+      else
+        std::printf(c + 1 < kCounts ? ", beyond %zu" : ", all", kWindows[std::size(kWindows) - 1]);
+      std::printf(" mean %.2f worst %ld best %ld",
+                  static_cast<double>(Sum[c]) / std::max<std::size_t>(Texts, 1), Worst[c], Best[c]);
+      if (c + 1 < std::size(kWindows)) std::printf(",");
+    }
+    std::printf(" (%zu texts)\n", Texts);
+  }
+};
+
+// The step after its middle, and controls without a step on the same marks and spaces after
+// it: what two readings that differ only on marks near a threshold differ by.
+struct StepFigures {
+  Difference Wrong;      // ours alone
+  Difference Cost;       // ours against a reading that began at the second speed there
+  Difference From15;     // the second speed throughout: read from the first speed, from the second
+  Difference From24;     // the same, from one wpm below the second speed
+  Difference Fresh24;    // from the step on only: from one wpm below, from the second speed
+  Difference FromStart;  // the second speed throughout: from its start, from its middle
+  Difference Even;       // the second speed throughout, from its start, alone
+  Difference EvenCost;   // ours against the second speed throughout, both from the start
+  void Print(int sigma) const {
+    Wrong.Print("wrong after the step, by position", sigma);
+    Cost.Print("the step's own cost, by position", sigma);
+    From15.Print("control, 25 wpm throughout, from 15 wpm less from 25 wpm", sigma);
+    From24.Print("control, 25 wpm throughout, from 24 wpm less from 25 wpm", sigma);
+    Fresh24.Print("control, the marks after the step alone, from 24 wpm less from 25 wpm", sigma);
+    FromStart.Print("control, 25 wpm throughout, read from its start less from its middle", sigma);
+    Even.Print("control, 25 wpm throughout, wrong after its middle", sigma);
+    EvenCost.Print("the step's own cost against 25 wpm throughout, by position", sigma);
+  }
+};
+
 struct Setting {
   const char* Name;
   Spacing First, Second;  // the second half of each text at Second: a speed step
@@ -216,7 +328,9 @@ struct Setting {
 
 }  // namespace
 
-int main() {
+// argv[1]: the fist's seed, for a look at other hands than the usual one.
+int main(int argc, char** argv) {
+  const unsigned seed = argc > 1 ? static_cast<unsigned>(std::stoul(argv[1])) : 20261225;
   const DataDir data(VELU_SOURCE_DATA);
   const course::CharFile chars = course::ReadCharFile(data, "Deu.txt", CodePage::Cp1252, true);
   std::map<char, std::string> patterns;
@@ -249,7 +363,10 @@ int main() {
 
   for (const double sigma : {0.0, 0.05, 0.10, 0.15, 0.20, 0.25}) {
     for (const Setting& s : settings) {
-      Fist fist(sigma, 20261225);
+      Fist fist(sigma, seed);
+      // The controls key the first half of a text at the second speed by a fist of their own.
+      Fist controlFist(sigma, seed + 1);
+      StepFigures steps;
       // A speed step is read by a decoder that heard only the text before it.
       std::optional<Ours> ours, ours12;
       Tally tOurs, tOurs12;
@@ -289,6 +406,28 @@ int main() {
             const long cost = tOurs.LastErrors - settled.Read(k, parts[h]);
             tOurs.StepCost += cost;
             tOurs.WorstStepCost = std::max(tOurs.WorstStepCost, cost);
+            const AfterMiddle mine = Count(ErrorsAt(text, ours->Text()), cut);
+            const AfterMiddle atSecond = Count(ErrorsAt(parts[1], settled.Text()), 0);
+            steps.Wrong.Add(mine, {});
+            steps.Cost.Add(mine, atSecond);
+            Keying even;
+            Key(parts[0], s.Second, patterns, controlFist, even);
+            const auto readEven = [&](double startWpm) {
+              Ours o(chars.Chars, startWpm);
+              o.Read(even, parts[0]);
+              o.Read(k, parts[1]);
+              return Count(ErrorsAt(text, o.Text()), cut);
+            };
+            const double secondWpm = 1200 / s.Second.DitMs;
+            const AfterMiddle evenFromSecond = readEven(secondWpm);
+            steps.From15.Add(readEven(1200 / s.First.DitMs), evenFromSecond);
+            steps.From24.Add(readEven(secondWpm - 1), evenFromSecond);
+            Ours below(chars.Chars, secondWpm - 1);
+            below.Read(k, parts[1]);
+            steps.Fresh24.Add(Count(ErrorsAt(parts[1], below.Text()), 0), atSecond);
+            steps.FromStart.Add(evenFromSecond, atSecond);
+            steps.Even.Add(evenFromSecond, {});
+            steps.EvenCost.Add(mine, evenFromSecond);
           }
           count(tOurs12, ours12->Read(k, parts[h]));
 #ifdef VELU_HAVE_LIBCW
@@ -315,6 +454,7 @@ int main() {
 #endif
       }
       std::printf("\n");
+      if (s.Step) steps.Print(static_cast<int>(sigma * 100 + 0.5));
     }
   }
 }
