@@ -51,6 +51,13 @@ constexpr double kShortestMarkMs = 1;
 constexpr std::size_t kFewestDitsToTell = 3;
 // The marks and spaces kept for reading again.
 constexpr std::size_t kHistoryEvents = 120;
+// A new reading starts this far toward the dits and dahs of the stretch it reads, when the stretch
+// holds this many of each.
+constexpr double kOwnMarksWeight = 0.5;
+constexpr int kOwnMarksLeast = 6;
+// A change of speed is clear when the stretch fits the present estimates better by this much
+// per mark and space.
+constexpr double kClearChangeGain = 0.02;
 
 double Off(double a, double b) { return std::max(a / b, b / a); }
 
@@ -413,6 +420,47 @@ double Decoder::Misfit(const Event& e, bool now) const {
                    e.Ms >= wordMs ? 0.0 : off(wordMs)});
 }
 
+void Decoder::StartFrom(std::size_t e, bool clearChange) {
+  // The stretch's own dits and dahs: the means of its marks parted at the threshold, a few
+  // rounds from the present estimates on.
+  double dit = ditMs_, dah = dahMs_;
+  for (int round = 0; round < 4; ++round) {
+    const double t = Between(dit, dah, kMarkSplit);
+    double sum[2] = {0, 0};
+    int n[2] = {0, 0};
+    for (std::size_t k = e; k < history_.size(); ++k) {
+      const Event& ev = history_[k];
+      if (!ev.IsMark) continue;
+      const int dahKind = ev.MarkKind == Kind::Unknown ? ev.Ms >= t : ev.MarkKind == Kind::Dah;
+      sum[dahKind] += ev.Ms;
+      ++n[dahKind];
+    }
+    if (n[0] < kOwnMarksLeast || n[1] < kOwnMarksLeast) {
+      dit = ditMs_;
+      dah = dahMs_;
+      break;
+    }
+    dit = sum[0] / n[0];
+    dah = sum[1] / n[1];
+  }
+  if (clearChange) {
+    // Gaps are measured in estimated dits, and the stretch's were measured in the old one: a
+    // hand that sped up seemed to leave short gaps, one that slowed down long ones. The new
+    // reading measures them again, so what they moved the gap estimates that way is undone.
+    const Event& then = history_[e];
+    const bool faster = ditMs_ < then.DitMs;
+    const auto undo = [faster](double& estimate, double was) {
+      estimate = faster ? std::max(estimate, was) : std::min(estimate, was);
+    };
+    undo(innerDits_, then.InnerDits);
+    undo(letterDits_, then.LetterDits);
+    undo(wordDits_, then.WordDits);
+  }
+  ditMs_ += kOwnMarksWeight * (dit - ditMs_);
+  dahMs_ += kOwnMarksWeight * (dah - dahMs_);
+  history_.resize(e);
+}
+
 void Decoder::ReadAgain() {
   // Only a character read by estimates far from the present ones can begin a new reading.
   const auto readFar = [this](std::size_t q) {
@@ -441,7 +489,6 @@ void Decoder::ReadAgain() {
   Decoder again = *this;
   const std::size_t e = line_[from].FirstEvent - historyBase_;
   again.replaying_ = true;
-  again.history_.resize(e);
   again.line_.resize(from);
   again.marks_.clear();
   again.kinds_.clear();
@@ -450,6 +497,7 @@ void Decoder::ReadAgain() {
   again.keyDown_ = false;
   again.spaceRead_ = 0;
   again.wordOpen_ = from > 0 && line_[from - 1].Item.Ch != ' ';
+  again.StartFrom(e, gain >= kClearChangeGain * static_cast<double>(history_.size() - e));
   for (std::size_t k = e; k < history_.size(); ++k) {
     const Event& ev = history_[k];
     if (!ev.IsMark)

@@ -71,7 +71,13 @@ std::string DecodedText(const std::vector<Decoded>& items);
 // kReadAgainFactor from those a recent character was read by, and from that character on the
 // marks and spaces lie clearly nearer to the present estimates (the log of each one's distance to
 // the nearest length of its kind, summed, at least kReadAgainMargin less), the line is read again
-// from there at the present speed, and the items that read differently are taken back.
+// from there at the present speed, and the items that read differently are taken back. The
+// running averages are still on their way to the new speed then, so the new reading starts
+// halfway from them to the stretch's own dits and dahs (the means of its marks, when it holds six
+// of each); and when the change is clear (the gain at least 0.02 per mark and space), what the
+// stretch's gaps, measured in the old dit, moved the gap estimates the way a change of speed
+// misleads them (short after a speed-up, long after a slow-down) is undone before they are read
+// again.
 class Decoder {
  public:
   // startWpm: the speed assumed until the hand shows its own.
@@ -148,6 +154,10 @@ class Decoder {
   // or by the present ones: the log of the ratio.
   double Misfit(const Event& e, bool now) const;
   void ReadAgain();
+  // Sets a copy up to read the line again from event e: the estimates partly toward the
+  // stretch's own marks, the gap estimates freed of its old reading after a clear change, the
+  // events from e on dropped.
+  void StartFrom(std::size_t e, bool clearChange);
   void Forget();
 
   std::map<std::string, char> table_;

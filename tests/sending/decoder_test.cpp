@@ -186,15 +186,19 @@ TEST(Decoder, ReadsTheFirstWordAgainOnceTheNewSpeedIsKnown) {
   // dits, letter gaps a little short as gaps inside a character. Once the marks that follow
   // have shown the new speed, what was read at the old one is read again, and the line the
   // window shows takes back what it showed of it.
+  // Letter gaps long and word gaps short: until the new reading starts from the stretch's own
+  // dits, the word gaps stay below the threshold ("rigistft817esantistdipol").
   const Hand shortDahs{48, 140, 330, 125};
   const Hand shortGaps{48, 130, 336, 130};
+  const Hand closeGaps{48, 173, 240, 144};
   struct Case {
     const char* Text;
     Hand H;
   };
-  for (const Case c : {Case{"mobil mit 50 w", shortGaps}, Case{"mobil mit 50 w", shortDahs},
-                       Case{"das erste tor", shortDahs}, Case{"acht euro ein kajak", shortDahs},
-                       Case{"ts 590 es 100 w", shortDahs}}) {
+  for (const Case c :
+       {Case{"mobil mit 50 w", shortGaps}, Case{"mobil mit 50 w", shortDahs},
+        Case{"das erste tor", shortDahs}, Case{"acht euro ein kajak", shortDahs},
+        Case{"ts 590 es 100 w", shortDahs}, Case{"rig ist ft 817 es ant ist dipol", closeGaps}}) {
     SCOPED_TRACE(c.Text);
     Decoder d(German(), 15);
     ShownLine line;
@@ -202,6 +206,41 @@ TEST(Decoder, ReadsTheFirstWordAgainOnceTheNewSpeedIsKnown) {
     Key(d, PatternsOf(c.Text), c.H, false, &line);
     EXPECT_EQ(DecodedText(line.Items), "qth ist hamburg hamburg " + std::string(c.Text) + " ");
     EXPECT_GT(line.Withdrawn, 0u) << "the first word was read right at once";
+  }
+}
+
+TEST(Decoder, MeasuresTheGapsAgainWhenItReadsAgain) {
+  // An uneven hand at 25 wpm after 15 (its marks and spaces spread by 15 %). Its gaps were
+  // first measured in the old, longer dit and seemed short; read again with those measures, a
+  // letter gap a little long becomes a word space ("das erste t or", "es yagi 3 el e").
+  struct Case {
+    const char* Text;
+    std::vector<double> Keyed;  // [ms] mark, space, mark, ...; the last a word gap
+  };
+  const Case cases[] = {
+      {"das erste tor",
+       {113, 52,  44,  58,  54,  141, 27,  48,  140, 189, 45, 50, 49,  54,  37,  402,
+        52,  138, 44,  60,  152, 36,  57,  172, 42,  37,  51, 52, 39,  131, 180, 111,
+        48,  273, 171, 194, 145, 35,  147, 53,  134, 134, 23, 41, 118, 55,  47,  344}},
+      {"es yagi 3 ele",
+       {59,  170, 40,  43,  50,  57,  44, 316, 137, 45, 28, 57,  147, 45,  110, 148, 45, 57,
+        148, 167, 144, 32,  175, 57,  51, 159, 40,  50, 41, 351, 53,  54,  53,  38,  47, 56,
+        144, 45,  178, 312, 43,  138, 48, 53,  109, 49, 53, 60,  51,  206, 35,  320}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Decoder d(German(), 15);
+    ShownLine line;
+    Key(d, PatternsOf("qth ist hamburg hamburg"), AtWpm(15), false, &line);
+    for (std::size_t i = 0; i < c.Keyed.size(); ++i) {
+      if (i % 2 == 0) {
+        d.Mark(c.Keyed[i]);
+        continue;
+      }
+      d.Space(c.Keyed[i]);
+      line.Update(d);
+    }
+    EXPECT_EQ(DecodedText(line.Items), "qth ist hamburg hamburg " + std::string(c.Text) + " ");
   }
 }
 
