@@ -291,17 +291,22 @@ TEST(ClassifyLine, ReadsAnUnevenHandAsTheDecoderDoes) {
     KeyedLine line =
         Keyed(patterns, 1200 / c.Wpm, {.LetterGapMs = c.LetterGapMs, .WordGapMs = c.WordGapMs});
     for (KeyedElement& e : line) e.Ms *= 1 + c.Sigma * n(random);
-    // The decoder has heard the hand for a line before.
+    // The decoder has heard the hand for a line before. Reading again may take back items of
+    // that line and give them anew, so the line is kept as the window keeps it.
     Decoder d(t, c.Wpm);
+    std::vector<Decoded> shown;
+    std::size_t secondLine = 0;  // its first item in shown
     for (int round = 0; round < 2; ++round) {
-      d.Take();
+      d.Take().ApplyTo(shown);
+      secondLine = shown.size();
       for (const KeyedElement& e : line) e.Mark ? d.Mark(e.Ms) : d.Space(e.Ms);
       d.Space(c.WordGapMs > 0 ? c.WordGapMs : 8400 / c.Wpm);
     }
     d.Flush();
+    d.Take().ApplyTo(shown);
     std::vector<std::string> decoded;
-    for (const Decoded& item : d.Take().Items)
-      decoded.push_back(item.Ch == ' ' ? " " : item.Pattern);
+    for (std::size_t i = secondLine; i < shown.size(); ++i)
+      decoded.push_back(shown[i].Ch == ' ' ? " " : shown[i].Pattern);
     if (decoded.empty() || decoded.back() != " ") decoded.emplace_back(" ");
     EXPECT_EQ(PatternsRead(line), decoded);
   }
