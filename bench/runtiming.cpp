@@ -139,6 +139,7 @@ struct Sent {
   bool Finished = false;
   std::vector<std::int64_t> WritesMs;
   Pcm8 Stream;
+  std::vector<bench::Placement> Placed;
   bench::LatencySteps Steps;
 };
 
@@ -213,6 +214,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   r.WritesMs = recorder.WritesMs;
   device.reset();
   r.Stream = stream.Samples();
+  r.Placed = stream.Placements();
   if (stream.Dropped() > 0) std::printf("WARNING: the stream outgrew its recorder\n");
   return r;
 }
@@ -329,9 +331,7 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
-    if (!r.Steps.Steps.empty())
-      Print("run onset error ms by the latency in force",
-            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
+    bench::PrintErrorsInForce("run onset error ms", offsets, r.Placed, !r.Steps.Steps.empty());
     double scheduleMs = 0;
     for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
       scheduleMs =

@@ -106,6 +106,7 @@ struct Result {
   double SendS = 0;
   SdlWaveDevice::Stats Device;
   Pcm8 Stream;
+  std::vector<bench::Placement> Placed;
   bench::LatencySteps Steps;
 };
 
@@ -177,6 +178,7 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
   W.reset();
   device.reset();
   r.Stream = recorder.Samples();
+  r.Placed = recorder.Placements();
   if (recorder.Dropped() > 0) std::printf("WARNING: the stream outgrew its recorder\n");
   return r;
 }
@@ -275,9 +277,7 @@ int main(int argc, char** argv) {
       std::printf("WARNING: %zu onsets found in the stream for %zu characters\n", on.size(),
                   r.PlayStart.size());
     Print("onset error ms", SpreadOf(errMs));
-    if (!r.Steps.Steps.empty())
-      Print("onset error ms by the latency in force",
-            SpreadOf(bench::SteppedErrorsMs(offsets, r.Steps)));
+    bench::PrintErrorsInForce("onset error ms", offsets, r.Placed, !r.Steps.Steps.empty());
     Print("timer lateness ms", SpreadOf(r.LatenessMs));
     std::printf("cpu s per s while sending: %.4f\n", r.CpuPerS);
     std::printf("gaps missed %d, %s\n", r.Missed, bench::StreamLine(r.Device).c_str());

@@ -124,15 +124,24 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   nowUs_ = nowUs;
   if (reopened_) {
     reopened_ = false;
-    pos_ = std::max<std::int64_t>(pos_, RoundSamples(MappedSample(nowUs)));
+    const double mapped = MappedSample(nowUs);
+    pos_ = std::max<std::int64_t>(pos_, RoundSamples(mapped));
     openSample_ = pos_;
+    // A sleeper has no clock of its own to follow: the mapping it had holds on, and holding it
+    // back keeps it there.
+    if (device_.Sleeper) {
+      anchorUs_ = nowUs;
+      anchorSample_ = mapped;
+      anchored_ = true;
+    }
   }
   const std::int64_t first = pos_;
-  // A device that has just opened asks unevenly (a sound server may take the first period at
-  // once and the next ones tens of ms later), so the mapping follows each request until the
-  // device has settled.
+  // A sound server that has just opened asks unevenly (it may take the first period at once
+  // and the next ones tens of ms later), so the mapping follows each request until it has
+  // settled. A sleeper asks as it slept, ahead of real time: following it would move the
+  // mapping by all it ran ahead, and it is held back from its first request on instead.
   const auto periodUs = static_cast<std::int64_t>(count / kSamplesPerUs);
-  const bool settling = first - openSample_ < kSettleUs * kSamplesPerUs + count;
+  const bool settling = !device_.Sleeper && first - openSample_ < kSettleUs * kSamplesPerUs + count;
   if (!anchored_ || settling) {
     anchorUs_ = nowUs;
     anchorSample_ = static_cast<double>(first);
@@ -186,16 +195,19 @@ void Stream::Render(std::uint8_t* out, int count) {
   if (hasBuffer_ && startSample_ < 0) {
     // A prompt buffer starts here, at once; any other at its write time plus the latency.
     const double at = MappedSample(writeUs_);
-    const std::int64_t latency = RoundSamples(stats_.LatencyUs * kSamplesPerUs);
-    startSample_ = prompt_ ? first : RoundSamples(at) + latency;
+    const int latencyUs = prompt_ ? 0 : stats_.LatencyUs;
+    startSample_ = prompt_ ? first : RoundSamples(at) + RoundSamples(latencyUs * kSamplesPerUs);
+    bool late = false;
     if (startSample_ < first) {
       startSample_ = first;
       // A buffer written while the device was let go starts with it; any other came too late.
-      if (writeUs_ >= anchorUs_) {
+      late = writeUs_ >= anchorUs_;
+      if (late) {
         ++stats_.LateWrites;
         Underrun(nowUs_, false);
       }
     }
+    if (tap_) tap_->Placed(startSample_, latencyUs, late);
   }
   for (int done = 0; done < count;) {
     const int n = std::min(count - done, kMixChunk);

@@ -40,6 +40,9 @@ class StreamTap {
  public:
   virtual ~StreamTap() = default;
   virtual void Rendered(std::int64_t firstSample, const std::uint8_t* samples, int count) = 0;
+  // Each buffer's start as the stream fixes it, with the latency it was placed by (0: at once,
+  // as a prompt one), and whether it came too late for its sample and starts at once instead.
+  virtual void Placed(std::int64_t /*startSample*/, int /*latencyUs*/, bool /*late*/) {}
 };
 
 // One step of the mix's scale per step of the 8-bit output.
@@ -69,8 +72,9 @@ using ReportQueue = SpscQueue<StreamReport, 64>;
 // the time [us] of each request on the program's clock. A buffer written at a clock time
 // starts at the stream sample of that time by the mapping of clock to stream, plus one
 // constant latency, so the rhythm of the work timer's schedule reaches the sound exactly; a
-// prompt buffer starts with the first period rendered after its write. The mapping follows the
-// device while it settles after opening and is set anew while nothing plays, when the device
+// prompt buffer starts with the first period rendered after its write. The mapping follows a
+// sound server while it settles after opening (a driver that times itself by sleeping keeps
+// the mapping it had across an opening) and is set anew while nothing plays, when the device
 // has strayed beyond the bounds of its kind. A buffer that comes too late for its sample, a
 // device that stalls and a sound server that runs dry are underruns: each steps the latency
 // up, at most once per kStepQuietUs, for the rest of the session.

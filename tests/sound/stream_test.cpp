@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -123,11 +124,11 @@ TEST(Stream, BuffersKeepTheirScheduleToTheSampleWithSilenceBetween) {
   Rig rig(25'000, 128);
   rig.Settle();
   const Pcm8 first = Tone(551), second = Tone(771, 130);
-  rig.RunUntil(220'000);
-  rig.Write(first, 220'000);
+  rig.RunUntil(213'000);
+  rig.Write(first, 213'000);
   while (rig.Reports.empty()) rig.Request(rig.NextUs());
-  rig.RunUntil(420'000);
-  rig.Write(second, 420'000);
+  rig.RunUntil(413'000);
+  rig.Write(second, 413'000);
   rig.RunUntil(600'000);
   const std::int64_t a = rig.OnsetFrom(0);
   const std::int64_t b = rig.OnsetFrom(a + 551);
@@ -345,6 +346,82 @@ TEST(Stream, StreamGoesOnAcrossAnOpeningOfTheDevice) {
   EXPECT_EQ(rig.Reports[0].R.What, StreamReport::kDone);
   EXPECT_EQ(rig.S.GetStats().Underruns, 0);
   EXPECT_EQ(rig.S.GetStats().Opens, 2);
+}
+
+// Keeps the stream at its own sample positions, across an opening of the device that moves on.
+class Positions : public StreamTap {
+ public:
+  void Rendered(std::int64_t first, const std::uint8_t* samples, int count) override {
+    if (Out.size() < static_cast<std::size_t>(first + count))
+      Out.resize(static_cast<std::size_t>(first + count), kSilence);
+    std::copy(samples, samples + count, Out.begin() + first);
+  }
+  void Placed(std::int64_t start, int latencyUs, bool late) override {
+    Starts.push_back(start);
+    LatenciesUs.push_back(late ? -1 : latencyUs);
+  }
+  Pcm8 Out;
+  std::vector<std::int64_t> Starts;
+  std::vector<int> LatenciesUs;  // -1: came too late and started at once
+};
+
+// A driver that times itself by sleeping asks again after the whole ms of its period that it
+// sleeps and the time the stream held it back: SDL's disk driver runs ahead by the rest.
+// Requests go on from nowUs up to untilUs; a tone is written at each of writesUs on its time.
+void SleeperRequests(Rig& rig, std::int64_t& nowUs, std::int64_t untilUs,
+                     const std::vector<std::int64_t>& writesUs, const Pcm8& tone) {
+  const std::int64_t sleepUs = std::int64_t{rig.Period} * 1000 / kSampleRate * 1000;
+  std::size_t next = 0;
+  while (nowUs <= untilUs) {
+    while (next < writesUs.size() && writesUs[next] <= nowUs) rig.Write(tone, writesUs[next++]);
+    nowUs += rig.Request(nowUs) + sleepUs;
+  }
+}
+
+// A sleeping driver that stalled is opened again with a longer period: the tones after it
+// keep the schedule of those before to the sample, by the latency now in force, whether the
+// device opens again at once after its last request or after a while.
+TEST(Stream, ASleeperOpenedAgainKeepsTheMappingOfClockToStream) {
+  struct Case {
+    const char* Name;
+    std::int64_t ClosedUs;  // from the last request before to the opening
+  };
+  const Case cases[] = {{"at once", 300}, {"within a period", 5'000}, {"after a while", 700'000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Rig rig(11'000, 96);
+    Positions tap;
+    rig.S.SetTap(&tap);
+    const Pcm8 tone = Tone(200);
+    std::int64_t nowUs = 0;
+    SleeperRequests(rig, nowUs, 1'000'000, {400'000}, tone);
+    // Held up for 40 ms, the device asks more than a period late eight times in a row; then it
+    // catches up and runs ahead again as far as it may.
+    nowUs += 40'000;
+    SleeperRequests(rig, nowUs, 2'000'000, {}, tone);
+    ASSERT_EQ(rig.S.GetStats().LatencyUs, 16'500);
+    const std::int64_t writeUs = nowUs + c.ClosedUs + 400'000;
+    // From the first tone to the second by the mapping before, and 5.5 ms more latency.
+    const std::int64_t wantGap = rig.S.SampleAtUs(writeUs) - rig.S.SampleAtUs(400'000) +
+                                 RoundSamples(16'500 * kSamplesPerUs) -
+                                 RoundSamples(11'000 * kSamplesPerUs);
+    rig.S.Closed();
+    rig.S.Opened({128, true, true});
+    rig.Period = 128;
+    nowUs += c.ClosedUs;
+    SleeperRequests(rig, nowUs, writeUs + 300'000, {writeUs}, tone);
+    const auto first =
+        std::find_if(tap.Out.begin(), tap.Out.end(), [](std::uint8_t b) { return b != kSilence; });
+    const auto second =
+        std::find_if(first + 200, tap.Out.end(), [](std::uint8_t b) { return b != kSilence; });
+    ASSERT_NE(second, tap.Out.end());
+    EXPECT_EQ(second - first, wantGap);
+    EXPECT_EQ(rig.S.GetStats().LateWrites, 0);
+    // The stream tells a tap where it placed each buffer and by which latency.
+    EXPECT_EQ(tap.Starts,
+              (std::vector<std::int64_t>{first - tap.Out.begin(), second - tap.Out.begin()}));
+    EXPECT_EQ(tap.LatenciesUs, (std::vector<int>{11'000, 16'500}));
+  }
 }
 
 // Live sources add to the mix; the stream writes the 8-bit format once, by one rounding rule.
