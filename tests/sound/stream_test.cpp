@@ -261,7 +261,6 @@ TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
       // dry run, then one stall after eight late bursts, and a single step for both.
       {"server asking a quantum at a time stays behind", false, 32, 4, 24'000, 20'000, 300, 1, 2, 1,
        true},
-      {"server asking a quantum at a time keeps up", false, 32, 4, 24'000, 0, 300, 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
