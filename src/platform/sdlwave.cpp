@@ -108,11 +108,7 @@ bool SdlWaveDevice::OpenDevice() {
   serverBuffered_ = driver && std::strcmp(driver, "pulseaudio") == 0;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
-  // Through a sound server the device takes 16-bit samples: PipeWire's server fills a stream
-  // that has nothing queued with zero bytes, on a busy machine at every opening, and in the
-  // Morse format a zero byte is the lowest level, a loud click of 8 ms; as a 16-bit sample it
-  // is silence.
-  want.format = serverBuffered_ ? AUDIO_S16SYS : AUDIO_U8;
+  want.format = AUDIO_U8;
   want.channels = 1;
   want.samples = static_cast<Uint16>(options_.PeriodFrames > 0 ? options_.PeriodFrames
                                      : serverBuffered_         ? kServerPeriodFrames
@@ -135,7 +131,6 @@ bool SdlWaveDevice::OpenDevice() {
   if (deviceId_ == 0) return false;
   device.PeriodFrames = want.samples;
   firstCallback_ = true;
-  wide_ = want.format == AUDIO_S16SYS;
   {
     // The device thread is not running yet: it starts with the unpausing.
     std::lock_guard<std::mutex> lock(mutex_);
@@ -363,21 +358,17 @@ void SdlWaveDevice::Fill(std::uint8_t* out, int len) {
     RaiseThreadPriority();
   }
   const std::int64_t nowUs = RealUs();
-  const int count = wide_ ? len / 2 : len;
   std::int64_t heldUs = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    heldUs = stream_.Begin(count, nowUs);
+    heldUs = stream_.Begin(len, nowUs);
   }
   if (heldUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(heldUs));
   bool reported = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     const std::size_t before = stream_.Reports.Pushed();
-    if (wide_)
-      stream_.Render(reinterpret_cast<std::int16_t*>(out), count);
-    else
-      stream_.Render(out, count);
+    stream_.Render(out, len);
     reported = stream_.Reports.Pushed() != before;
   }
   if (reported) {

@@ -143,7 +143,6 @@ class SdlWaveDevice : public WaveDeviceContract {
 
   // Device thread only (set by the GUI thread while the device is closed).
   bool firstCallback_ = true;
-  bool wide_ = false;  // the device takes 16-bit samples
 };
 
 }  // namespace velu

@@ -214,17 +214,6 @@ void Stream::Render(std::uint8_t* out, int count) {
   pos_ += count;
 }
 
-void Stream::Render(std::int16_t* out, int count) {
-  // The bytes are rendered into the upper half of the samples' storage and widened from the
-  // front: each byte is read before its place is written over.
-  auto* bytes = reinterpret_cast<std::uint8_t*>(out);
-  Render(bytes + count, count);
-  for (int i = 0; i < count; ++i) {
-    const int b = bytes[count + i];
-    out[i] = static_cast<std::int16_t>((b - kSilence) * 256);
-  }
-}
-
 void Stream::Mix(std::uint8_t* out, std::int64_t first, int count) {
   std::fill_n(mix_.begin(), count, 0);
   if (hasBuffer_) {

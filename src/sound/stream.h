@@ -136,10 +136,6 @@ class Stream {
   // [us] the device should hold back before Render fills out.
   std::int64_t Begin(int count, std::int64_t nowUs);
   void Render(std::uint8_t* out, int count);
-  // The same samples as signed 16-bit values, silence 0, for a device opened in that format: a
-  // sound server that fills a hole with zero bytes then fills it with silence, where in the
-  // Morse format a zero byte is the lowest level and sounds as a loud click.
-  void Render(std::int16_t* out, int count);
 
   ReportQueue Reports;
 

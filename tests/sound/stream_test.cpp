@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -424,35 +423,6 @@ class Halve : public MixStage {
  private:
   std::int64_t next_ = 0;
 };
-
-// A device opened for 16-bit samples gets the same stream, to the sample: silence is 0, so that
-// a hole a sound server fills with zeros stays silent instead of a click at the lowest level.
-TEST(Stream, ASixteenBitDeviceGetsTheSameSamplesWithSilenceAtZero) {
-  Rig bytes(11'000, 32, false, 12'000);
-  Stream wide(11'000);
-  wide.Opened({32, false, true, 12'000});
-  std::vector<std::int16_t> out;
-  const Pcm8 tone = Tone(500, 0);  // from the lowest level up
-  std::uint64_t generation = 0;
-  for (int i = 0; i < 200; ++i) {
-    const std::int64_t nowUs = bytes.NextUs();
-    if (i == 90) {
-      bytes.Write(tone, nowUs);
-      Pcm8 b = tone;
-      wide.Schedule(b, nowUs, false, ++generation);
-    }
-    bytes.Request(nowUs);
-    wide.Begin(32, nowUs);
-    out.resize(out.size() + 32);
-    wide.Render(out.data() + out.size() - 32, 32);
-  }
-  ASSERT_EQ(out.size(), bytes.Out.size());
-  ASSERT_GE(bytes.OnsetFrom(0), 0);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    ASSERT_EQ(out[i], (bytes.Out[i] - kSilence) * 256) << i;
-  EXPECT_EQ(out.front(), 0);
-  EXPECT_EQ(*std::min_element(out.begin(), out.end()), -32768);
-}
 
 TEST(Stream, TheStageWorksOnTheWholeMixBeforeItBecomesBytes) {
   Rig rig(25'000, 128);
