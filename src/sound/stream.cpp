@@ -97,6 +97,7 @@ void Stream::Opened(const Device& device) {
   recentCount_ = 0;
   recentNext_ = 0;
   beyondBuffer_ = 0;
+  requested_ = false;
   openSample_ = pos_;
   const Bounds bounds = device.Sleeper ? kSleeperBounds : kServerBounds;
   fastUs_ = bounds.FastUs;
@@ -160,8 +161,15 @@ std::int64_t Stream::Begin(int count, std::int64_t nowUs) {
   // part of it that lasts has let the sink find nothing queued, and a hole sounded.
   const std::int64_t lastsUs =
       std::max(periodUs, device_.ServerBufferUs * kServerBufferLasts / kServerBufferParts);
-  beyondBuffer_ = ahead < -lastsUs ? beyondBuffer_ + 1 : 0;
-  dry_ = !device_.Sleeper && !settling && beyondBuffer_ == 1;
+  // A sound server that takes a quantum of its own, longer than our period, asks for several
+  // periods at once: the first request of such a burst says how late the server is, the
+  // others only catch up within it, so they neither end a run of late requests nor begin one.
+  const bool inBurst = !device_.Sleeper && requested_ && nowUs - lastRequestUs_ < periodUs / 2;
+  requested_ = true;
+  lastRequestUs_ = nowUs;
+  if (!inBurst) beyondBuffer_ = ahead < -lastsUs ? beyondBuffer_ + 1 : 0;
+  dry_ = !device_.Sleeper && !settling && !inBurst && beyondBuffer_ == 1;
+  stalled_ = !inBurst && beyondBuffer_ == kStallCallbacks;
   heldUs_ = 0;
   if (device_.Sleeper && device_.HoldBack && ahead > kHoldAheadUs)
     heldUs_ = std::min(ahead - kHoldAheadUs, periodUs / kMaxHoldPart);
@@ -172,7 +180,7 @@ void Stream::Render(std::uint8_t* out, int count) {
   const std::int64_t first = pos_;
   ++stats_.Callbacks;
   stats_.WaitUs += heldUs_;
-  if (beyondBuffer_ == kStallCallbacks) Underrun(nowUs_, true);
+  if (stalled_) Underrun(nowUs_, true);
   if (dry_) {
     ++stats_.RunDry;
     Underrun(nowUs_, true);

@@ -178,6 +178,9 @@ class Stream {
   std::int64_t heldUs_ = 0;
   int beyondBuffer_ = 0;
   bool dry_ = false;
+  bool stalled_ = false;
+  bool requested_ = false;  // since the device opened
+  std::int64_t lastRequestUs_ = 0;
   bool stepped_ = false;
   std::int64_t lastStepUs_ = 0;
   std::int64_t fastUs_ = 0;  // bounds of the mapping, by the kind of driver

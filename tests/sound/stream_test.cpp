@@ -233,38 +233,55 @@ TEST(Stream, LatencyStepsAtMostOnceInTwoSeconds) {
 // A device that falls behind steps the latency up and says so, for a longer period or server
 // buffer: a sleeping driver after eight requests in a row a period late, a sound server after
 // the first that comes later than its buffer lasts (one period, or three quarters of the longer
-// buffer it holds for us).
+// buffer it holds for us). A server that asks for several periods at once is judged by the
+// first request of each burst.
 TEST(Stream, ADeviceThatFallsBehindStepsUpAndSaysSo) {
   struct Case {
     const char* Name;
     bool Sleeper;
+    int PeriodFrames;
+    int PeriodsPerRequest;  // asked for at one time
     std::int64_t ServerBufferUs;
     std::int64_t LateUs;
-    int LateRequests;
+    int LateRequests;  // or bursts of them
     std::int64_t RunDry;
     std::int64_t Underruns;
+    std::int64_t StepUps;
+    bool Playing = false;  // a buffer plays through the late requests: the mapping holds
   };
   // 10 ms late: more than the period of 8.7 ms.
   const Case cases[] = {
-      {"sleeper, one late request", true, 0, 10'000, 1, 0, 0},
-      {"sleeper stalls", true, 0, 10'000, 8, 0, 1},
-      {"server of one period runs dry", false, 0, 10'000, 1, 1, 1},
-      {"server's buffer outlasts the delays", false, 16'000, 10'000, 8, 0, 0},
-      {"server's buffer runs dry", false, 16'000, 17'000, 1, 1, 1},
+      {"sleeper, one late request", true, 96, 1, 0, 10'000, 1, 0, 0, 0},
+      {"sleeper stalls", true, 96, 1, 0, 10'000, 8, 0, 1, 1},
+      {"server of one period runs dry", false, 96, 1, 0, 10'000, 1, 1, 1, 1},
+      {"server's buffer outlasts the delays", false, 96, 1, 16'000, 10'000, 8, 0, 0, 0},
+      {"server's buffer runs dry", false, 96, 1, 16'000, 17'000, 1, 1, 1, 1},
       // The sink's block of the buffer is already on its way out: 3/4 of it is what lasts.
-      {"server's buffer runs dry before it is empty", false, 16'000, 13'000, 1, 1, 1},
+      {"server's buffer runs dry before it is empty", false, 96, 1, 16'000, 13'000, 1, 1, 1, 1},
+      // Four periods of 2.9 ms at a time, after one stall 20 ms later than before for 3.5 s: one
+      // dry run, then one stall after eight late bursts, and a single step for both.
+      {"server asking a quantum at a time stays behind", false, 32, 4, 24'000, 20'000, 300, 1, 2, 1,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Rig rig(11'000, 96, c.Sleeper, c.ServerBufferUs);
-    rig.Settle();
-    for (int i = 0; i < c.LateRequests; ++i) rig.Request(rig.NextUs() + c.LateUs);
-    rig.RunUntil(rig.NextUs() + 50'000);
+    Rig rig(11'000, c.PeriodFrames, c.Sleeper, c.ServerBufferUs);
+    // Each request (or burst) comes at the clock time of its first sample plus lateUs.
+    const auto ask = [&](std::int64_t lateUs) {
+      const std::int64_t atUs = rig.NextUs() + lateUs;
+      for (int i = 0; i < c.PeriodsPerRequest; ++i) rig.Request(atUs);
+    };
+    while (rig.NextUs() <= 200'000) ask(0);
+    if (c.Playing) rig.Write(Tone(50'000), rig.NextUs(), true);
+    for (int i = 0; i < c.LateRequests; ++i) ask(c.LateUs);
+    const std::int64_t untilUs = rig.NextUs() + 50'000;
+    while (rig.NextUs() <= untilUs) ask(c.PeriodsPerRequest > 1 ? c.LateUs : 0);
     const Stream::Stats st = rig.S.GetStats();
     EXPECT_EQ(st.RunDry, c.RunDry);
     EXPECT_EQ(st.Underruns, c.Underruns);
-    ASSERT_EQ(rig.Reports.size(), static_cast<std::size_t>(c.Underruns));
-    if (c.Underruns > 0) {
+    EXPECT_EQ(st.StepUps, c.StepUps);
+    ASSERT_EQ(rig.Reports.size(), static_cast<std::size_t>(c.StepUps));
+    if (c.StepUps > 0) {
       EXPECT_EQ(rig.Reports[0].R.What, StreamReport::kSteppedUp);
       EXPECT_TRUE(rig.Reports[0].R.FellBehind);
       EXPECT_EQ(st.LatencyUs, 16'500);
