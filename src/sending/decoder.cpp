@@ -221,7 +221,7 @@ Decoder::Reading Decoder::ReadMarks() {
   bool keyed = true;
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     if (kinds_[i] == Kind::Unknown) keyed = false;
-    const bool dah = kinds_[i] == Kind::Unknown ? marks_[i] >= t : kinds_[i] == Kind::Dah;
+    const bool dah = IsDah(kinds_[i], marks_[i], t);
     p += dah ? '-' : '.';
   }
   if (keyed) {
@@ -431,7 +431,7 @@ void Decoder::StartFrom(std::size_t e, bool clearChange) {
     for (std::size_t k = e; k < history_.size(); ++k) {
       const Event& ev = history_[k];
       if (!ev.IsMark) continue;
-      const int dahKind = ev.MarkKind == Kind::Unknown ? ev.Ms >= t : ev.MarkKind == Kind::Dah;
+      const int dahKind = IsDah(ev.MarkKind, ev.Ms, t) ? 1 : 0;
       sum[dahKind] += ev.Ms;
       ++n[dahKind];
     }

@@ -112,6 +112,11 @@ class Decoder {
 
  private:
   enum class Kind { Unknown, Dit, Dah };
+  // A mark of a known kind (a keyer's element) is what it is; any other is a dah from the
+  // threshold [ms] on.
+  static bool IsDah(Kind kind, double ms, double threshold) {
+    return kind == Kind::Unknown ? ms >= threshold : kind == Kind::Dah;
+  }
   double MarkThreshold() const;
   double LetterThreshold() const;  // [ms]
   double WordThreshold() const;    // [ms]
