@@ -140,7 +140,6 @@ struct Sent {
   std::vector<std::int64_t> WritesMs;
   Pcm8 Stream;
   std::vector<bench::Placement> Placed;
-  bench::LatencySteps Steps;
 };
 
 std::string Pattern(const TAForm& F, char c) {
@@ -163,8 +162,7 @@ Sent RunOnce(const Args& a, const Setting& set, SteadyClock& clock, const DataDi
   AnyLayouts layouts;
   Sent r;
   RecordingDevice recorder(*device, clock);
-  bench::WatchStepUps(*device, clock, t0Us, r.Steps,
-                      [&recorder] { return recorder.WritesMs.size(); });
+  bench::WatchStepUps(*device, clock, t0Us, [&recorder] { return recorder.WritesMs.size(); });
   {
     TAForm F(Platform{clock, recorder, dialogs, data, layouts, [](QDialog&) { return 0; }});
     TLangDlg langDlg(data, layouts, dialogs, &F);
@@ -331,7 +329,7 @@ int main(int argc, char** argv) {
       }
     }
     Print("run onset error ms", SpreadOf(errMs));
-    bench::PrintErrorsInForce("run onset error ms", offsets, r.Placed, !r.Steps.Steps.empty());
+    bench::PrintErrorsInForce("run onset error ms", offsets, r.Placed, r.Device.StepUps > 0);
     double scheduleMs = 0;
     for (std::size_t i = 0; i < std::min(r.WritesMs.size(), wantMs.size()); ++i)
       scheduleMs =

@@ -64,15 +64,6 @@ class StreamRecorder : public sound::StreamTap {
   int dropped_ = 0;
 };
 
-// The steps of the latency while a setting is measured, as the device told them.
-struct LatencySteps {
-  struct Step {
-    std::size_t Written = 0;
-    int LatencyUs = 0;
-  };
-  std::vector<Step> Steps;
-};
-
 // The onset errors [ms] by the latency each sound was placed with, against the median offset
 // from the schedule of those that started at their sample, so that a late first sound does not
 // shift the others. A sound that came too late for its sample started at once: its error,
@@ -116,14 +107,13 @@ inline void PrintErrorsInForce(const std::string& what, const std::vector<double
                 *std::max_element(e.LateMs.begin(), e.LateMs.end()));
 }
 
-// Prints each step of the latency as the device tells it, with the real time [s] since t0Us,
-// and notes it in steps with the count of sounds written so far.
+// Prints each step of the latency as the device tells it, with the real time [s] since t0Us
+// and the count of sounds written so far.
 inline void WatchStepUps(SdlWaveDevice& device, SteadyClock& clock, const std::int64_t& t0Us,
-                         LatencySteps& steps, std::function<std::size_t()> written) {
-  device.OnStepUp = [&clock, &t0Us, &steps, written](int latencyUs, int periodFrames) {
+                         std::function<std::size_t()> written) {
+  device.OnStepUp = [&clock, &t0Us, written](int latencyUs, int periodFrames) {
     std::printf("  step-up at %.2f s after %zu sounds: latency %.1f ms, period %d frames\n",
                 (clock.RealNowUs() - t0Us) / 1e6, written(), latencyUs / 1000.0, periodFrames);
-    steps.Steps.push_back({written(), latencyUs});
   };
 }
 

@@ -107,7 +107,6 @@ struct Result {
   SdlWaveDevice::Stats Device;
   Pcm8 Stream;
   std::vector<bench::Placement> Placed;
-  bench::LatencySteps Steps;
 };
 
 Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
@@ -118,7 +117,7 @@ Result Send(const Args& a, const Setting& set, SteadyClock& clock) {
   auto device = std::make_unique<SdlWaveDevice>(clock, options);
   std::int64_t t0Us = clock.RealNowUs();
   Result r;
-  bench::WatchStepUps(*device, clock, t0Us, r.Steps, [&r] { return r.PlayStart.size(); });
+  bench::WatchStepUps(*device, clock, t0Us, [&r] { return r.PlayStart.size(); });
   if (!device->DeviceOpened()) {
     std::fprintf(stderr, "no device: %s\n", device->ErrorText(kWaveNoDevice).c_str());
     std::exit(1);
@@ -277,7 +276,7 @@ int main(int argc, char** argv) {
       std::printf("WARNING: %zu onsets found in the stream for %zu characters\n", on.size(),
                   r.PlayStart.size());
     Print("onset error ms", SpreadOf(errMs));
-    bench::PrintErrorsInForce("onset error ms", offsets, r.Placed, !r.Steps.Steps.empty());
+    bench::PrintErrorsInForce("onset error ms", offsets, r.Placed, r.Device.StepUps > 0);
     Print("timer lateness ms", SpreadOf(r.LatenessMs));
     std::printf("cpu s per s while sending: %.4f\n", r.CpuPerS);
     std::printf("gaps missed %d, %s\n", r.Missed, bench::StreamLine(r.Device).c_str());
